@@ -1,0 +1,422 @@
+#include "analysis/analysis_window.h"
+#include "analysis/detail_condition_frame.h"
+#include "analysis/period_frame.h"
+#include "platform/clock.h"
+#include "platform/grid.h"
+#include "platform/message_box.h"
+#include "platform/pointer.h"
+#include "storage/cp932.h"
+#include "storage/masters.h"
+#include "storage/months.h"
+#include "storage/paths.h"
+#include "storage/state.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+#include "support/ui_script.h"
+
+#include <QPushButton>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace lukana;
+using namespace lukana::analysis;
+
+namespace {
+
+// Counts the months a window reads, and reads them from the department's files.
+struct CountingMonths : MonthSource {
+    explicit CountingMonths(std::string busyo, std::vector<std::pair<int, int>>& reads)
+        : files(std::move(busyo)), reads(reads) {}
+    void loadMonth(int year, int month, NippouMonth& into) override {
+        reads.emplace_back(year, month);
+        files.loadMonth(year, month, into);
+    }
+    DepartmentMonths files;
+    std::vector<std::pair<int, int>>& reads;
+};
+
+class AnalysisWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetSharedState();
+        driveRoot = drive.str();
+        for (const char* name : {"本店", "支店"}) {
+            busyoRecs[busyoCount].name = name;
+            busyoRecs[busyoCount].id = busyoCount + 1;
+            ++busyoCount;
+            std::filesystem::create_directories(busyoFolderPath(name));
+        }
+        rebuildBusyoLists();
+        curBusyo = 0;
+        platform::setToday(platform::CalendarDay{2004, 1, 10});
+    }
+    void TearDown() override {
+        platform::setToday(std::nullopt);
+        platform::setMousePointer(platform::Pointer::Normal);
+    }
+
+    std::unique_ptr<AnalysisWindow> open(AnalysisKind kind) {
+        auto window = std::make_unique<AnalysisWindow>(kind, [this](const std::string& busyo) {
+            return std::make_unique<CountingMonths>(busyo, reads);
+        });
+        window->load();
+        return window;
+    }
+
+    // A slip on a day of a month file of the department.
+    static void addSlip(const std::string& busyo, int year, int month, int day,
+                        std::array<double, 8> values,
+                        std::vector<std::pair<int, int>> orders = {}) {
+        auto m = std::make_unique<NippouMonth>();
+        double fixedCosts = 0;
+        const std::string path = nippouPath(busyo, year, month);
+        if (std::filesystem::exists(path)) {
+            ASSERT_TRUE(readNippouMonth(path, *m, fixedCosts).ok());
+        }
+        NippouDay& d = (*m)[day];
+        const int g = d.slipCount++;
+        std::copy(values.begin(), values.end(), d.slipValues[g].begin());
+        d.lineCount[g] = static_cast<int>(orders.size());
+        for (std::size_t c = 0; c < orders.size(); ++c) {
+            d.lineMenu[g][c] = orders[c].first;
+            d.lineQty[g][c] = orders[c].second;
+        }
+        ASSERT_TRUE(writeNippouMonth(path, *m, fixedCosts).ok());
+    }
+
+    static void writeMenu(const std::string& busyo, std::vector<MenuItem> items,
+                          std::vector<MenuBunrui> categories) {
+        menudCount = static_cast<int>(items.size());
+        std::copy(items.begin(), items.end(), menudRecs.begin());
+        filePath = busyoFilePath(busyo, "menud.dat");
+        ASSERT_TRUE(menudHozon().ok());
+        mbunCount = static_cast<int>(categories.size());
+        std::copy(categories.begin(), categories.end(), mbunRecs.begin());
+        filePath = busyoFilePath(busyo, "mbun.dat");
+        ASSERT_TRUE(mbunHozon().ok());
+        menudCount = mbunCount = 0;
+    }
+
+    static MenuItem item(int id, std::string name, int bunruiId) {
+        MenuItem i;
+        i.id = id;
+        i.name = std::move(name);
+        i.bunruiId = bunruiId;
+        return i;
+    }
+
+    static QString cell(const AnalysisWindow& w, int row, int col) {
+        return w.rankingGrid()->text(row, col);
+    }
+
+    // The file's text, read back from code page 932.
+    static std::string fileText(const std::string& path) {
+        const auto text = fromCp932(readBytes(path));
+        return text ? *text : std::string("<not CP932>");
+    }
+
+    std::string target(const char* name) const { return (drive.path() / name).string(); }
+
+    TempDir drive;
+    std::vector<std::pair<int, int>> reads;
+};
+
+constexpr std::array<double, 8> kEightToNine{2, 1, 0, 0, 20, 0, 21, 30}; // 3 persons at 20, 21
+
+} // namespace
+
+TEST_F(AnalysisWindowTest, OpeningRanksLastMonthOfTheCurrentDepartment) {
+    addSlip("本店", 2003, 12, 5, kEightToNine);
+    auto w = open(AnalysisKind::Customers);
+    EXPECT_EQ(w->windowTitle(), "売れ筋メニュー分析");
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{2003, 12}}));
+    EXPECT_EQ(w->periodFrame()->period(), (Period{2003, 12, 1, 2003, 12, 31}));
+    EXPECT_EQ(w->periodFrame()->selectedPreset(), PeriodPreset::LastMonth);
+    EXPECT_EQ(w->departmentList()->listIndex(), 0);
+    ASSERT_EQ(w->rankingGrid()->rows(), 25);
+    EXPECT_EQ(w->rankingGrid()->fixedRows(), 1);
+    EXPECT_EQ(cell(*w, 0, 0), "順位");
+    EXPECT_EQ(cell(*w, 0, 1), "メニュー名");
+    EXPECT_EQ(cell(*w, 0, 2), "オーダー数");
+    EXPECT_EQ(cell(*w, 1, 1), "21時");
+    EXPECT_EQ(cell(*w, 1, 2), "3");
+    EXPECT_EQ(cell(*w, 2, 0), "1");
+    EXPECT_EQ(cell(*w, 3, 0), "3");
+    EXPECT_EQ(w->rankingGrid()->row(), 24); // the last row filled
+    EXPECT_NEAR(w->rankingGrid()->colWidth(1), 1900, platform::kTwipsPerPixel);
+    EXPECT_EQ(w->analysis().series().count(), 0); // the line chart stays empty
+    EXPECT_TRUE(w->detailFrame()->isHidden());
+}
+
+TEST_F(AnalysisWindowTest, NoSuchDepartmentOpensWithoutACalculation) {
+    curBusyo = 5;
+    auto w = open(AnalysisKind::Customers);
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(w->departmentList()->listIndex(), -1);
+    EXPECT_EQ(w->rankingGrid()->rows(), 1);
+    w->periodFrame()->recalculateButton()->click();
+    EXPECT_TRUE(reads.empty());
+    w->departmentList()->setListIndex(1); // choosing one starts the first calculation
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(curBusyo, 1);
+}
+
+TEST_F(AnalysisWindowTest, MenuDepartmentChangeRefillsCategoriesAndRecalculatesOnce) {
+    writeMenu("本店", {item(1, "ビール", 7)}, {{7, "飲物"}});
+    writeMenu("支店", {item(1, "ビール", 8), item(2, "枝豆", 9), item(3, "焼酎", 8)},
+              {{8, "酒"}, {9, "つまみ"}});
+    addSlip("支店", 2003, 12, 5, kEightToNine, {{2, 4}});
+    auto w = open(AnalysisKind::Menu);
+    ASSERT_EQ(w->categoryList()->count(), 2);
+    w->categoryList()->setListIndex(1);
+    reads.clear();
+
+    w->departmentList()->setListIndex(1);
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(curBusyo, 1);
+    ASSERT_EQ(w->categoryList()->count(), 3);
+    EXPECT_EQ(w->categoryList()->itemText(2), "つまみ");
+    EXPECT_EQ(w->categoryList()->listIndex(), 0);
+    ASSERT_EQ(w->rankingGrid()->rows(), 4);
+    EXPECT_EQ(cell(*w, 1, 1), "枝豆");
+    EXPECT_EQ(cell(*w, 1, 2), "4");
+    EXPECT_EQ(cell(*w, 2, 1), "焼酎"); // ties: the later item first
+    EXPECT_EQ(cell(*w, 2, 0), "2");
+    EXPECT_EQ(cell(*w, 3, 0), "2");
+
+    reads.clear();
+    w->categoryList()->setListIndex(1); // 酒
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(w->rankingGrid()->rows(), 3);
+}
+
+TEST_F(AnalysisWindowTest, DamagedMenuFileIsReportedAndLeftAsItIs) {
+    const std::string menud = busyoFilePath("本店", "menud.dat");
+    writeBytes(menud, "3\r\nnot a number\r\n");
+    TestScript script;
+    script.answer(platform::Answer::Ok);
+    auto w = open(AnalysisKind::Menu);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "menud.dat が壊れていて読めませんでした。");
+    EXPECT_EQ(menudCount, 0);
+    EXPECT_EQ(w->rankingGrid()->rows(), 1);
+    EXPECT_EQ(readBytes(menud), "3\r\nnot a number\r\n");
+}
+
+TEST_F(AnalysisWindowTest, PresetsTakeTodayFromTheClock) {
+    struct Case {
+        platform::CalendarDay today;
+        PeriodPreset preset;
+        Period period;
+    } cases[] = {
+        {{2004, 1, 10}, PeriodPreset::LastMonth, {2003, 12, 1, 2003, 12, 31}},
+        {{2004, 3, 10}, PeriodPreset::LastMonth, {2004, 2, 1, 2004, 2, 29}},
+        {{2004, 5, 20}, PeriodPreset::ThisYear, {2004, 1, 1, 2004, 5, 20}},
+        {{2004, 3, 1}, PeriodPreset::ThisMonth, {2004, 3, 1, 2004, 3, 1}},
+    };
+    auto w = open(AnalysisKind::Customers);
+    for (const Case& c : cases) {
+        platform::setToday(c.today);
+        w->periodFrame()->selectPreset(PeriodPreset::Free);
+        reads.clear();
+        w->periodFrame()->presetButton(c.preset)->click();
+        EXPECT_EQ(w->periodFrame()->period(), c.period) << c.today.month << "/" << c.today.day;
+        EXPECT_EQ(w->analysis().period(), c.period);
+        EXPECT_FALSE(reads.empty());
+        EXPECT_EQ(w->periodFrame()->selectedPreset(), c.preset);
+    }
+}
+
+TEST_F(AnalysisWindowTest, HandChangeSelectsFreeWithoutRecalculating) {
+    auto w = open(AnalysisKind::Customers);
+    reads.clear();
+    PeriodFrame* p = w->periodFrame();
+    p->spinner(1, DateField::Day)->stepUp(); // 31 December up: 1 January 2004
+    EXPECT_EQ(p->selectedPreset(), PeriodPreset::Free);
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(p->period(), (Period{2003, 12, 1, 2004, 1, 1}));
+    EXPECT_EQ(p->box(1, DateField::Day)->text(), " 1");
+    EXPECT_EQ(p->box(1, DateField::Month)->text(), " 1");
+    EXPECT_EQ(p->box(1, DateField::Year)->text(), " 2004");
+    EXPECT_EQ(w->analysis().period(), (Period{2003, 12, 1, 2003, 12, 31}));
+
+    p->box(0, DateField::Month)->setText("11");
+    p->box(0, DateField::Day)->setText("3,1"); // the comma goes; 31 November is 1 December
+    EXPECT_EQ(p->box(0, DateField::Day)->text(), "31");
+    EXPECT_EQ(p->box(0, DateField::Month)->text(), " 12");
+    EXPECT_TRUE(reads.empty());
+    p->recalculateButton()->click();
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{2003, 12}, {2004, 1}}));
+    EXPECT_EQ(w->analysis().period(), (Period{2003, 12, 1, 2004, 1, 1}));
+}
+
+TEST_F(AnalysisWindowTest, CountBoxesClampAndRound) {
+    auto w = open(AnalysisKind::Customers);
+    DetailConditionFrame* d = w->detailFrame();
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int count;
+    } cases[] = {
+        {"150", "100", 100}, {"-3", "0", 0}, {"2.5", "2.5", 2}, {"3.5", "3.5", 4}, {"x", "x", 0}};
+    for (const Case& c : cases) {
+        d->countBox(1)->setText(c.typed);
+        EXPECT_EQ(d->countBox(1)->text(), c.shown) << c.typed;
+        EXPECT_EQ(d->countSpinner(1)->value(), c.count) << c.typed;
+    }
+    d->countSpinner(1)->stepUp();
+    EXPECT_EQ(d->countBox(1)->text(), "1");
+}
+
+TEST_F(AnalysisWindowTest, DetailFrameShowsOnlyForTheDetailedType) {
+    addSlip("本店", 2003, 12, 5, kEightToNine);
+    auto w = open(AnalysisKind::Customers);
+    reads.clear();
+    w->customerTypeList()->setListIndex(kDetailed);
+    EXPECT_FALSE(w->detailFrame()->isHidden());
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(cell(*w, 1, 2), "0"); // nobody comes without persons
+
+    w->detailFrame()->countBox(0)->setText("2");
+    w->detailFrame()->modeButton(0, 1)->click(); // 2 men or more: still the old figures
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(w->analysis().filters().detailCounts[0], 0);
+    w->detailFrame()->recalculateButton()->click();
+    EXPECT_EQ(reads.size(), 2u);
+    EXPECT_EQ(cell(*w, 1, 2), "0"); // women 0 exactly fails
+    w->detailFrame()->modeButton(1, 1)->click();
+    w->detailFrame()->recalculateButton()->click();
+    EXPECT_EQ(cell(*w, 1, 2), "3");
+
+    w->customerTypeList()->setListIndex(kWithWomen);
+    EXPECT_TRUE(w->detailFrame()->isHidden());
+    EXPECT_EQ(reads.size(), 4u);
+}
+
+TEST_F(AnalysisWindowTest, RowClickAndAxisBuildTheSeries) {
+    addSlip("本店", 2003, 12, 5, kEightToNine);
+    auto w = open(AnalysisKind::Customers);
+    w->lineAxisButton(2)->click(); // the current row is the last one: 0時
+    EXPECT_EQ(w->analysis().keyLabel(), "0時");
+    EXPECT_EQ(w->analysis().series().labels, std::vector<std::string>{"12月"});
+    w->rankingGrid()->setRow(1);
+    w->lineAxisButton(1)->click();
+    EXPECT_EQ(w->analysis().keyLabel(), "21時");
+    EXPECT_EQ(w->analysis().series().count(), 5);
+    reads.clear();
+    w->chartKindButton(1)->click(); // the chart kind recalculates and empties the series
+    EXPECT_EQ(w->chartKind(), 1);
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(w->analysis().series().count(), 0);
+}
+
+TEST_F(AnalysisWindowTest, AxisWithOnlyTheHeadingRowDoesNothing) {
+    auto w = open(AnalysisKind::Menu); // no menu items: the heading row alone
+    ASSERT_EQ(w->rankingGrid()->rows(), 1);
+    w->lineAxisButton(1)->click();
+    EXPECT_EQ(w->analysis().series().count(), 0);
+}
+
+TEST_F(AnalysisWindowTest, TableCsvOfDecemberByteForByte) {
+    addSlip("本店", 2003, 12, 5, kEightToNine);
+    auto w = open(AnalysisKind::Customers);
+    TestScript script;
+    script.saveFile(QString::fromStdString(target("table.csv")));
+    script.answer(platform::Answer::Ok);
+    w->tableCsvButton()->click();
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "ﾌｧｲﾙ処理に成功しました");
+    std::string expected = "集客状況レポート\r\n"
+                           "【集客状況 2003年 12月 1日～ 2003年 12月 31日 \r\n"
+                           " 曜日:全て  客層:全て\r\n"
+                           "順位,メニュー名,オーダー数\r\n"
+                           "1,21時,3\r\n"
+                           "1,20時,3\r\n";
+    for (int h = 23; h >= 0; --h)
+        if (h != 20 && h != 21)
+            expected += "3," + std::to_string(h) + "時,0\r\n";
+    EXPECT_EQ(fileText(target("table.csv")), expected + "\r\n");
+}
+
+TEST_F(AnalysisWindowTest, HeadingOnlyMenuTableAndAQuotedName) {
+    auto w = open(AnalysisKind::Menu);
+    TestScript script;
+    script.saveFile(QString::fromStdString(target("menu.csv")));
+    script.answer(platform::Answer::Ok);
+    w->tableCsvButton()->click();
+    EXPECT_EQ(fileText(target("menu.csv")),
+              "売れ筋メニューレポート\r\n"
+              "【売れ筋メニュー 2003年 12月 1日～ 2003年 12月 31日 \r\n"
+              " 曜日:全て  時間帯:全て  客層:全て  分類:全て】\r\n"
+              "順位,メニュー名,オーダー数\r\n\r\n");
+
+    writeMenu("本店", {item(4, "\"特\"定食", 0)}, {});
+    w->departmentList()->setListIndex(-1);
+    w->departmentList()->setListIndex(0);
+    script.saveFile(QString::fromStdString(target("menu2.csv")));
+    script.answer(platform::Answer::Ok);
+    w->tableCsvButton()->click();
+    EXPECT_EQ(fileText(target("menu2.csv")),
+              "売れ筋メニューレポート\r\n"
+              "【売れ筋メニュー 2003年 12月 1日～ 2003年 12月 31日 \r\n"
+              " 曜日:全て  時間帯:全て  客層:全て  分類:全て】\r\n"
+              "順位,メニュー名,オーダー数\r\n"
+              "1,\"\"\"特\"\"定食\",0\r\n\r\n");
+}
+
+TEST_F(AnalysisWindowTest, SeriesCsvOfAnHourByMonthThenEmpty) {
+    addSlip("本店", 2003, 12, 5, kEightToNine);
+    auto w = open(AnalysisKind::Customers);
+    w->rankingGrid()->setRow(2); // 20時
+    w->lineAxisButton(2)->click();
+    TestScript script;
+    script.saveFile(QString::fromStdString(target("series.csv")));
+    script.answer(platform::Answer::Ok);
+    w->seriesCsvButton()->click();
+    const std::string header = "集客状況レポート【20時】\r\n"
+                               "【集客状況 2003年 12月 1日～ 2003年 12月 31日 \r\n"
+                               " 曜日:全て  客層:全て\r\n";
+    EXPECT_EQ(fileText(target("series.csv")), header + "12月,3\r\n\r\n");
+
+    w->periodFrame()->recalculateButton()->click(); // empties the series
+    script.saveFile(QString::fromStdString(target("empty.csv")));
+    script.answer(platform::Answer::Ok);
+    w->seriesCsvButton()->click();
+    EXPECT_EQ(fileText(target("empty.csv")), header + "\r\n");
+}
+
+TEST_F(AnalysisWindowTest, CsvCancelledOrRefusedWritesNothing) {
+    auto w = open(AnalysisKind::Customers);
+    const std::string existing = target("old.csv");
+    writeBytes(existing, "old");
+    TestScript script;
+    script.saveFile(std::nullopt);
+    w->tableCsvButton()->click();
+    EXPECT_TRUE(script.boxes().empty());
+
+    script.saveFile(QString::fromStdString(existing));
+    script.answer(platform::Answer::No);
+    script.saveFile(std::nullopt); // asked again, then cancelled
+    w->seriesCsvButton()->click();
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].title, "上書確認");
+    EXPECT_EQ(readBytes(existing), "old");
+}
+
+TEST_F(AnalysisWindowTest, CsvReadOnlyTargetFailsAndKeepsTheFile) {
+    auto w = open(AnalysisKind::Customers);
+    const std::string existing = target("locked.csv");
+    writeBytes(existing, "kept");
+    ::chmod(existing.c_str(), 0444);
+    TestScript script;
+    script.saveFile(QString::fromStdString(existing));
+    script.answer(platform::Answer::Yes);
+    script.answer(platform::Answer::Ok);
+    w->tableCsvButton()->click();
+    ASSERT_EQ(script.boxes().size(), 2u);
+    EXPECT_EQ(script.boxes()[1].text, "ファイルの作成に失敗しました");
+    EXPECT_EQ(readBytes(existing), "kept");
+    ::chmod(existing.c_str(), 0644);
+}
