@@ -1,0 +1,95 @@
+#pragma once
+// A picture surface of a window: a white picture that keeps what is drawn on it, also where the
+// window does not show it, in user coordinates over its whole size. Place and size in twips
+// (15 a pixel), as the window layouts give them.
+#include "drawing.h"
+#include "painter_surface.h"
+#include "print_recording.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace lukana::platform {
+
+class Surface : public QWidget, public DrawingSurface {
+  public:
+    static constexpr int kTwipsPerPixel = 15;
+
+    explicit Surface(QWidget* parent = nullptr);
+    ~Surface() override;
+
+    // Place in the parent and size, in twips. A new size gives a new, white picture; the user
+    // coordinates keep their extents over it.
+    void setLeftTwips(int twips);
+    void setTopTwips(int twips);
+    void setWidthTwips(int twips);
+    void setHeightTwips(int twips);
+    int leftTwips() const { return left_; }
+    int topTwips() const { return top_; }
+    int widthTwips() const { return width_; }
+    int heightTwips() const { return height_; }
+
+    // User coordinates by left, top, width and height: a negative height makes y grow upwards.
+    void setScaleBy(double left, double top, double width, double height);
+    // Erases the picture; the text position goes to the top-left corner.
+    void clear();
+    // Shows the picture as it is now.
+    void refresh();
+    // The whole picture, also the parts scrolled out of sight.
+    QImage image();
+
+    // Tests: every call also goes to the recording, texts with the point they were drawn at.
+    void setRecording(std::shared_ptr<PrintRecording> recording);
+
+    void setScale(QPointF topLeft, QPointF bottomRight) override;
+    void setFontSize(double points) override;
+    void text(QPointF topLeft, const QString& text) override;
+    void setTextPosition(QPointF topLeft) override;
+    QPointF textPosition() const override { return position_; }
+    void print(const QString& text) override;
+    void setLineWidth(int width) override;
+    void setForeColor(QColor color) override;
+    void setFillColor(QColor color) override;
+    void setFillSolid(bool solid) override;
+    void line(QPointF from, QPointF to) override;
+    void line(QPointF from, QPointF to, QColor color) override;
+    void box(QPointF corner, QPointF opposite) override;
+    void filledBox(QPointF corner, QPointF opposite, QColor color) override;
+    void pie(QPointF centre, double radius, double start, double end) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    PainterSurface& painter(); // begins painting on the picture with the current state
+    void endPainting();
+    void resizePicture();
+    void place();
+
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    QImage image_;
+    std::unique_ptr<QPainter> qpainter_;
+    std::optional<PainterSurface> surface_;
+    std::unique_ptr<RecordingPageWriter> recorder_;
+
+    // The drawing state, kept here so that it survives a new picture or a pause in painting.
+    QPointF scaleTopLeft_{0, 0};
+    QPointF scaleBottomRight_{0, 0}; // set to the picture's size in twips until a scale is set
+    bool userScale_ = false;
+    double fontPoints_ = 9;
+    QColor foreColor_ = Qt::black;
+    int lineWidth_ = 1;
+    QColor fillColor_ = Qt::black;
+    bool fillSolid_ = false;
+    QPointF position_{0, 0};
+};
+
+} // namespace lukana::platform
