@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace lukana::platform {
 
 inline constexpr double kSmallestPrintPoints = 5;
@@ -20,5 +22,21 @@ void textBeforeNextRule(DrawingSurface& surface, double x, double rule, double t
 // its last digits after it.
 void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, double top,
                       const QString& text, double points);
+
+// A part of a printed heading or page title. Words, dates, periods and page counts are drawn
+// whole; a name may be cut.
+struct HeadingPart {
+    enum Kind { Whole, Name };
+    QString text;
+    Kind kind = Whole;
+};
+using Heading = std::vector<HeadingPart>;
+
+// A heading from its left edge x, ending at right at the latest: at points where it fits, else
+// the whole line smaller, down to kSmallestPrintPoints; still too wide there, its names are cut
+// with "…", the longest first, each keeping its start, so that the rest reads whole. points is
+// in force when called and again on return.
+void headingBefore(DrawingSurface& surface, double x, double right, double top,
+                   const Heading& heading, double points);
 
 } // namespace lukana::platform
