@@ -1,7 +1,8 @@
 #pragma once
 // Texts of a printed table kept between the rules of their column. A text too wide for its
 // column is drawn smaller, down to kSmallestPrintPoints; what is still too wide is cut with an
-// ellipsis (text_fit.h), so that no text ever runs across a rule.
+// ellipsis (text_fit.h), so that no text ever runs across a rule. A page's title keeps within
+// the page by the same rule, cutting only its names.
 #include "drawing.h"
 
 #include <QString>
