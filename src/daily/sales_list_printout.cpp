@@ -49,7 +49,11 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
     page.setScale({0, 0}, {4450, lines * kRow + 300});
 
     page.setFontSize(12);
-    textAt(page, 1500, 50, platform::toQString(salesListTitle(year, month, departmentName)));
+    // The title ends in the department's name, which gives way to the year and month.
+    platform::headingBefore(page, 1500, kRight, 50,
+                            {{platform::toQString(salesListTitle(year, month, {}))},
+                             {platform::toQString(departmentName), platform::HeadingPart::Name}},
+                            12);
     page.setFontSize(kListPoints);
     for (int d = 1; d <= days; ++d)
         label(page, d * kRow + 180, Str(d) + weekdayName(year, month, d));

@@ -42,10 +42,15 @@ class SlipPage {
     void pageHead() {
         w_.setFontSize(12);
         ++page_;
-        const std::string title = head_.departmentName + "  ： " + Str(head_.year) + " 年 " +
-                                  Str(head_.month) + " 月" + Str(head_.day) + " 日の詳細日報" +
-                                  Str(page_) + "/" + Str(pageCount_);
-        w_.text({200, 60}, platform::toQString(title));
+        // A long department name gives way to the date and the page count.
+        const std::string rest = "  ： " + Str(head_.year) + " 年 " + Str(head_.month) + " 月" +
+                                 Str(head_.day) + " 日の詳細日報" + Str(page_) + "/" +
+                                 Str(pageCount_);
+        platform::headingBefore(
+            w_, 200, kSlipRight, 60,
+            {{platform::toQString(head_.departmentName), platform::HeadingPart::Name},
+             {platform::toQString(rest)}},
+            12);
         w_.setFontSize(kSlipPoints);
         static const struct {
             const char* text;

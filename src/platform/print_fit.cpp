@@ -2,6 +2,8 @@
 
 #include "text_fit.h"
 
+#include <algorithm>
+
 namespace lukana::platform {
 
 namespace {
@@ -10,15 +12,19 @@ namespace {
 // its fitted size, after which the column's size is set again.
 class SurfaceFit {
   public:
-    SurfaceFit(DrawingSurface& surface, double points) : surface_(surface), points_(points) {}
+    SurfaceFit(DrawingSurface& surface, double points)
+        : surface_(surface), points_(points), inForce_(points) {}
 
     FittedText fit(const QString& text, double room, TextKeep keep) {
-        inForce_ = points_;
-        return fitText(text, room, points_, kSmallestPrintPoints, keep,
-                       [this](const QString& t, double size) {
-                           setSize(size);
-                           return surface_.textWidth(t);
-                       });
+        return fitFrom(text, room, keep, points_, kSmallestPrintPoints);
+    }
+    // Cut, not made smaller, at that size.
+    FittedText cutAt(const QString& text, double room, double size) {
+        return fitFrom(text, room, TextKeep::Start, size, size);
+    }
+    double width(const QString& text, double size) {
+        setSize(size);
+        return surface_.textWidth(text);
     }
 
     void draw(double x, double top, const FittedText& fitted) {
@@ -28,6 +34,12 @@ class SurfaceFit {
     }
 
   private:
+    FittedText fitFrom(const QString& text, double room, TextKeep keep, double from,
+                       double smallest) {
+        return fitText(text, room, from, smallest, keep,
+                       [this](const QString& t, double size) { return width(t, size); });
+    }
+
     void setSize(double size) {
         if (size != inForce_)
             surface_.setFontSize(size);
@@ -36,8 +48,52 @@ class SurfaceFit {
 
     DrawingSurface& surface_;
     double points_;
-    double inForce_ = 0;
+    double inForce_;
 };
+
+// The widest a name may be drawn so that names of these widths take no more than room
+// together: the narrower names stay whole and the wider ones share what they leave.
+double nameCap(std::vector<double> widths, double room) {
+    std::sort(widths.begin(), widths.end());
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const double left = static_cast<double>(widths.size() - i);
+        if (widths[i] * left > room)
+            return std::max(0.0, room / left);
+        room -= widths[i];
+    }
+    return widths.empty() ? 0 : widths.back();
+}
+
+// The heading at size, its names cut so that it fits room, where the whole line does not fit
+// even at the smallest size.
+FittedText headingWithNamesCut(SurfaceFit& fit, const Heading& heading, double room, double size) {
+    std::vector<double> names;
+    double words = 0;
+    for (const HeadingPart& part : heading)
+        if (part.kind == HeadingPart::Name)
+            names.push_back(fit.width(part.text, size));
+        else
+            words += fit.width(part.text, size);
+    // The parts are measured apart; joined they may come out a little wider, so the names'
+    // share is lowered by the difference until the line fits.
+    double share = room - words;
+    QString line;
+    double width = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const double cap = nameCap(names, share);
+        line.clear();
+        size_t n = 0;
+        for (const HeadingPart& part : heading)
+            line += part.kind == HeadingPart::Name && names[n++] > cap
+                        ? fit.cutAt(part.text, cap, size).text
+                        : part.text;
+        width = fit.width(line, size);
+        if (width <= room)
+            break;
+        share -= std::max(width - room, room / 100);
+    }
+    return {line, size, width, true};
+}
 
 double quarterDigit(const DrawingSurface& surface) {
     return surface.textWidth(QStringLiteral("0")) / 4;
@@ -63,6 +119,20 @@ void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, dou
     SurfaceFit fit(surface, points);
     const FittedText fitted = fit.fit(text, rule - leftRule - 2 * margin, TextKeep::End);
     fit.draw(rule - margin - fitted.width, top, fitted);
+}
+
+void headingBefore(DrawingSurface& surface, double x, double right, double top,
+                   const Heading& heading, double points) {
+    QString line;
+    for (const HeadingPart& part : heading)
+        line += part.text;
+    if (line.isEmpty())
+        return;
+    SurfaceFit fit(surface, points);
+    FittedText fitted = fit.fit(line, right - x, TextKeep::Start);
+    if (fitted.cut)
+        fitted = headingWithNamesCut(fit, heading, right - x, fitted.points);
+    fit.draw(x, top, fitted);
 }
 
 } // namespace lukana::platform

@@ -184,11 +184,17 @@ void CashBookWindow::tellNotices() {
 
 void CashBookWindow::onPrintClicked() {
     ListPrintLayout layout;
-    layout.title = QString::fromStdString(Str(shown_.year)) + "年" +
-                   QString::fromStdString(Str(shown_.month)) + QStringLiteral("月　種別") +
-                   filters_->shownText(kEntryType) + QStringLiteral("；") +
-                   filters_->shownText(kToParty) + filters_->shownText(kAccountTitle) +
-                   QStringLiteral("の") + filters_->shownText(kSubAccount);
+    auto name = [&](FilterList list) {
+        return platform::HeadingPart{filters_->shownText(list), platform::HeadingPart::Name};
+    };
+    layout.title = {{QString::fromStdString(Str(shown_.year)) + "年" +
+                     QString::fromStdString(Str(shown_.month)) + QStringLiteral("月　種別")},
+                    name(kEntryType),
+                    {QStringLiteral("；")},
+                    name(kToParty),
+                    name(kAccountTitle),
+                    {QStringLiteral("の")},
+                    name(kSubAccount)};
     layout.left = 80;
     layout.columns = {{QStringLiteral("日付"), 110, 110, false},
                       {QStringLiteral("入金額"), 270, 460, true},

@@ -81,7 +81,7 @@ class ListPrinter {
     }
     void heading() {
         page_.setFontSize(12);
-        text(500, 50, layout_.title);
+        headingBefore(page_, 500, kRight, 50, layout_.title, 12);
         page_.setFontSize(kBodyPoints);
         for (const PrintColumn& column : layout_.columns)
             text(column.headingX, 200, column.heading);

@@ -2,6 +2,8 @@
 // The printouts of the summary lists and the cash book: landscape pages in a user scale of
 // 3200 by 4000, a title, column headings, 33 ruled rows a page in a boxed frame, and a boxed
 // totals line after the last row. The layouts differ only by the table below.
+#include "platform/print_fit.h"
+
 #include <QString>
 
 #include <functional>
@@ -22,7 +24,7 @@ struct PrintTotal {
 };
 
 struct ListPrintLayout {
-    QString title;
+    platform::Heading title;
     double left; // left edge of every rule and box
     std::vector<PrintColumn> columns;
     std::vector<double> frameRules;  // the frame's vertical rules

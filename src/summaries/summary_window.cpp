@@ -53,7 +53,8 @@ void SummaryWindow::recalculate() {
 
 void SummaryWindow::onPrintClicked() {
     ListPrintLayout layout;
-    layout.title = printTitle() + filterTitle(*filters_);
+    layout.title = filterTitle(*filters_);
+    layout.title.insert(layout.title.begin(), platform::HeadingPart{printTitle()});
     layout.left = printLeft();
     layout.columns.push_back({QStringLiteral("日付"), 110, printDateX(), false});
     const char* headings[] = {"税抜き額", "税抜き額計", "消費税", "消費税累計", "金額", "金額計"};
@@ -82,10 +83,13 @@ void SummaryWindow::onPrintClicked() {
             {windowTitle(), QString::fromStdString(shownDepartmentName()), filePeriod()}));
 }
 
-QString filterTitle(const FilterControls& filters) {
-    return filters.shownText(kEntryType) + QStringLiteral("；") + filters.shownText(kFromParty) +
-           QStringLiteral("から") + filters.shownText(kToParty) + QStringLiteral("へ") +
-           filters.shownText(kAccountTitle) + QStringLiteral("の") + filters.shownText(kSubAccount);
+platform::Heading filterTitle(const FilterControls& filters) {
+    auto name = [&](FilterList list) {
+        return platform::HeadingPart{filters.shownText(list), platform::HeadingPart::Name};
+    };
+    return {name(kEntryType),         {QStringLiteral("；")}, name(kFromParty),
+            {QStringLiteral("から")}, name(kToParty),         {QStringLiteral("へ")},
+            name(kAccountTitle),      {QStringLiteral("の")}, name(kSubAccount)};
 }
 
 } // namespace lukana

@@ -6,6 +6,7 @@
 #include "filter_controls.h"
 #include "list_grids.h"
 #include "platform/grid.h"
+#include "platform/print_fit.h"
 #include "platform/window.h"
 
 #include <QPushButton>
@@ -63,7 +64,8 @@ class SummaryWindow : public platform::Window {
     std::unique_ptr<DenpyouMonth> month_ = std::make_unique<DenpyouMonth>();
 };
 
-// The filter part of a printout title: "種別；どこからからどこへへ科目の補助".
-QString filterTitle(const FilterControls& filters);
+// The filter part of a printout title, its filter texts the names:
+// "種別；どこからからどこへへ科目の補助".
+platform::Heading filterTitle(const FilterControls& filters);
 
 } // namespace lukana

@@ -1,5 +1,6 @@
 // The widest figures of the daily printouts end just inside their columns' rules, and no text
-// of theirs runs across a rule, whatever the figures.
+// of theirs runs across a rule, whatever the figures; their titles keep on the page whatever
+// the department's name.
 #include "daily/core/guest_slips.h"
 #include "daily/core/sales_list.h"
 #include "daily/sales_list_printout.h"
@@ -167,3 +168,65 @@ INSTANTIATE_TEST_SUITE_P(Printouts, DailyPrintedFigures,
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+
+// A department name of 63 characters, as the register takes it.
+const std::string kLongDepartment = "株式会社東京中央卸売市場酒類食品部門おもてなし本店" +
+                                    std::string("ひばりケ丘ローンプラザ出張所前店") +
+                                    "ナショナル・オーストラリア・バンク第一営業部";
+
+struct HeadingCase {
+    const char* name;
+    std::function<void()> print;
+    QString start, end; // of the titles, page p's number for %1; the date whole
+    int pages;
+};
+
+void PrintTo(const HeadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DailyPrintedHeadings : public ::testing::TestWithParam<HeadingCase> {};
+
+// Forty-four slips: two pages, each of them titled with its date and page count.
+void slipsOfALongDepartment() {
+    NippouDay day;
+    day.slipCount = 44;
+    for (int s = 0; s < day.slipCount; ++s)
+        day.slipValues[s][kSlipMen] = 1;
+    printSlips(day, {kLongDepartment, 2026, 12, 11});
+}
+
+void salesListOfALongDepartment() {
+    auto month = std::make_unique<NippouMonth>();
+    printSalesList(computeSalesList(*month, 31, {}), 2026, 12, kLongDepartment);
+}
+
+} // namespace
+
+TEST_P(DailyPrintedHeadings, KeepTheirDateAndPageCountOnThePageAt150Dpi) {
+    const HeadingCase& c = GetParam();
+    ASSERT_EQ(QString::fromStdString(kLongDepartment).size(), 63);
+    const PrintRecording recording = printedAt(150, c.print);
+    ASSERT_EQ(static_cast<int>(recording.pages.size()), c.pages);
+    EXPECT_TRUE(textsInsidePage(recording));
+    const QStringList titles = pageTitles(recording);
+    for (int p = 0; p < c.pages; ++p) {
+        const QString title = titles.value(p);
+        const QString page = QString::number(p + 1);
+        EXPECT_TRUE(title.startsWith(c.start)) << title.toStdString();
+        EXPECT_TRUE(title.endsWith(QString(c.end).replace(QStringLiteral("%1"), page)))
+            << title.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printouts, DailyPrintedHeadings,
+    ::testing::Values(HeadingCase{"GuestSlips", slipsOfALongDepartment,
+                                  QStringLiteral("株式会社東京"),
+                                  QStringLiteral("  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2},
+                      HeadingCase{"SalesList", salesListOfALongDepartment,
+                                  QStringLiteral(" 2026年 12月　株式会社東京"),
+                                  QStringLiteral("バンク第一営業部"), 1}),
+    [](const ::testing::TestParamInfo<HeadingCase>& info) { return std::string(info.param.name); });

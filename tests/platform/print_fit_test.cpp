@@ -134,3 +134,98 @@ TEST(PrintFit, AColumnTooNarrowForADigitStillDrawsTheEllipsis) {
         EXPECT_EQ(d.pointsAfter, 8);
     }
 }
+
+namespace {
+
+struct DrawnHeading {
+    PrintCall text;
+    double points = 12; // the size it was drawn in
+    double pointsAfter = 12;
+};
+
+// Draws a heading from 500 to 3120 across a landscape page 3200 wide, at 12 points.
+DrawnHeading drawHeading(const Heading& heading) {
+    auto recording = std::make_shared<PrintRecording>();
+    recording->orientation = Orientation::Landscape;
+    RecordingPageWriter page(recording);
+    page.setScale({0, 0}, {3200, 4000});
+    page.setFontSize(12);
+    headingBefore(page, 500, 3120, 50, heading, 12);
+    DrawnHeading drawn;
+    bool texted = false;
+    for (const PrintCall& call : recording->pages[0]) {
+        if (call.op == PrintOp::FontSize && call.args[0] != 12 && !texted)
+            drawn.points = call.args[0];
+        if (call.op == PrintOp::FontSize)
+            drawn.pointsAfter = call.args[0];
+        if (call.op == PrintOp::Text) {
+            drawn.text = call;
+            texted = true;
+        }
+    }
+    return drawn;
+}
+
+QString repeated(const QString& text, int times) {
+    QString out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+} // namespace
+
+// A heading too wide for its room is drawn smaller, and at the least size its names are cut,
+// the longest first and each keeping its start, while its dates and page counts stay whole.
+TEST(PrintFit, AHeadingKeepsItsDatesWholeAndGivesWayWithItsNames) {
+    const QString date = QStringLiteral("  ：  2026 年  12 月 11 日の詳細日報 1/ 1");
+    const QString shortName = QStringLiteral("本店");
+    const QString longName = repeated(QStringLiteral("東京中央卸売市場"), 8); // 64 characters
+    const QString longest = repeated(QStringLiteral("東京中央卸売市場"), 16);
+    const QString longer = repeated(QStringLiteral("ナショナル・オーストラリア"), 8);
+    struct Case {
+        Heading heading;
+        bool smaller;
+        QStringList drawn; // the texts drawn, in order, with nothing between them
+    } cases[] = {
+        {{{shortName, HeadingPart::Name}, {date}}, false, {shortName, date}},
+        {{{repeated(shortName, 20), HeadingPart::Name}, {date}},
+         true,
+         {repeated(shortName, 20), date}},
+        // One long name is cut; the words between and after it stay whole.
+        {{{longest, HeadingPart::Name}, {date}},
+         true,
+         {QStringLiteral("東京中央卸売市場東京"), QStringLiteral("…") + date}},
+        // Two long names share the room; a short one stays whole.
+        {{{QStringLiteral("全て"), HeadingPart::Name},
+          {QStringLiteral("；")},
+          {longName, HeadingPart::Name},
+          {QStringLiteral("から")},
+          {longer, HeadingPart::Name},
+          {QStringLiteral("へ")}},
+         true,
+         {QStringLiteral("全て；東京中央卸売市場"), QStringLiteral("…から"),
+          QStringLiteral("ナショナル"), QStringLiteral("…へ")}},
+    };
+    for (const Case& c : cases) {
+        QString all;
+        for (const HeadingPart& part : c.heading)
+            all += part.text;
+        SCOPED_TRACE(all.toStdString());
+        const DrawnHeading d = drawHeading(c.heading);
+        const QString text = d.text.text;
+        EXPECT_EQ(d.text.args[0], 500);
+        EXPECT_LE(d.text.args[0] + d.text.width, 3120);
+        EXPECT_EQ(d.points < 12, c.smaller);
+        EXPECT_GE(d.points, kSmallestPrintPoints);
+        EXPECT_EQ(d.pointsAfter, 12);
+        qsizetype at = 0;
+        for (const QString& piece : c.drawn) {
+            const qsizetype found = text.indexOf(piece, at);
+            ASSERT_TRUE(found >= 0 && (at == 0 ? found == 0 : found >= at))
+                << piece.toStdString() << " in " << text.toStdString();
+            at = found + piece.size();
+        }
+        EXPECT_EQ(at, text.size()) << text.toStdString();
+    }
+}

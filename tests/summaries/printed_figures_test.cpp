@@ -1,6 +1,6 @@
 // The widest amounts of the period list, monthly summary and cash book printouts end just
-// inside their columns' rules, and no text of theirs runs across a rule, printed from the
-// windows.
+// inside their columns' rules, no text of theirs runs across a rule, and their titles keep on
+// the page with long names, printed from the windows.
 #include "core/summaries_fixture.h"
 #include "platform/clock.h"
 #include "summaries/cash_book_window.h"
@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using namespace lukana;
 using namespace lukana::platform;
@@ -24,10 +27,27 @@ using namespace printed_rules;
 
 namespace {
 
-// Opens the window on the month of today and prints it on a printer of that resolution.
-template <class Window> PrintRecording printedFrom(int dotsPerInch) {
+// A department and a supplier of 63 characters, as the registers take them.
+const std::string kLongDepartment = "株式会社東京中央卸売市場酒類食品部門おもてなし本店" +
+                                    std::string("ひばりケ丘ローンプラザ出張所前店") +
+                                    "ナショナル・オーストラリア・バンク第一営業部";
+const std::string kLongSupplier = "有限会社酒のやまだ東京中央卸売市場店" +
+                                  std::string("ひばりケ丘ローンプラザ出張所前") +
+                                  "ナショナル・オーストラリア・バンク・リミテッド東京支店本部室";
+
+// Opens the window on the month of today and prints it on a printer of that resolution; with
+// longNames, the summaries list from the department to the supplier.
+template <class Window> PrintRecording printedFrom(int dotsPerInch, bool longNames) {
     Window window;
     window.load();
+    if constexpr (!std::is_same_v<Window, CashBookWindow>)
+        if (longNames) {
+            FilterControls& filters = *window.filters();
+            for (auto [list, name] :
+                 {std::pair{kFromParty, kLongDepartment}, std::pair{kToParty, kLongSupplier}})
+                filters.lists[list]->setListIndex(
+                    filters.lists[list]->findText(QString::fromStdString(name)));
+        }
     TestScript script;
     script.printerAt(dotsPerInch);
     window.printButton()->click();
@@ -37,8 +57,13 @@ template <class Window> PrintRecording printedFrom(int dotsPerInch) {
 
 struct Case {
     const char* name;
-    PrintRecording (*print)(int dotsPerInch);
+    PrintRecording (*print)(int dotsPerInch, bool longNames);
+    QString titleStart, titleMiddle, titleEnd; // when printed with long names
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SummaryPrintedFigures : public summaries_test::SummariesFixture,
                               public ::testing::WithParamInterface<Case> {
@@ -62,7 +87,7 @@ class SummaryPrintedFigures : public summaries_test::SummariesFixture,
 
 TEST_P(SummaryPrintedFigures, EndAQuarterDigitBeforeTheirRules) {
     const Case& c = GetParam();
-    const PrintRecording recording = c.print(1200);
+    const PrintRecording recording = c.print(1200, false);
     // The amounts of the rows and of the totals line.
     const QStringList figures =
         textsBelow(recording, 300).filter(QRegularExpression(QStringLiteral("^-?¥")));
@@ -88,7 +113,7 @@ TEST_P(SummaryPrintedFigures, NoTextRunsAcrossARuleAt150Dpi) {
     add(2003, 11, 23, {2, 0, 4, 1, 2000, 0, 1});
     writeMonths();
 
-    const PrintRecording recording = GetParam().print(150);
+    const PrintRecording recording = GetParam().print(150, false);
     EXPECT_TRUE(noTextAcrossRules(recording));
     const QStringList texts = textsBelow(recording, 300);
     auto printed = [&](const QString& start) {
@@ -102,9 +127,40 @@ TEST_P(SummaryPrintedFigures, NoTextRunsAcrossARuleAt150Dpi) {
         EXPECT_TRUE(printed(start)) << start.toStdString();
 }
 
+// The title keeps on the page, with its period and filter words whole and the names drawn
+// smaller or cut, each keeping its start.
+TEST_P(SummaryPrintedFigures, TitleOfLongNamesKeepsOnThePageAt150Dpi) {
+    const Case& c = GetParam();
+    ASSERT_EQ(QString::fromStdString(kLongDepartment).size(), 63);
+    ASSERT_EQ(QString::fromStdString(kLongSupplier).size(), 63);
+    busyoRecs[0].name = busyoNames[0] = kLongDepartment;
+    std::filesystem::create_directories(busyoFolderPath(kLongDepartment));
+    siireNames[0] = kLongSupplier;
+    for (int i = 0; i < 40; ++i)
+        add(2003, 4, 9, {2, 0, 1, 10, 1000, 0, 1});
+    writeMonths(false, kLongDepartment);
+
+    const PrintRecording recording = c.print(150, true);
+    ASSERT_EQ(recording.pages.size(), 2u);
+    EXPECT_TRUE(textsInsidePage(recording));
+    const QStringList titles = pageTitles(recording);
+    ASSERT_FALSE(titles.isEmpty());
+    for (const QString& title : titles) {
+        EXPECT_TRUE(title.startsWith(c.titleStart)) << title.toStdString();
+        EXPECT_TRUE(title.contains(c.titleMiddle)) << title.toStdString();
+        EXPECT_TRUE(title.endsWith(c.titleEnd)) << title.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Printouts, SummaryPrintedFigures,
-    ::testing::Values(Case{"PeriodList", printedFrom<PeriodListWindow>},
-                      Case{"MonthlySummary", printedFrom<MonthlySummaryWindow>},
-                      Case{"CashBook", printedFrom<CashBookWindow>}),
+    ::testing::Values(Case{"PeriodList", printedFrom<PeriodListWindow>,
+                           QStringLiteral("2003年4月1日～2004年3月31日　　種別全て；株式会社東京"),
+                           QStringLiteral("から有限会社酒の"), QStringLiteral("へ全ての")},
+                      Case{"MonthlySummary", printedFrom<MonthlySummaryWindow>,
+                           QStringLiteral(" 2003年 4月　種別全て；株式会社東京"),
+                           QStringLiteral("から有限会社酒の"), QStringLiteral("へ全ての")},
+                      Case{"CashBook", printedFrom<CashBookWindow>,
+                           QStringLiteral(" 2003年 4月　種別全て；株式会社東京"), QString(),
+                           QStringLiteral("全ての")}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

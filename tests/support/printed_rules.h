@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -154,6 +155,41 @@ inline testing::AssertionResult noTextAcrossRules(const PrintRecording& recordin
     for (const std::string& line : crossed)
         failure << "\n" << line;
     return failure;
+}
+
+// Every text of the recording lies on its page, from its left edge to its right one, in the
+// user scale the printout set first.
+inline testing::AssertionResult textsInsidePage(const PrintRecording& recording) {
+    double left = 0, right = 0;
+    for (const PrintCall& call : recording.pages.front())
+        if (call.op == PrintOp::Scale) {
+            left = std::min(call.args[0], call.args[2]);
+            right = std::max(call.args[0], call.args[2]);
+            break;
+        }
+    if (right <= left)
+        return testing::AssertionFailure() << "no scale set";
+    for (size_t p = 0; p < recording.pages.size(); ++p)
+        for (const PrintCall& call : recording.pages[p])
+            if (call.op == PrintOp::Text &&
+                (call.args[0] < left || call.args[0] + call.width > right))
+                return testing::AssertionFailure()
+                       << "page " << p + 1 << ": " << call.text.toStdString() << " printed from "
+                       << call.args[0] << " to " << call.args[0] + call.width
+                       << ", off the page from " << left << " to " << right;
+    return testing::AssertionSuccess();
+}
+
+// The first text of each page: its title.
+inline QStringList pageTitles(const PrintRecording& recording) {
+    QStringList titles;
+    for (const std::vector<PrintCall>& calls : recording.pages)
+        for (const PrintCall& call : calls)
+            if (call.op == PrintOp::Text) {
+                titles << call.text;
+                break;
+            }
+    return titles;
 }
 
 } // namespace printed_rules

@@ -96,10 +96,10 @@ class SummariesFixture : public ::testing::Test {
                                   .tax = v.tax,
                                   .note = v.note});
     }
-    void writeMonths(bool olderForm = false) {
+    void writeMonths(bool olderForm = false, const std::string& department = "本店") {
         for (auto& [key, month] : months_)
             ASSERT_TRUE(
-                writeDenpyouMonth(denpyouPath("本店", key.first, key.second, olderForm), *month)
+                writeDenpyouMonth(denpyouPath(department, key.first, key.second, olderForm), *month)
                     .ok());
         months_.clear();
     }
