@@ -225,8 +225,10 @@ TEST(Translations, FileSizesAreWrittenInJapaneseUnits) {
         EXPECT_EQ(fileSizeText(c.bytes).toStdString(), c.text) << c.bytes;
 }
 
-// Files of every unit listed in the save dialog: each size and date whole in its column.
+// Files of each unit listed in the save dialog, in the program's font: each size and date whole
+// in its column.
 TEST(Translations, FileDialogColumnsShowTheirSizesAndDatesWhole) {
+    installFonts();
     installQtJapanese();
     TempDir folder;
     const QString root = QString::fromStdString(folder.str());
