@@ -14,6 +14,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace lukana {
 
 using namespace platform;
@@ -76,6 +78,9 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
       applyTotalBox_(new CheckBox(QStringLiteral("ご清算額に伝票の合計金額を適用する"), this)),
       orderPanel_(new OrderPanel(this)), day_(day), departmentName_(std::move(departmentName)) {
     resize(1260, 640);
+    // The controls are placed for this size: smaller, the order panel beside the grid and the
+    // buttons below it would lie outside the window.
+    setMinimumSize(size());
     slips_->setGeometry(10, 10, 875, 570);
     deleteButton_->setGeometry(10, 595, 170, 32);
     printButton_->setGeometry(190, 595, 170, 32);
@@ -170,8 +175,10 @@ void GuestSlipWindow::showSlips() {
         appendEntryRow();
 }
 
+// As wide as its columns, the widened figure columns included, within the window.
 void GuestSlipWindow::showAllColumns() {
-    slips_->resize(slips_->widthShowingAllColumns(), slips_->height());
+    const int room = width() - 2 * slips_->x();
+    slips_->resize(std::min(slips_->widthShowingAllColumns(), room), slips_->height());
 }
 
 // The order panel opens beside the grid, never over a column of it; the grid scrolls so that
@@ -208,6 +215,8 @@ void GuestSlipWindow::showTotals() {
     // The figures grow with what is typed: their columns show them whole.
     slips_->fitColWidthToTexts(kPaidCol, kPaidWidth);
     slips_->fitColWidthToTexts(kSpendCol, kSpendWidth);
+    if (!orderPanel_->isVisible()) // beside the panel the grid keeps its narrower width
+        showAllColumns();
 }
 
 void GuestSlipWindow::hideEditors() {

@@ -74,11 +74,12 @@ SalesListWindow::SalesListWindow(QWidget* parent) : platform::Window(parent) {
         dayGrid_->setColAlignment(j + 2, Qt::AlignRight);
         summaryGrid_->setColAlignment(j + 1, Qt::AlignRight);
     }
+    // The figure columns may not all fit: the two grids scroll sideways together, and the
+    // summary takes the day grid's column widths.
+    dayGrid_->scrollSidewaysWith(*summaryGrid_);
     fitColumns();
     summaryGrid_->setRows(5);
     summaryGrid_->setFixedHeight(summaryGrid_->rowHeight(0) * 5 / platform::kTwipsPerPixel + 24);
-    // The figure columns may not all fit: the two grids scroll sideways together.
-    dayGrid_->scrollSidewaysWith(*summaryGrid_);
     resize(1240, 720);
 
     departmentList_->onChange([this] { onDepartmentChosen(); });
@@ -194,11 +195,9 @@ void SalesListWindow::showSalesList() {
 void SalesListWindow::fitColumns() {
     const QString widest = platform::toQString(Format(kWidestAmount, "###,##0"));
     for (int j = 0; j < kSalesListColumns; ++j) {
-        const int day = j + 2, summary = j + 1;
+        const int day = j + 2;
         dayGrid_->setColWidthFitting(day, 1000, j < kSalesListAmountColumns ? widest : QString());
-        dayGrid_->fitColWidthToTexts(day, dayGrid_->colWidth(day));
-        summaryGrid_->fitColWidthToTexts(summary, dayGrid_->colWidth(day));
-        dayGrid_->setColWidth(day, summaryGrid_->colWidth(summary));
+        dayGrid_->fitColWidthToTexts(day, dayGrid_->colWidth(day)); // the summary's too
     }
 }
 

@@ -151,6 +151,8 @@ void Grid::setFixedCols(int cols) {
 int Grid::colWidth(int col) const {
     if (col < 0 || col >= cols_)
         return 0;
+    if (takesColumns_ && sideways_)
+        return colWidthPx(col) * kTwipsPerPixel;
     return colWidthsPx_[col] < 0 ? kDefaultColWidth : colWidthsPx_[col] * kTwipsPerPixel;
 }
 
@@ -178,10 +180,8 @@ void Grid::setColWidthFitting(int col, int twips, const QStringList& texts) {
     setColWidthFitting(col, twips, widest);
 }
 
-void Grid::fitColWidthToTexts(int col, int twips) {
-    if (col < 0 || col >= cols_)
-        return;
-    int needed = 0;
+int Grid::widestStoredTextPx(int col) const {
+    int widest = 0;
     for (int row = 0; row < storedRowCount(); ++row) {
         const QString& text = storedText(row, col);
         if (text.isEmpty() || !isStored(row))
@@ -189,8 +189,17 @@ void Grid::fitColWidthToTexts(int col, int twips) {
         const CellStyle* s = style(row, col);
         const int px = s && s->font ? QFontMetrics(*s->font).horizontalAdvance(text)
                                     : fontMetrics().horizontalAdvance(text);
-        needed = std::max(needed, px);
+        widest = std::max(widest, px);
     }
+    return widest;
+}
+
+void Grid::fitColWidthToTexts(int col, int twips) {
+    if (col < 0 || col >= cols_)
+        return;
+    int needed = widestStoredTextPx(col);
+    if (const int beneath = columnBeneath(col); beneath >= 0)
+        needed = std::max(needed, sideways_->widestStoredTextPx(beneath));
     setColWidth(col, std::max(twips, (needed + 2 * kTextMarginPx + 1) * kTwipsPerPixel));
 }
 
@@ -254,6 +263,14 @@ void Grid::setColElided(int col, bool elided) {
         return;
     colElided_[col] = elided;
     repaint();
+}
+
+void Grid::limitNameColumn(int col, int twips) {
+    if (col < 0 || col >= cols_)
+        return;
+    setColElided(col, true);
+    if (colWidth(col) > twips)
+        setColWidth(col, twips);
 }
 
 QString Grid::shownText(int row, int col) const {
@@ -435,7 +452,33 @@ void Grid::afterScroll() {
 void Grid::scrollSidewaysWith(Grid& other) {
     sideways_ = &other;
     other.sideways_ = this;
+    takesColumns_ = false;
+    other.takesColumns_ = true;
+    other.shapeChanged();
     followSideways();
+}
+
+int Grid::columnAbove(int col) const {
+    if (!takesColumns_ || !sideways_ || col < 0 || col >= cols_)
+        return -1;
+    const Grid& lead = *sideways_;
+    const int fixed = std::min(fixedCols_, cols_);
+    const int leadFixed = std::min(lead.fixedCols_, lead.cols_);
+    if (col >= fixed) {
+        const int above = leadFixed + (col - fixed);
+        return above < lead.cols_ ? above : -1;
+    }
+    return fixed == leadFixed ? col : -1;
+}
+
+int Grid::columnBeneath(int col) const {
+    if (takesColumns_ || !sideways_ || col < 0 || col >= cols_)
+        return -1;
+    const Grid& taker = *sideways_;
+    for (int beneath = 0; beneath < taker.cols_; ++beneath)
+        if (taker.columnAbove(beneath) == col)
+            return beneath;
+    return -1;
 }
 
 void Grid::followSideways() {
@@ -492,7 +535,9 @@ void Grid::shapeChanged() {
     topRow_ = top;
     leftCol_ = left;
     updateScrollBars();
-    if (sideways_)
+    if (sideways_ && sideways_->takesColumns_)
+        sideways_->shapeChanged(); // its column widths are this grid's
+    else if (sideways_)
         sideways_->updateScrollBars(); // how far the linked grid reaches may have changed
     repaint();
     if (moved)
@@ -539,8 +584,29 @@ int Grid::widthShowingAllColumns() const {
 }
 
 int Grid::colWidthPx(int col) const {
+    return takesColumns_ && sideways_ ? takenColWidthPx(col) : ownColWidthPx(col);
+}
+
+int Grid::ownColWidthPx(int col) const {
     int px = colWidthsPx_[col];
     return px < 0 ? twipsToPixels(kDefaultColWidth) : px;
+}
+
+int Grid::takenColWidthPx(int col) const {
+    const Grid& lead = *sideways_;
+    if (const int above = columnAbove(col); above >= 0)
+        return lead.ownColWidthPx(above);
+    const int fixed = std::min(fixedCols_, cols_);
+    if (col != fixed - 1)
+        return ownColWidthPx(col);
+    // Fixed columns differing in number: the last one makes up the difference, so that the
+    // scrolling columns start in line.
+    int leadFixedPx = 0;
+    for (int c = 0; c < std::min(lead.fixedCols_, lead.cols_); ++c)
+        leadFixedPx += lead.ownColWidthPx(c);
+    for (int c = 0; c < fixed - 1; ++c)
+        leadFixedPx -= ownColWidthPx(c);
+    return std::max(leadFixedPx, 0);
 }
 
 int Grid::fixedHeightPx() const {

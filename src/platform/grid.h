@@ -78,7 +78,8 @@ class Grid : public QAbstractScrollArea {
     // As setColWidthFitting, for the widest of these texts.
     void setColWidthFitting(int col, int twips, const QStringList& texts);
     // As setColWidthFitting, for the widest text the column holds now (a row source's rows
-    // aside), each measured in its cell's font.
+    // aside), each measured in its cell's font, and in a grid whose columns another grid
+    // takes (scrollSidewaysWith), the texts of that grid's column beneath it too.
     void fitColWidthToTexts(int col, int twips);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
@@ -101,6 +102,9 @@ class Grid : public QAbstractScrollArea {
     // the whole text. A figure in any column is drawn smaller, or cut with its sign kept,
     // where it is wider than its cell (screen_fit.h).
     void setColElided(int col, bool elided);
+    // A column of names no wider than twips, so that the other columns keep their room:
+    // narrower where it is wider, and elided.
+    void limitNameColumn(int col, int twips);
     // The text as the cell draws it.
     QString shownText(int row, int col) const;
 
@@ -141,6 +145,10 @@ class Grid : public QAbstractScrollArea {
     // Links the sideways scrolling of two grids whose scrolling columns stand one under the
     // other (their fixed columns may differ in number): scrolling either scrolls the other
     // alike, and both scroll as far as the one that needs more. Both grids live as long.
+    // The other grid (a totals row beneath a list) takes this grid's column widths, whatever
+    // widths either is given before or after: each scrolling column those of the column above
+    // it, the fixed columns one by one where both have as many, else the last fixed column
+    // what makes the fixed parts equally wide. colWidth reports the widths taken.
     void scrollSidewaysWith(Grid& other);
 
     // Read-only rows from a model (nullptr ends it; the stored rows below the fixed ones are
@@ -186,6 +194,7 @@ class Grid : public QAbstractScrollArea {
     // short where the column elides, any other text whole.
     FittedText fitCell(const QString& text, int col, const ScreenFont& font, int room) const;
     int textRoomPx(int col) const;
+    int widestStoredTextPx(int col) const; // each in its cell's font
     Qt::Alignment alignmentFor(const CellStyle* style, int col, const QString& text) const;
     CellStyle* editableStyle(int row, int col);
     void restyle(int row, int col, const std::function<void(CellStyle&)>& change);
@@ -197,6 +206,12 @@ class Grid : public QAbstractScrollArea {
     }
 
     int colWidthPx(int col) const;
+    int ownColWidthPx(int col) const;   // as given to this grid
+    int takenColWidthPx(int col) const; // as the grid whose columns it takes has it
+    // The column of the grid whose columns this one takes above col, or -1.
+    int columnAbove(int col) const;
+    // The column of the grid that takes this grid's columns beneath col, or -1.
+    int columnBeneath(int col) const;
     int rowHeightPx(int row) const;
     int defaultRowHeightPx() const;
     std::function<int(int)> rowSize() const {
@@ -252,6 +267,7 @@ class Grid : public QAbstractScrollArea {
     std::function<void()> clickHandler_;
     std::function<void()> scrollHandler_;
     QPointer<Grid> sideways_;
+    bool takesColumns_ = false; // the linked grid's column widths are this grid's
 };
 
 } // namespace lukana::platform

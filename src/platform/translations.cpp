@@ -1,15 +1,21 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QTranslator>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace lukana::platform {
 
@@ -64,6 +70,8 @@ class OwnJapanese : public QTranslator {
     bool isEmpty() const override { return false; }
 };
 
+constexpr int kSizeColumn = 1, kTypeColumn = 2, kModifiedColumn = 3;
+
 // Qt's file list writes sizes and modification times in the system's locale, whatever the
 // default one, and names a folder's type untranslated; they follow the default (Japanese)
 // locale instead.
@@ -71,7 +79,6 @@ class LocalListing : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override {
-        constexpr int kSizeColumn = 1, kTypeColumn = 2, kModifiedColumn = 3;
         auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
         if (!files || role != Qt::DisplayRole)
             return QIdentityProxyModel::data(index, role);
@@ -79,7 +86,7 @@ class LocalListing : public QIdentityProxyModel {
         switch (index.column()) {
         case kSizeColumn:
             if (!files->isDir(source))
-                return QLocale().formattedDataSize(files->size(source));
+                return fileSizeText(files->size(source));
             break;
         case kTypeColumn:
             if (files->isDir(source))
@@ -94,6 +101,32 @@ class LocalListing : public QIdentityProxyModel {
     }
 };
 
+// The size and date columns as wide as the longest size and date they can show, and as their
+// headings: the dialog's own widths cut them ("47…イト", "2026/1…"). The date column, the last,
+// no longer stretches to whatever room is left.
+void widenSizeAndDateColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    const QFontMetrics metrics = view->fontMetrics();
+    const int margins =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 4;
+    const auto fit = [&](int col, const QStringList& texts) {
+        int width = view->header()->sectionSizeHint(col);
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text) + margins);
+        view->setColumnWidth(col, std::max(width, view->columnWidth(col)));
+    };
+    QStringList sizes;
+    qint64 bytes = 1023; // the longest text of each unit up to TB
+    for (int unit = 0; unit < 5; ++unit, bytes = bytes * 1024 + 1023)
+        sizes << fileSizeText(bytes);
+    view->header()->setStretchLastSection(false);
+    fit(kSizeColumn, sizes);
+    fit(kModifiedColumn,
+        {QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)});
+}
+
 // Gives every file dialog the program shows its list in Japanese as it opens, those the
 // print dialog opens itself included. A native dialog has no such list and is left alone.
 class FileDialogListing : public QObject {
@@ -101,13 +134,30 @@ class FileDialogListing : public QObject {
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* dialog = qobject_cast<QFileDialog*>(watched); dialog && !dialog->proxyModel())
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched);
+                dialog && !dialog->proxyModel()) {
                 dialog->setProxyModel(new LocalListing(dialog));
+                widenSizeAndDateColumns(*dialog);
+            }
         return false;
     }
 };
 
 } // namespace
+
+QString fileSizeText(qint64 bytes) {
+    const QLocale locale;
+    if (bytes < 1024)
+        return locale.toString(bytes) + QStringLiteral(" バイト");
+    static const char* const kUnits[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    double value = double(bytes);
+    int unit = -1;
+    while (value >= 1024 && unit + 1 < int(std::size(kUnits))) {
+        value /= 1024;
+        ++unit;
+    }
+    return locale.toString(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+}
 
 bool installQtJapanese() {
     // Dates and file types in the dialogs follow the default locale, not the system's.

@@ -1,6 +1,12 @@
 #pragma once
 // Qt's own texts (the buttons and labels of the standard dialogs) in Japanese.
+#include <QString>
+
 namespace lukana::platform {
+
+// A file's size as the file dialogs list it: "85 バイト" below 1,024 bytes, else in KB, MB, GB
+// ... of 1,024 each, with two decimals ("6.57 KB").
+QString fileSizeText(qint64 bytes);
 
 // Whatever the system's locale: makes Japanese the default locale, loads Qt's Japanese
 // translations from Qt's translations folder and installs them, then our own Japanese for the

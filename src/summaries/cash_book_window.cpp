@@ -145,7 +145,7 @@ void CashBookWindow::recalculate() {
     rows_.refresh();
     listGrid_->rowSourceChanged();
     showCashTotals(*totalsGrid_, listing_);
-    fitCashGrids(*listGrid_, *totalsGrid_, rows_);
+    fitCashGrids(*listGrid_, rows_);
 }
 
 void CashBookWindow::stepShownMonth(int delta) {

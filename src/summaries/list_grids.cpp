@@ -1,5 +1,7 @@
 #include "list_grids.h"
 
+#include <algorithm>
+
 namespace lukana {
 
 using platform::Grid;
@@ -73,16 +75,33 @@ QStringList columnTexts(const Grid& list, const platform::GridRowSource& rows, i
 }
 } // namespace
 
+namespace {
+constexpr int kFromCol = 7, kToCol = 8;
+
+// Each party column's share of what a list maximised on a 1280-pixel screen leaves beside the
+// other columns, the window's margins allowed for; at least the column's own width.
+int partyColumnLimit(const Grid& list) {
+    constexpr int kScreenPx = 1280, kWindowMarginsPx = 32;
+    int othersPx = list.widthShowingAllColumns();
+    for (int col : {kFromCol, kToCol})
+        othersPx -= list.colWidth(col) / platform::kTwipsPerPixel;
+    return std::max(1500, (kScreenPx - kWindowMarginsPx - othersPx) / 2 * platform::kTwipsPerPixel);
+}
+} // namespace
+
 void fitSummaryGrids(Grid& list, Grid& totals, const SummaryRows& rows) {
     const QStringList names = rows.partyNames();
     for (int col = 1; col < kSummaryColumns; ++col) {
         // Figures and their totals left of the party columns, which show their longest name.
-        const QStringList texts = col < 7 ? columnTexts(list, rows, col)
-                                                << totals.text(0, col) << totals.text(1, col)
-                                          : names;
-        for (Grid* grid : {&list, &totals})
-            grid->setColWidthFitting(col, 1500, texts);
+        const QStringList texts = col < kFromCol ? columnTexts(list, rows, col)
+                                                       << totals.text(0, col) << totals.text(1, col)
+                                                 : names;
+        list.setColWidthFitting(col, 1500, texts); // the totals take the list's widths
     }
+    // A long name is cut rather than push the shorter ones and the headings out of view.
+    const int limit = partyColumnLimit(list);
+    for (int col : {kFromCol, kToCol})
+        list.limitNameColumn(col, limit);
 }
 
 void showSummaryTotals(Grid& totals, const SummaryTotals& values) {
@@ -104,12 +123,12 @@ void layOutCashGrids(Grid& list, Grid& totals) {
     layOutGrid(totals, 2, {"", "", "入金額計", "", "出金額計", "差し引き額"}, kCashTotalsWidths, 6);
 }
 
-void fitCashGrids(Grid& list, Grid& totals, const CashRows& rows) {
-    for (int c = 0; c < static_cast<int>(kCashListWidths.size()); ++c)
+void fitCashGrids(Grid& list, const CashRows& rows) {
+    for (int c = 0; c < static_cast<int>(kCashListWidths.size()); ++c) {
         list.setColWidthFitting(c, kCashListWidths[static_cast<size_t>(c)],
                                 columnTexts(list, rows, c));
-    for (int c = 0; c < static_cast<int>(kCashTotalsWidths.size()); ++c)
-        totals.fitColWidthToTexts(c, kCashTotalsWidths[static_cast<size_t>(c)]);
+        list.fitColWidthToTexts(c, list.colWidth(c)); // and the totals beneath
+    }
 }
 
 void showCashTotals(Grid& totals, const CashListing& listing) {

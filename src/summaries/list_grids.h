@@ -51,14 +51,17 @@ void layOutGrid(platform::Grid& grid, int rows, const QStringList& headings,
 void layOutSummaryGrids(platform::Grid& list, platform::Grid& totals, const QString& fromHeading,
                         const QString& toHeading, DateForm form);
 void showSummaryTotals(platform::Grid& totals, const SummaryTotals& values);
-// The figure columns of both grids widen to the widest figure either shows and the party
-// columns to the longest party name; both grids keep the same widths, column under column.
+// The figure columns of the list widen to the widest figure either grid shows and the party
+// columns to the longest party name, as far as a list maximised on a 1280-pixel screen shows
+// them whole (a longer name is cut with "…"); the totals grid takes the list's widths, column
+// under column.
 void fitSummaryGrids(platform::Grid& list, platform::Grid& totals, const SummaryRows& rows);
 
 void layOutCashGrids(platform::Grid& list, platform::Grid& totals);
 void showCashTotals(platform::Grid& totals, const CashListing& listing);
-// Every column of both grids widens to its longest text (a long party name, a figure of many
-// digits); the list's rows are read from its row source.
-void fitCashGrids(platform::Grid& list, platform::Grid& totals, const CashRows& rows);
+// Every column of the list widens to its longest text or total beneath it (a long party name,
+// a figure of many digits); the list's rows are read from its row source. The totals grid
+// takes the list's widths.
+void fitCashGrids(platform::Grid& list, const CashRows& rows);
 
 } // namespace lukana

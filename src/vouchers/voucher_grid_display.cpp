@@ -26,6 +26,9 @@ using namespace platform;
 namespace {
 
 const QColor kExemptYellow(255, 255, 0);
+// How wide どこから grows for a long name: the amounts beside it stay in view on a 1280-pixel
+// screen.
+constexpr int kWidestFromColumn = 3400; // twips
 constexpr int kColumnWidths[VoucherBookWindow::kColumnCount] = {500,  450,  1350, 1350, 1350, 1350,
                                                                 1350, 1350, 1350, 1350, 2050};
 
@@ -192,6 +195,8 @@ void VoucherBookWindow::addEntryRow() {
 void VoucherBookWindow::fitTextColumns() {
     for (int c : {kFromCol, kToCol, kAccountCol, kSubAccountCol, kNoteCol})
         voucherGrid_->fitColWidthToTexts(c, kColumnWidths[c]);
+    // The amounts come after どこから: a long department name must not push them out of view.
+    voucherGrid_->limitNameColumn(kFromCol, kWidestFromColumn);
 }
 
 void VoucherBookWindow::fillAccountList() {

@@ -569,3 +569,35 @@ TEST_F(GuestSlipWindowTest, EscapeClosesTheCellEditorAndLeavesTheCell) {
             }
         }
 }
+
+// Twelve-digit spends per guest widen 客単価: the grid widens with it and 種別 stays in view,
+// the kind editor on its cell. The window is never smaller than the size its controls are
+// placed for: shrunk, the grid, the order panel and the buttons all lie inside it.
+TEST_F(GuestSlipWindowTest, TheKindStaysInViewBesideTwelveDigitSpendsAndEveryControlInside) {
+    open();
+    type(3, 1, "1");
+    type(3, 14, "999999999999");
+    type(4, 1, "1");
+    type(4, 14, "-999999999999");
+    ASSERT_TRUE(cell(4, 15).contains(QStringLiteral("999,999,999,999")))
+        << cell(4, 15).toStdString();
+    const QRect view(grid().viewport()->mapTo(window.get(), QPoint(0, 0)),
+                     grid().viewport()->size());
+    for (int row : {1, 3, 4})
+        EXPECT_TRUE(view.contains(grid().cellRect(row, 16, window.get()))) << row;
+    clickCell(grid(), 4, 16);
+    ASSERT_TRUE(window->kindEditor()->isVisible());
+    EXPECT_TRUE(view.contains(window->kindEditor()->geometry()));
+
+    window->resize(100, 100);
+    EXPECT_GE(window->width(), window->minimumWidth());
+    clickCell(grid(), 3, 13);
+    ASSERT_TRUE(window->orderPanel()->isVisible());
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(&grid()), static_cast<const QWidget*>(window->orderPanel()),
+          static_cast<const QWidget*>(window->deleteButton()),
+          static_cast<const QWidget*>(window->printButton()),
+          static_cast<const QWidget*>(window->applyTotalBox())})
+        EXPECT_TRUE(window->rect().contains(control->geometry()))
+            << control->metaObject()->className();
+}

@@ -10,6 +10,7 @@
 #include "storage/routines.h"
 #include "storage/state.h"
 #include "support/files.h"
+#include "support/linked_totals.h"
 #include "support/painted_figures.h"
 #include "support/printed_rules.h"
 #include "support/printed_text.h"
@@ -142,6 +143,32 @@ TEST_F(SalesListWindowTest, TwelveDigitFiguresShowWhole) {
     EXPECT_EQ(summary->leftCol(), 3);
     summary->setLeftCol(2);
     EXPECT_EQ(days->leftCol(), 3);
+}
+
+// Twelve-digit days on one side of the month and small ones on the other: each sum and average
+// ends at the end of its day column, before and after sideways scrolling.
+TEST_F(SalesListWindowTest, SummaryStandsUnderItsColumns) {
+    auto m = std::make_unique<NippouMonth>();
+    for (int d = 1; d <= 31; ++d) {
+        NippouDay& day = (*m)[d];
+        const double figure = d <= 15 ? 999999999999 : 7;
+        for (int k : {7, 21, 12, 13, 16, 15, 4})
+            day.kingaku[k] = figure;
+        day.kaidasiCount = 1;
+        day.kaidasiSiireId[0] = 10;
+        day.kaidasiGaku[0] = figure;
+    }
+    ASSERT_TRUE(writeNippouMonth(nippouPath(kListBusyo, 2003, 3), *m, 0).ok());
+    TestScript script;
+    SalesListWindow window;
+    window.load();
+    window.show();
+    for (int width : {1280, 640}) {
+        window.resize(width, 768);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        SCOPED_TRACE(width);
+        EXPECT_GE(expectTotalsUnderTheirColumns(*window.dayGrid(), *window.summaryGrid()), 1);
+    }
 }
 
 // A month of twelve-digit days sums to fourteen digits: every figure of both grids, the sums

@@ -406,6 +406,49 @@ TEST(Grid, LinkedGridsScrollSidewaysTogether) {
     EXPECT_EQ(scrolls, 2);
 }
 
+// The totals take the list's column widths, whatever widths either is given before or after
+// the link: column under column, the fixed part as wide as the list's; a list column fitted to
+// its texts fits the total beneath it too.
+TEST(Grid, LinkedTotalsTakeTheListsColumnWidths) {
+    GridInWindow w(6, 40);
+    Grid& list = *w.grid;
+    list.setFixedCols(2);
+    Grid& totals = *new Grid(&w.window);
+    totals.setGeometry(40, 240, 400, 60);
+    totals.setCols(5);
+    totals.setFixedCols(1);
+    totals.show();
+    const int listWidths[] = {300, 600, 1500, 900, 2400, 1200};
+    for (int c = 0; c < list.cols(); ++c) {
+        list.setColWidth(c, listWidths[c]);
+        totals.setColWidth(c, 1800); // the totals' own widths, wider or narrower
+    }
+    list.scrollSidewaysWith(totals);
+    auto expectInLine = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(totals.colWidth(0), list.colWidth(0) + list.colWidth(1));
+        for (int c = 1; c < totals.cols(); ++c)
+            EXPECT_EQ(totals.colWidth(c), list.colWidth(c + 1)) << c;
+        for (int left = 2; left < list.cols(); ++left) {
+            list.setLeftCol(left);
+            for (int c = 1; c < totals.cols(); ++c)
+                EXPECT_EQ(totals.cellRect(1, c, &w.window).right(),
+                          list.cellRect(1, c + 1, &w.window).right())
+                    << c << " scrolled to " << left;
+        }
+        list.setLeftCol(2);
+    };
+    expectInLine("linked");
+    totals.setColWidth(3, 150);
+    list.setColWidth(4, 3000);
+    expectInLine("widths given after the link");
+    totals.setText(1, 2, QStringLiteral("-¥12,999,999,984,987"));
+    list.fitColWidthToTexts(3, 300);
+    EXPECT_GE(list.colWidth(3) / kTwipsPerPixel,
+              list.fontMetrics().horizontalAdvance(totals.text(1, 2)) + 5);
+    expectInLine("fitted to the total");
+}
+
 TEST(Grid, ShowCellScrollsAsLittleAsNeeded) {
     GridInWindow w(12, 100); // wider and taller than its view
     Grid& g = *w.grid;

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -206,4 +207,62 @@ TEST(Translations, EveryPageSizeHasAWhollyJapaneseName) {
             english << name;
     }
     EXPECT_EQ(english.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+TEST(Translations, FileSizesAreWrittenInJapaneseUnits) {
+    installQtJapanese();
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } cases[] = {{0, "0 バイト"},
+                 {1023, "1,023 バイト"},
+                 {1024, "1.00 KB"},
+                 {6730, "6.57 KB"},
+                 {5000000, "4.77 MB"},
+                 {qint64(3) << 30, "3.00 GB"},
+                 {(qint64(5) << 40) / 2, "2.50 TB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fileSizeText(c.bytes).toStdString(), c.text) << c.bytes;
+}
+
+// Files of each unit listed in the save dialog, in the program's font: each size and date whole
+// in its column.
+TEST(Translations, FileDialogColumnsShowTheirSizesAndDatesWhole) {
+    installFonts();
+    installQtJapanese();
+    TempDir folder;
+    const QString root = QString::fromStdString(folder.str());
+    writeBytes((root + QStringLiteral("/a.csv")).toStdString(), std::string(1023, 'a'));
+    writeBytes((root + QStringLiteral("/b.csv")).toStdString(), std::string(6730, 'b'));
+    writeBytes((root + QStringLiteral("/c.csv")).toStdString(), {});
+    std::filesystem::resize_file((root + QStringLiteral("/c.csv")).toStdString(),
+                                 std::uintmax_t(3) << 30); // sparse
+    QStringList english;
+    QStringList listed;
+    int sizeWidth = 0, sizeNeeded = 0, dateWidth = 0, dateNeeded = 0;
+    inspectNextDialog(english, [&](QDialog& d) {
+        listed = listedEntries(d, 3);
+        // Asked as any item view: the tree view keeps its size hints to itself.
+        const QTreeView* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(tree);
+        const QAbstractItemView* view = tree;
+        sizeWidth = tree->columnWidth(1);
+        sizeNeeded = view->sizeHintForColumn(1);
+        dateWidth = tree->columnWidth(3);
+        dateNeeded = view->sizeHintForColumn(3);
+    });
+    EXPECT_FALSE(
+        chooseSaveFile({QStringLiteral("名前を付けて保存"), QStringLiteral("csvﾌｧｲﾙ (*.csv)"),
+                        QStringLiteral("d.csv"), root}));
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("a.csv: 1,023 バイト | ")))
+        << listed[0].toStdString();
+    EXPECT_TRUE(listed[1].startsWith(QStringLiteral("b.csv: 6.57 KB | ")))
+        << listed[1].toStdString();
+    EXPECT_TRUE(listed[2].startsWith(QStringLiteral("c.csv: 3.00 GB | ")))
+        << listed[2].toStdString();
+    EXPECT_GT(sizeNeeded, 0);
+    EXPECT_GE(sizeWidth, sizeNeeded);
+    EXPECT_GT(dateNeeded, 0);
+    EXPECT_GE(dateWidth, dateNeeded);
 }

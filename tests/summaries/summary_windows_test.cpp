@@ -6,6 +6,7 @@
 #include "summaries/cash_book_window.h"
 #include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"
+#include "support/linked_totals.h"
 #include "support/painted_figures.h"
 #include "support/printed_rules.h"
 #include "support/temp_dir.h"
@@ -435,5 +436,101 @@ TEST_F(SummaryWindowsTest, TotalsScrollSidewaysWithTheirList) {
     {
         SCOPED_TRACE("cash book");
         expectTotalsScrollWithTheirList<CashBookWindow>();
+    }
+}
+
+// Twelve-digit figures, in and out, widen the columns of each list differently from its totals:
+// each total ends at the end of its column, before and after any sideways scrolling, in a
+// window as wide as the screen and in a narrow one.
+TEST_F(SummaryWindowsTest, TotalsStandUnderTheirColumns) {
+    auto m = std::make_unique<DenpyouMonth>();
+    for (double amount : {999999999999.0, 999999999999.0, -999999999999.0})
+        appendVoucher((*m)[10], {.amount = amount,
+                                 .fromKind = 2,
+                                 .toKind = 1,
+                                 .toId = 7,
+                                 .entryType = 1,
+                                 .tax = amount / 10});
+    appendVoucher((*m)[11], {.amount = 999999999999.0, // into the department's cash
+                             .fromKind = 2,
+                             .fromId = 1,
+                             .toKind = 2,
+                             .entryType = 2});
+    ASSERT_TRUE(writeDenpyouMonth(denpyouPath("本店", 2003, 3), *m).ok());
+    curYear = 2003, curMonth = 3;
+    auto check = [](auto& w) {
+        w.load();
+        w.show();
+        for (int width : {1280, 640}) {
+            w.resize(width, 768);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            SCOPED_TRACE(width);
+            EXPECT_GT(w.listGrid()->rows(), 1);
+            EXPECT_GE(expectTotalsUnderTheirColumns(*w.listGrid(), *w.totalsGrid()), 1);
+        }
+    };
+    {
+        SCOPED_TRACE("period list");
+        PeriodListWindow w;
+        check(w);
+    }
+    {
+        SCOPED_TRACE("monthly summary");
+        MonthlySummaryWindow w;
+        check(w);
+    }
+    {
+        SCOPED_TRACE("cash book");
+        CashBookWindow w;
+        check(w);
+        EXPECT_EQ(w.totalsGrid()->text(1, 2), QStringLiteral("¥999,999,999,999"));
+    }
+}
+
+// One long party name among short ones: the party columns stay right-aligned, no wider than
+// leaves the figures their room on a 1280-pixel screen; the long name is cut with "…", its
+// start kept, and the short names and headings stay in view.
+TEST_F(SummaryWindowsTest, ALongPartyNameIsCutAndTheOthersStayInView) {
+    const std::string longName(63, 'W');
+    siireCount = 2;
+    siireNames[1] = longName;
+    siireIds[1] = 8;
+    auto m = std::make_unique<DenpyouMonth>();
+    for (int to : {7, 8})
+        appendVoucher((*m)[10], {.amount = 999999999999.0,
+                                 .fromKind = 2,
+                                 .toKind = 1,
+                                 .toId = to,
+                                 .entryType = 1,
+                                 .tax = 99999999999.0});
+    ASSERT_TRUE(writeDenpyouMonth(denpyouPath("本店", 2003, 3), *m).ok());
+    curYear = 2003, curMonth = 3;
+    auto check = [&](auto& w) {
+        w.load();
+        w.show();
+        w.resize(1280, 768);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        Grid& list = *w.listGrid();
+        ASSERT_EQ(list.rows(), 3);
+        EXPECT_EQ(list.text(2, 8), QString::fromStdString(longName));
+        const QString shown = list.shownText(2, 8);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(QString::fromStdString(longName).startsWith(shown.chopped(1)));
+        EXPECT_EQ(list.shownText(1, 8), QStringLiteral("酒屋"));
+        EXPECT_EQ(list.cellAlignment(1, 8) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        // Every column, the party columns with their headings, lies in view.
+        for (int col = 0; col < list.cols(); ++col)
+            EXPECT_TRUE(list.viewport()->rect().contains(list.cellRect(0, col, list.viewport())))
+                << list.text(0, col).toStdString();
+    };
+    {
+        SCOPED_TRACE("period list");
+        PeriodListWindow w;
+        check(w);
+    }
+    {
+        SCOPED_TRACE("monthly summary");
+        MonthlySummaryWindow w;
+        check(w);
     }
 }

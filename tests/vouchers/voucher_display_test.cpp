@@ -214,3 +214,33 @@ TEST_F(VoucherDisplayTest, SumsPastTwelveDigitsArePaintedWholeWithTheirSign) {
         }
     });
 }
+
+// A department of a 63-character name in どこから: the column grows no wider than leaves the
+// amount, tax and excluded columns in view on a 1280×768 screen; the name is cut with "…", its
+// start kept.
+TEST_F(VoucherDisplayTest, ALongDepartmentNameLeavesTheAmountsInView) {
+    QString name;
+    for (int i = 0; name.size() < 63; ++i)
+        name += QString::number(i % 10) + QStringLiteral("号店");
+    name.truncate(63);
+    addBusyo(name.toStdString(), 6);
+    ASSERT_TRUE(writeDepartments(rootFilePath("misena.dat")).ok());
+    curBusyo = busyoCount - 1;
+    auto month = std::make_unique<DenpyouMonth>();
+    append((*month)[2], {999999999999, 2, 0, 1, 10, 1, 2});
+    append((*month)[2], {-999999999999, 2, 0, 1, 10, 1, 2});
+    ASSERT_TRUE(writeDenpyouMonth(denpyouPath(name.toStdString(), 2014, 4), *month).ok());
+    TestScript script;
+    withVoucherBook(script, [&](Window& w) {
+        w.resize(1280, 768);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const Grid& grid = *w.voucherGrid();
+        ASSERT_EQ(cell(w, 1, Window::kFromCol), name);
+        const QString shown = grid.shownText(1, Window::kFromCol);
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+        EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+        for (int col = 0; col <= Window::kExcludedCol; ++col)
+            EXPECT_TRUE(grid.viewport()->rect().contains(grid.cellRect(1, col, grid.viewport())))
+                << grid.text(0, col).toStdString();
+    });
+}
