@@ -3,6 +3,8 @@
 #include "platform/controls.h"
 #include "platform/figure_label.h"
 #include "support/painted_figures.h"
+#include "support/painted_ink.h"
+#include "support/text_room.h"
 #include "support/ui_script.h"
 
 #include <QApplication>
@@ -95,6 +97,46 @@ TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
     EXPECT_EQ(painted->fitted.text, QStringLiteral("abc"));
 }
 
+// Read from the pixels: a figure too wide for a framed label is drawn smaller, whole with its
+// sign, and only inside the frame and the indent a label keeps beside its text.
+TEST(FigureFit, ALabelDrawsAWideFigureSmallerInsideItsFrameAndIndent) {
+    QWidget window;
+    auto* label = new FigureLabel(&window);
+    label->setFont(amountFont());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setLineWidth(2);
+    const QString figure = QStringLiteral("-1,999,999,999,998");
+    const int indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    const int needed = label->fontMetrics().horizontalAdvance(figure);
+    label->setGeometry(0, 0, needed * 3 / 4 + 2 * label->frameWidth() + indent, 30);
+    window.show();
+    QRect room = label->contentsRect();
+    room.setRight(room.right() - indent);
+    auto show = [&](const QString& text) { label->setText(text); };
+    const int fullHeight = inkOfText(*label, show, QStringLiteral("-9,990")).bounds.height();
+    expectSignedFigureInside(inkOfText(*label, show, figure), room, fullHeight);
+    EXPECT_EQ(label->shownText().text, figure); // smaller, not cut
+}
+
+// A framed label's margin lies within the half "x" it keeps beside its text: at its size hint
+// a figure shows at the label's own size, whatever the margin.
+TEST(FigureFit, AFramedLabelAtItsSizeHintShowsItsFigureAtItsOwnSize) {
+    for (const int margin : {0, 2, 4}) {
+        SCOPED_TRACE(margin);
+        FigureLabel label(kWidestTwelve);
+        label.setFont(amountFont());
+        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label.setFrameShape(QFrame::Panel);
+        label.setMargin(margin);
+        label.resize(label.sizeHint());
+        const FittedText shown = label.shownText();
+        EXPECT_EQ(shown.text, kWidestTwelve);
+        EXPECT_EQ(shown.points, 9);
+    }
+}
+
 // A box not being typed in paints a long figure as a label does; typed in, it shows the real
 // text, and the figure it holds is never changed by the painting.
 TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
@@ -127,6 +169,27 @@ TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
     EXPECT_EQ(box->text(), kFigures[std::size(kFigures) - 1].text);
 }
 
+// Read from the pixels: a box left paints a figure too wide for it smaller, whole with its
+// sign, inside the margins a line edit keeps.
+TEST(FigureFit, ABoxLeftDrawsAWideFigureSmallerInsideItsMargins) {
+    QWidget window;
+    auto* other = new TextBox(&window);
+    auto* box = new TextBox(&window);
+    box->setFont(amountFont());
+    box->setAlignment(Qt::AlignRight);
+    const QString figure = QStringLiteral("-1,999,999,999,998");
+    box->setGeometry(0, 30, 200, box->sizeHint().height());
+    const int extra = box->width() - textRoom(box);
+    box->resize(box->fontMetrics().horizontalAdvance(figure) * 3 / 4 + extra, box->height());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    auto show = [&](const QString& text) { box->setText(text); };
+    const int fullHeight = inkOfText(*box, show, QStringLiteral("-9,990")).bounds.height();
+    expectSignedFigureInside(inkOfText(*box, show, figure), textRoomRect(box), fullHeight);
+    EXPECT_EQ(box->text(), figure);
+}
+
 // A figure is taken as fitting without being laid out only where it truly fits: in the
 // program's fonts, a room a little narrower than the figure always gets it smaller or cut.
 TEST(FigureFit, AFigureIsNeverTakenAsFittingARoomNarrowerThanIt) {
@@ -152,7 +215,8 @@ TEST(FigureFit, AFigureIsNeverTakenAsFittingARoomNarrowerThanIt) {
     }
 }
 
-// A password of digits is a figure to look at, but its box keeps hiding it when left.
+// A password of digits is a figure to look at, but its box keeps hiding it when left: what it
+// paints is the same whichever digits it holds.
 TEST(FigureFit, APasswordBoxKeepsItsDigitsHidden) {
     QWidget window;
     auto* other = new TextBox(&window);
@@ -162,8 +226,9 @@ TEST(FigureFit, APasswordBoxKeepsItsDigitsHidden) {
     window.show();
     QApplication::setActiveWindow(&window);
     other->setFocus();
-    ScreenTextRecording rec;
-    box->setText(QStringLiteral("1234"));
-    box->grab();
-    EXPECT_EQ(rec.last(box), nullptr);
+    auto show = [&](const QString& text) { box->setText(text); };
+    const TextInk ones = inkOfText(*box, show, QStringLiteral("1111"));
+    EXPECT_FALSE(ones.bounds.isEmpty()); // its dots
+    EXPECT_TRUE(inkOfText(*box, show, QStringLiteral("9876")).changed == ones.changed)
+        << "its digits are painted";
 }
