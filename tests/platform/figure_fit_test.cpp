@@ -72,7 +72,7 @@ TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
         label->resize(full, 24);
         label->setText(f.text);
         const ScreenText* painted = paintedBy(rec, *label, label);
-        EXPECT_TRUE(expectPaintedFigure(painted, f.text));
+        EXPECT_TRUE(paintedWhole(painted, f.text));
         ASSERT_TRUE(painted);
         EXPECT_EQ(painted->room, label->textRoom());
         // Smaller only where the figure is wider than the label, as fourteen digits are.
@@ -85,16 +85,19 @@ TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
         label->resize(full / 2, 24);
         painted = paintedBy(rec, *label, label);
         if (f.digits > 12) {
-            EXPECT_FALSE(expectPaintedFigure(painted, f.text)); // cut, its sign kept
+            EXPECT_FALSE(paintedWhole(painted, f.text)); // cut, its sign kept
         } else {
-            expectPaintedFigure(painted, f.text);
+            paintedWhole(painted, f.text);
         }
     }
-    // A text that is no figure is painted as it is.
+    // A text that is no figure is painted as it is, measured only for the recording.
     label->setText(QStringLiteral("abc"));
+    EXPECT_EQ(label->shownText().width, ScreenFont::kUnmeasured);
     const ScreenText* painted = paintedBy(rec, *label, label);
     ASSERT_TRUE(painted);
     EXPECT_EQ(painted->fitted.text, QStringLiteral("abc"));
+    EXPECT_EQ(painted->fitted.width,
+              QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("abc")));
 }
 
 // Read from the pixels: a figure too wide for a framed label is drawn smaller, whole with its
@@ -137,6 +140,33 @@ TEST(FigureFit, AFramedLabelAtItsSizeHintShowsItsFigureAtItsOwnSize) {
     }
 }
 
+// A smaller size is the largest quarter point at which the text fits, so that texts fitted to
+// rooms alike share a font; the smallest size, where even that is too wide, cut.
+TEST(FigureFit, SmallerSizesAreQuarterPoints) {
+    const QString text = QStringLiteral("-123,456,789"); // twelve units a point
+    const auto width = [](const QString& t, double points) { return t.size() * points; };
+    const struct {
+        double room;
+        double points;
+        bool cut;
+    } cases[] = {{108, 9, false},  {107.9, 8.75, false}, {100, 8.25, false},
+                 {90, 7.5, false}, {72.5, 6, false},     {71.9, 6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        const FittedText fitted = fitText(text, c.room, 9, 6, TextKeep::End, width);
+        EXPECT_EQ(fitted.points, c.points);
+        EXPECT_EQ(fitted.cut, c.cut);
+    }
+    const ScreenFont font(amountFont());
+    const double full = QFontMetricsF(amountFont()).horizontalAdvance(kWidestTwelve);
+    for (const double share : {0.95, 0.9, 0.83, 0.77, 0.71}) {
+        SCOPED_TRACE(share);
+        const FittedText fitted = font.fit(kWidestTwelve, full * share, TextKeep::End);
+        EXPECT_LT(fitted.points, font.points());
+        EXPECT_EQ(fitted.points * 4, std::floor(fitted.points * 4));
+    }
+}
+
 // A box not being typed in paints a long figure as a label does; typed in, it shows the real
 // text, and the figure it holds is never changed by the painting.
 TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
@@ -155,7 +185,7 @@ TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
         SCOPED_TRACE(f.text.toStdString());
         box->setText(f.text);
         const ScreenText* painted = paintedBy(rec, *box, box);
-        EXPECT_TRUE(expectPaintedFigure(painted, f.text));
+        EXPECT_TRUE(paintedWhole(painted, f.text));
         if (painted && f.digits == 12) {
             EXPECT_EQ(painted->fitted.points, 9);
         }

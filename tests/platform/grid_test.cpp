@@ -204,7 +204,7 @@ TEST(Grid, AFigureWiderThanItsCellIsPaintedSmallerOrCutWithItsSign) {
         for (int col = 0; col < 3; ++col) {
             SCOPED_TRACE(figures[i].toStdString() + " in column " + std::to_string(col));
             const ScreenText* painted = rec.last(&g, {col, i + 1});
-            const bool whole = expectPaintedFigure(painted, figures[i]);
+            const bool whole = paintedWhole(painted, figures[i]);
             ASSERT_TRUE(painted);
             EXPECT_EQ(painted->room.width(), g.colWidth(col) / kTwipsPerPixel - 5);
             EXPECT_EQ(g.shownText(i + 1, col), painted->fitted.text);
