@@ -5,7 +5,9 @@
 //         as wide as their widest figure as the windows make them, against drawing the same
 //         texts at the same places on an image of the same size (aim: within 1.5 x);
 //   cut   the same screen with columns too narrow for every figure, each then measured and
-//         drawn smaller, against the same plain drawing (aim: within 3 x).
+//         drawn smaller, against the same plain drawing (aim: within 2 x);
+//   names one screen of a list of dates and bank names, texts drawn whole, against the same
+//         plain drawing of its texts (aim: within 1.5 x).
 //
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
 //   cmake --build build-bench --target grid_bench -j
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace lukana::platform;
@@ -38,10 +41,27 @@ QString cellText(int row, int col) {
     return col == 0 ? QString::number(row) : QString::number(row * 37 + col * 1000);
 }
 
+// Dates and bank names, as a list of deposits shows them.
+QString nameText(int row, int col) {
+    static const QString banks[] = {
+        QStringLiteral("みずほ銀行 本店"), QStringLiteral("三井住友銀行 新宿西口支店"),
+        QStringLiteral("ゆうちょ銀行"), QStringLiteral("東京中央信用金庫 上野駅前支店")};
+    if (col % 2 == 0)
+        return QStringLiteral("%1/%2/%3")
+            .arg(2004 + row % 20)
+            .arg(row % 12 + 1, 2)
+            .arg(row % 28 + 1, 2);
+    return banks[(row + col) % std::size(banks)];
+}
+
 class ListRows : public GridRowSource {
   public:
+    explicit ListRows(QString (*text)(int, int)) : text_(text) {}
     int rowCount() const override { return kListRows; }
-    QString text(int row, int col) const override { return cellText(row, col); }
+    QString text(int row, int col) const override { return text_(row, col); }
+
+  private:
+    QString (*text_)(int, int);
 };
 
 } // namespace
@@ -84,12 +104,12 @@ int main(int argc, char** argv) {
     list.resize(1000, 600);
     list.setCols(kCols);
     list.setRows(1);
-    ListRows rows;
+    ListRows rows(cellText);
     list.setRowSource(&rows);
     list.show();
     list.setTopRow(kListRows / 2);
     QImage image(list.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    auto drawPlainly = [&] {
+    auto drawPlainlyFrom = [&](const Grid& list) {
         QPainter p(&image);
         p.setFont(list.font());
         for (int r = 0; r < list.rows(); ++r) {
@@ -104,6 +124,7 @@ int main(int argc, char** argv) {
             }
         }
     };
+    auto drawPlainly = [&] { drawPlainlyFrom(list); };
     for (int c = 0; c < kCols; ++c)
         list.setColWidthFitting(c, 0, cellText(kListRows - 1, c));
     const Timing draw = timed(runs, [&] { list.viewport()->render(&image); });
@@ -113,10 +134,24 @@ int main(int argc, char** argv) {
     const Timing cut = timed(runs, [&] { list.viewport()->render(&image); });
     const Timing cutReference = timed(runs, drawPlainly);
 
+    Grid names;
+    names.resize(1000, 600);
+    names.setCols(kCols);
+    names.setRows(1);
+    ListRows nameRows(nameText);
+    names.setRowSource(&nameRows);
+    names.show();
+    names.setTopRow(kListRows / 2);
+    for (int c = 0; c < kCols; ++c)
+        names.setColWidthFitting(c, 0, nameText(3, c));
+    const Timing namesDraw = timed(runs, [&] { names.viewport()->render(&image); });
+    const Timing namesReference = timed(runs, [&] { drawPlainlyFrom(names); });
+
     std::printf("%-6s %10s %12s %8s %6s %8s\n", "work", "ms", "reference ms", "ratio", "aim",
                 "CPU");
     report("fill", fill, fillReference, 2.0);
     report("draw", draw, drawReference, 1.5);
-    report("cut", cut, cutReference, 3.0);
+    report("cut", cut, cutReference, 2.0);
+    report("names", namesDraw, namesReference, 1.5);
     return 0;
 }

@@ -12,15 +12,22 @@ FigureLabel::FigureLabel(const QString& text, QWidget* parent) : QLabel(text, pa
 QRect FigureLabel::textRoom() const {
     const int m = margin();
     QRect room = contentsRect().adjusted(m, m, -m, -m);
-    // As a label draws it: a framed label without an indent of its own keeps half an "x".
+    // As a label draws it: a framed label without an indent of its own keeps half an "x" from
+    // its frame, its margin included, which is what its size hint leaves for it.
     int in = indent();
-    if (in < 0)
-        in = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (in < 0 && frameWidth() > 0)
+        in = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (in <= 0)
+        return room;
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
     if (a & Qt::AlignLeft)
         room.setLeft(room.left() + in);
     if (a & Qt::AlignRight)
         room.setRight(room.right() - in);
+    if (a & Qt::AlignTop)
+        room.setTop(room.top() + in);
+    if (a & Qt::AlignBottom)
+        room.setBottom(room.bottom() - in);
     return room;
 }
 

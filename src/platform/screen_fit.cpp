@@ -42,10 +42,13 @@ double ScreenFont::widthBound(const QString& text) const {
 FittedText ScreenFont::fit(const QString& text, double room, TextKeep keep, double smallest) const {
     if (const double bound = widthBound(text); bound <= room)
         return {text, points_, bound};
-    return fitText(text, room, points_, smallest, keep, [&](const QString& t, double size) {
-        return size == points_ ? metrics_.horizontalAdvance(t)
-                               : sizedAt(size).metrics.horizontalAdvance(t);
-    });
+    return fitText(text, room, points_, smallest, keep,
+                   [&](const QString& t, double size) { return widthAt(t, size); });
+}
+
+double ScreenFont::widthAt(const QString& text, double points) const {
+    return points == points_ ? metrics_.horizontalAdvance(text)
+                             : sizedAt(points).metrics.horizontalAdvance(text);
 }
 
 const ScreenFont::Sized& ScreenFont::sizedAt(double points) const {
@@ -61,7 +64,7 @@ const QFont& ScreenFont::fontAt(double points) const {
 }
 
 FittedText ScreenFont::whole(const QString& text) const {
-    return {text, points_, metrics_.horizontalAdvance(text)};
+    return {text, points_, kUnmeasured};
 }
 
 FittedText fitOnScreen(const QString& text, const QFont& font, double room, TextKeep keep,
@@ -78,8 +81,11 @@ void drawFitted(QPainter& painter, const QRect& room, Qt::Alignment alignment,
     painter.drawText(room, static_cast<int>(alignment), fitted.text);
     if (smaller)
         painter.setFont(font.font());
-    if (recording)
-        recording->texts.push_back({owner, cell, room, fitted});
+    if (recording) {
+        ScreenText& text = recording->texts.emplace_back(ScreenText{owner, cell, room, fitted});
+        if (text.fitted.width == ScreenFont::kUnmeasured)
+            text.fitted.width = font.widthAt(fitted.text, fitted.points);
+    }
 }
 
 ScreenTextRecording::ScreenTextRecording() {

@@ -30,8 +30,12 @@ class ScreenFont {
     // The text as it fits in room pixels, drawn in the font or smaller (down to smallest).
     FittedText fit(const QString& text, double room, TextKeep keep,
                    double smallest = kSmallestScreenPoints) const;
-    // The text whole, however wide.
+    // The text whole, however wide; its width is left unmeasured (kUnmeasured), as drawing
+    // it needs none.
     FittedText whole(const QString& text) const;
+    static constexpr double kUnmeasured = -1;
+    // The text's width at a size the font was fitted to.
+    double widthAt(const QString& text, double points) const;
     // The font at another size.
     const QFont& fontAt(double points) const;
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lukana::platform {
 
@@ -10,8 +11,8 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("…");
 
-// The smallest step a size is lowered by: hinted widths at a coarse resolution do not shrink
-// in proportion to the size.
+// The step between the sizes tried: hinted widths at a coarse resolution do not shrink in
+// proportion to the size, and each size tried is a font to make.
 constexpr double kPointStep = 0.25;
 
 bool isFigureMark(QChar c) {
@@ -56,7 +57,9 @@ FittedText fitText(const QString& text, double room, double points, double small
     if (width <= room || text.isEmpty())
         return {text, points, width};
     smallest = std::min(smallest, points);
-    double size = std::max(smallest, std::min(points, points * room / width));
+    // Tried on the quarter points below the size, so that texts fitted alike share a font.
+    const double guess = std::floor(points * room / width / kPointStep) * kPointStep;
+    double size = std::max(smallest, std::min(points - kPointStep, guess));
     for (;;) {
         width = widthAt(text, size);
         if (width <= room || size <= smallest)

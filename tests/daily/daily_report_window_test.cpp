@@ -260,7 +260,7 @@ TEST_F(DailyReportTest, SumsPastTwelveDigitsArePaintedWholeWithTheirSign) {
                 if (label->text().isEmpty())
                     continue;
                 SCOPED_TRACE(label->text().toStdString());
-                EXPECT_TRUE(expectPaintedFigure(paintedBy(rec, *label, label), label->text()));
+                EXPECT_TRUE(paintedWhole(paintedBy(rec, *label, label), label->text()));
             }
         };
         for (int box : {2, 3, 29, 30})

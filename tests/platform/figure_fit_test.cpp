@@ -3,6 +3,8 @@
 #include "platform/controls.h"
 #include "platform/figure_label.h"
 #include "support/painted_figures.h"
+#include "support/painted_ink.h"
+#include "support/text_room.h"
 #include "support/ui_script.h"
 
 #include <QApplication>
@@ -70,7 +72,7 @@ TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
         label->resize(full, 24);
         label->setText(f.text);
         const ScreenText* painted = paintedBy(rec, *label, label);
-        EXPECT_TRUE(expectPaintedFigure(painted, f.text));
+        EXPECT_TRUE(paintedWhole(painted, f.text));
         ASSERT_TRUE(painted);
         EXPECT_EQ(painted->room, label->textRoom());
         // Smaller only where the figure is wider than the label, as fourteen digits are.
@@ -83,16 +85,86 @@ TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
         label->resize(full / 2, 24);
         painted = paintedBy(rec, *label, label);
         if (f.digits > 12) {
-            EXPECT_FALSE(expectPaintedFigure(painted, f.text)); // cut, its sign kept
+            EXPECT_FALSE(paintedWhole(painted, f.text)); // cut, its sign kept
         } else {
-            expectPaintedFigure(painted, f.text);
+            paintedWhole(painted, f.text);
         }
     }
-    // A text that is no figure is painted as it is.
+    // A text that is no figure is painted as it is, measured only for the recording.
     label->setText(QStringLiteral("abc"));
+    EXPECT_EQ(label->shownText().width, ScreenFont::kUnmeasured);
     const ScreenText* painted = paintedBy(rec, *label, label);
     ASSERT_TRUE(painted);
     EXPECT_EQ(painted->fitted.text, QStringLiteral("abc"));
+    EXPECT_EQ(painted->fitted.width,
+              QFontMetricsF(label->font()).horizontalAdvance(QStringLiteral("abc")));
+}
+
+// Read from the pixels: a figure too wide for a framed label is drawn smaller, whole with its
+// sign, and only inside the frame and the indent a label keeps beside its text.
+TEST(FigureFit, ALabelDrawsAWideFigureSmallerInsideItsFrameAndIndent) {
+    QWidget window;
+    auto* label = new FigureLabel(&window);
+    label->setFont(amountFont());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setLineWidth(2);
+    const QString figure = QStringLiteral("-1,999,999,999,998");
+    const int indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    const int needed = label->fontMetrics().horizontalAdvance(figure);
+    label->setGeometry(0, 0, needed * 3 / 4 + 2 * label->frameWidth() + indent, 30);
+    window.show();
+    QRect room = label->contentsRect();
+    room.setRight(room.right() - indent);
+    auto show = [&](const QString& text) { label->setText(text); };
+    const int fullHeight = inkOfText(*label, show, QStringLiteral("-9,990")).bounds.height();
+    expectSignedFigureInside(inkOfText(*label, show, figure), room, fullHeight);
+    EXPECT_EQ(label->shownText().text, figure); // smaller, not cut
+}
+
+// A framed label's margin lies within the half "x" it keeps beside its text: at its size hint
+// a figure shows at the label's own size, whatever the margin.
+TEST(FigureFit, AFramedLabelAtItsSizeHintShowsItsFigureAtItsOwnSize) {
+    for (const int margin : {0, 2, 4}) {
+        SCOPED_TRACE(margin);
+        FigureLabel label(kWidestTwelve);
+        label.setFont(amountFont());
+        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label.setFrameShape(QFrame::Panel);
+        label.setMargin(margin);
+        label.resize(label.sizeHint());
+        const FittedText shown = label.shownText();
+        EXPECT_EQ(shown.text, kWidestTwelve);
+        EXPECT_EQ(shown.points, 9);
+    }
+}
+
+// A smaller size is the largest quarter point at which the text fits, so that texts fitted to
+// rooms alike share a font; the smallest size, where even that is too wide, cut.
+TEST(FigureFit, SmallerSizesAreQuarterPoints) {
+    const QString text = QStringLiteral("-123,456,789"); // twelve units a point
+    const auto width = [](const QString& t, double points) { return t.size() * points; };
+    const struct {
+        double room;
+        double points;
+        bool cut;
+    } cases[] = {{108, 9, false},  {107.9, 8.75, false}, {100, 8.25, false},
+                 {90, 7.5, false}, {72.5, 6, false},     {71.9, 6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        const FittedText fitted = fitText(text, c.room, 9, 6, TextKeep::End, width);
+        EXPECT_EQ(fitted.points, c.points);
+        EXPECT_EQ(fitted.cut, c.cut);
+    }
+    const ScreenFont font(amountFont());
+    const double full = QFontMetricsF(amountFont()).horizontalAdvance(kWidestTwelve);
+    for (const double share : {0.95, 0.9, 0.83, 0.77, 0.71}) {
+        SCOPED_TRACE(share);
+        const FittedText fitted = font.fit(kWidestTwelve, full * share, TextKeep::End);
+        EXPECT_LT(fitted.points, font.points());
+        EXPECT_EQ(fitted.points * 4, std::floor(fitted.points * 4));
+    }
 }
 
 // A box not being typed in paints a long figure as a label does; typed in, it shows the real
@@ -113,7 +185,7 @@ TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
         SCOPED_TRACE(f.text.toStdString());
         box->setText(f.text);
         const ScreenText* painted = paintedBy(rec, *box, box);
-        EXPECT_TRUE(expectPaintedFigure(painted, f.text));
+        EXPECT_TRUE(paintedWhole(painted, f.text));
         if (painted && f.digits == 12) {
             EXPECT_EQ(painted->fitted.points, 9);
         }
@@ -125,6 +197,27 @@ TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
     box->grab();
     EXPECT_EQ(rec.last(box), nullptr); // the line edit's own painting, the whole text
     EXPECT_EQ(box->text(), kFigures[std::size(kFigures) - 1].text);
+}
+
+// Read from the pixels: a box left paints a figure too wide for it smaller, whole with its
+// sign, inside the margins a line edit keeps.
+TEST(FigureFit, ABoxLeftDrawsAWideFigureSmallerInsideItsMargins) {
+    QWidget window;
+    auto* other = new TextBox(&window);
+    auto* box = new TextBox(&window);
+    box->setFont(amountFont());
+    box->setAlignment(Qt::AlignRight);
+    const QString figure = QStringLiteral("-1,999,999,999,998");
+    box->setGeometry(0, 30, 200, box->sizeHint().height());
+    const int extra = box->width() - textRoom(box);
+    box->resize(box->fontMetrics().horizontalAdvance(figure) * 3 / 4 + extra, box->height());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    auto show = [&](const QString& text) { box->setText(text); };
+    const int fullHeight = inkOfText(*box, show, QStringLiteral("-9,990")).bounds.height();
+    expectSignedFigureInside(inkOfText(*box, show, figure), textRoomRect(box), fullHeight);
+    EXPECT_EQ(box->text(), figure);
 }
 
 // A figure is taken as fitting without being laid out only where it truly fits: in the
@@ -152,7 +245,8 @@ TEST(FigureFit, AFigureIsNeverTakenAsFittingARoomNarrowerThanIt) {
     }
 }
 
-// A password of digits is a figure to look at, but its box keeps hiding it when left.
+// A password of digits is a figure to look at, but its box keeps hiding it when left: what it
+// paints is the same whichever digits it holds.
 TEST(FigureFit, APasswordBoxKeepsItsDigitsHidden) {
     QWidget window;
     auto* other = new TextBox(&window);
@@ -162,8 +256,9 @@ TEST(FigureFit, APasswordBoxKeepsItsDigitsHidden) {
     window.show();
     QApplication::setActiveWindow(&window);
     other->setFocus();
-    ScreenTextRecording rec;
-    box->setText(QStringLiteral("1234"));
-    box->grab();
-    EXPECT_EQ(rec.last(box), nullptr);
+    auto show = [&](const QString& text) { box->setText(text); };
+    const TextInk ones = inkOfText(*box, show, QStringLiteral("1111"));
+    EXPECT_FALSE(ones.bounds.isEmpty()); // its dots
+    EXPECT_TRUE(inkOfText(*box, show, QStringLiteral("9876")).changed == ones.changed)
+        << "its digits are painted";
 }

@@ -2,6 +2,7 @@
 #include "platform/grid.h"
 #include "support/grid_clicks.h"
 #include "support/painted_figures.h"
+#include "support/painted_ink.h"
 #include "support/ui_script.h"
 
 #include <QFontInfo>
@@ -203,7 +204,7 @@ TEST(Grid, AFigureWiderThanItsCellIsPaintedSmallerOrCutWithItsSign) {
         for (int col = 0; col < 3; ++col) {
             SCOPED_TRACE(figures[i].toStdString() + " in column " + std::to_string(col));
             const ScreenText* painted = rec.last(&g, {col, i + 1});
-            const bool whole = expectPaintedFigure(painted, figures[i]);
+            const bool whole = paintedWhole(painted, figures[i]);
             ASSERT_TRUE(painted);
             EXPECT_EQ(painted->room.width(), g.colWidth(col) / kTwipsPerPixel - 5);
             EXPECT_EQ(g.shownText(i + 1, col), painted->fitted.text);
@@ -218,6 +219,21 @@ TEST(Grid, AFigureWiderThanItsCellIsPaintedSmallerOrCutWithItsSign) {
                 EXPECT_EQ(painted->fitted.points, QFontInfo(g.font()).pointSizeF());
             }
         }
+}
+
+// Read from the pixels: a figure too wide for its cell is drawn smaller, whole with its sign,
+// inside the cell's margins.
+TEST(Grid, AWideFigureIsDrawnSmallerInsideItsCell) {
+    GridInWindow w;
+    Grid& g = *w.grid;
+    const QString figure = QStringLiteral("-1,999,999,999,998");
+    g.setColWidth(0, 1500);
+    g.setColWidth(1, (g.fontMetrics().horizontalAdvance(figure) * 3 / 4 + 5) * kTwipsPerPixel);
+    auto show = [&](const QString& text) { g.setText(1, 1, text); };
+    const int fullHeight = inkOfText(g, show, QStringLiteral("-9,990")).bounds.height();
+    const QRect room = g.cellRect(1, 1, &g).adjusted(2, 0, -3, -1);
+    expectSignedFigureInside(inkOfText(g, show, figure), room, fullHeight);
+    EXPECT_EQ(g.shownText(1, 1), figure); // smaller, not cut
 }
 
 TEST(Grid, AlignmentCellOverColumnOverGeneral) {

@@ -426,9 +426,23 @@ TEST(Printer, RecordsColoursFillsWedgesAndPrintedLines) {
 }
 
 TEST(PainterSurface, AFittedFigureEndsJustInsideItsRuleWhateverItsWidth) {
-    // Two user units a pixel; the rule at 600 units is pixel 300.
-    for (const char* text : {"0", "-¥99,999,999", "金額計", "@1,666.6"}) {
-        SCOPED_TRACE(text);
+    // Two user units a pixel; the rules at 200 and 600 units are pixels 100 and 300. The last
+    // texts are wider than the rules at 10 points: drawn smaller, the longest cut as well.
+    const QString nines = QStringLiteral("999,").repeated(7);
+    const struct {
+        QString text;
+        bool fitsAtTen;
+    } cases[] = {
+        {QStringLiteral("0"), true},
+        {QStringLiteral("-¥99,999,999"), true},
+        {QStringLiteral("金額計"), true},
+        {QStringLiteral("@1,666.6"), true},
+        {QStringLiteral("-¥") + nines + QStringLiteral("999"), false},
+        {QStringLiteral("金額計").repeated(6), false},
+        {QStringLiteral("-¥") + nines + nines + QStringLiteral("999"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         QImage image = blankImage();
         double digitPixels = 0;
         {
@@ -436,10 +450,13 @@ TEST(PainterSurface, AFittedFigureEndsJustInsideItsRuleWhateverItsWidth) {
             PainterSurface surface(painter, QRectF(0, 0, 400, 300));
             surface.setScale({0, 0}, {800, 600});
             surface.setFontSize(10);
-            textBetweenRules(surface, 0, 600, 100, QString::fromUtf8(text), 10);
+            EXPECT_EQ(surface.textWidth(c.text) < 400 - surface.textWidth(QStringLiteral("0")),
+                      c.fitsAtTen);
+            textBetweenRules(surface, 200, 600, 100, c.text, 10);
             digitPixels = surface.textWidth(QStringLiteral("0")) / 2;
         }
         const QRect ink = inkOf(image);
+        EXPECT_GT(ink.left(), 100);
         EXPECT_LT(ink.right(), 300);
         EXPECT_GE(ink.right(), 300 - digitPixels);
     }

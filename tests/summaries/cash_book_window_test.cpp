@@ -315,11 +315,11 @@ TEST_F(CashBookWindowTest, SumsPastTwelveDigitsArePaintedWhole) {
         << figures.join(' ').toStdString();
     w.previousBalanceBox()->setText(QStringLiteral("-1234567890123"));
     ScreenTextRecording rec;
-    EXPECT_TRUE(expectPaintedFigure(paintedBy(rec, *w.previousBalanceBox(), w.previousBalanceBox()),
-                                    QStringLiteral("-1234567890123")));
+    EXPECT_TRUE(paintedWhole(paintedBy(rec, *w.previousBalanceBox(), w.previousBalanceBox()),
+                             QStringLiteral("-1234567890123")));
 }
 
-TEST_F(CashBookWindowTest, PreviousBalanceTakesTwelveDigitsAndShowsThemWhole) {
+TEST_F(CashBookWindowTest, PreviousBalanceShowsTwelveDigitsWhole) {
     CashBookWindow w;
     w.load();
     w.show(); // laid out as on screen
@@ -327,19 +327,43 @@ TEST_F(CashBookWindowTest, PreviousBalanceTakesTwelveDigitsAndShowsThemWhole) {
     for (const char* figure : {"999999999999", "-999999999999", "-999,999,999,999"})
         EXPECT_GE(textRoom(box), box->fontMetrics().horizontalAdvance(QString::fromUtf8(figure)))
             << figure;
+}
 
-    box->clear();
-    typeText(box, QStringLiteral("-999999999999"));
-    TestScript script;
-    script.answer(Answer::Ok);
-    typeText(box, QStringLiteral("9"));
-    ASSERT_EQ(script.boxes().size(), 1u);
-    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
-    EXPECT_EQ(box->text(), QStringLiteral("-999999999999"));
-    EXPECT_EQ(w.listGrid()->text(1, 5), QStringLiteral("-¥999,999,979,999"));
-    w.nextMonthButton()->click();
-    EXPECT_EQ(file("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n-999999999999\r\n");
-    EXPECT_EQ(file("本店", 2004, 4), " 1\r\n 2\r\n 0\r\n-999999984999\r\n");
+// A key that would make the balance pass twelve digits is refused with the message, whether
+// typed in digits or in an exponent form, which stands for its figure: the box keeps the figure
+// typed before it, and the month is carried and stored with that figure however it is left.
+TEST_F(CashBookWindowTest, PreviousBalanceTakesTwelveDigitsAndRefusesMore) {
+    const struct {
+        const char* typed;
+        const char* refusedKey;
+        const char* balance; // the list's first balance
+        QPushButton* (CashBookWindow::*leave)() const;
+        const char* march;
+        const char* april;
+    } cases[] = {
+        {"-999999999999", "9", "-¥999,999,979,999", &CashBookWindow::nextMonthButton,
+         "-999999999999", "-999999984999"},
+        {"1e2", "0", "¥20,100", &CashBookWindow::backButton, " 100", " 15100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CashBookWindow w;
+        w.load();
+        TextBox* box = w.previousBalanceBox();
+        box->clear();
+        typeText(box, QString::fromUtf8(c.typed));
+        TestScript script;
+        script.answer(Answer::Ok);
+        typeText(box, QString::fromUtf8(c.refusedKey));
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->cursorPosition(), box->text().size());
+        EXPECT_EQ(w.listGrid()->text(1, 5), QString::fromUtf8(c.balance));
+        (w.*c.leave)()->click();
+        EXPECT_EQ(file("本店", 2004, 3), std::string(" 1\r\n 2\r\n 0\r\n") + c.march + "\r\n");
+        EXPECT_EQ(file("本店", 2004, 4), std::string(" 1\r\n 2\r\n 0\r\n") + c.april + "\r\n");
+    }
 }
 
 TEST_F(CashBookWindowTest, AStoredBalancePastTwelveDigitsIsShownWithoutAMessage) {
@@ -350,27 +374,6 @@ TEST_F(CashBookWindowTest, AStoredBalancePastTwelveDigitsIsShownWithoutAMessage)
     EXPECT_EQ(w.previousBalanceBox()->text(), QStringLiteral("1234567890123"));
     EXPECT_EQ(w.listGrid()->text(2, 5), QStringLiteral("¥1,234,567,905,123"));
     EXPECT_TRUE(script.boxes().empty());
-}
-
-// A typed exponent form stands for its figure: within twelve digits it is carried as that
-// figure, past them it is refused like any other long figure.
-TEST_F(CashBookWindowTest, AnExponentFormIsCarriedAsItsFigureAndRefusedPastTwelveDigits) {
-    CashBookWindow w;
-    w.load();
-    TextBox* box = w.previousBalanceBox();
-    box->clear();
-    typeText(box, QStringLiteral("1e2"));
-    TestScript script;
-    script.answer(Answer::Ok);
-    typeText(box, QStringLiteral("0"));
-    ASSERT_EQ(script.boxes().size(), 1u);
-    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
-    EXPECT_EQ(box->text(), QStringLiteral("1e2"));
-    EXPECT_EQ(box->cursorPosition(), 3);
-    EXPECT_EQ(w.listGrid()->text(1, 5), QStringLiteral("¥20,100"));
-    w.backButton()->click();
-    EXPECT_EQ(file("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 100\r\n");
-    EXPECT_EQ(file("本店", 2004, 4), " 1\r\n 2\r\n 0\r\n 15100\r\n");
 }
 
 TEST_F(CashBookWindowTest, AnUndoBringsBackAStoredBalancePastTwelveDigits) {

@@ -32,9 +32,9 @@ inline const lukana::platform::ScreenText* paintedBy(lukana::platform::ScreenTex
     return text;
 }
 
-// True when the painted text is the figure whole.
-inline bool expectPaintedFigure(const lukana::platform::ScreenText* painted,
-                                const QString& figure) {
+// True when the painted text is the figure whole; expects it inside its room either way, and
+// when cut, cut as a figure may be.
+inline bool paintedWhole(const lukana::platform::ScreenText* painted, const QString& figure) {
     if (!painted)
         return false;
     const QString shown = painted->fitted.text;
@@ -70,7 +70,7 @@ inline QStringList expectFiguresPaintedWhole(lukana::platform::Grid& grid) {
                 continue;
             SCOPED_TRACE(text.toStdString() + " in row " + std::to_string(row) + " column " +
                          std::to_string(col));
-            EXPECT_TRUE(expectPaintedFigure(rec.last(&grid, {col, row}), text));
+            EXPECT_TRUE(paintedWhole(rec.last(&grid, {col, row}), text));
             figures << text;
         }
     return figures;

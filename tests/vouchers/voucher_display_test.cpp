@@ -2,6 +2,7 @@
 #include "support/painted_figures.h"
 #include "voucher_book_fixture.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -192,13 +193,20 @@ TEST_F(VoucherDisplayTest, SumsPastTwelveDigitsArePaintedWholeWithTheirSign) {
         for (int row = 1; row < grid.rows() - 1; ++row)
             for (int col : {Window::kAmountCol, Window::kTaxCol, Window::kExcludedCol}) {
                 SCOPED_TRACE(grid.text(row, col).toStdString());
-                EXPECT_TRUE(expectPaintedFigure(rec.last(&grid, {col, row}), grid.text(row, col)));
+                EXPECT_TRUE(paintedWhole(rec.last(&grid, {col, row}), grid.text(row, col)));
             }
         EXPECT_EQ(w.dayTotalLabel()->text(), QStringLiteral("-¥1,999,983,222,281"));
         EXPECT_EQ(w.periodTotalLabel()->text(), QStringLiteral("-¥11,999,983,222,271"));
         for (QLabel* label : {w.dayTotalLabel(), w.periodTotalLabel(), w.periodExcludedLabel()}) {
             SCOPED_TRACE(label->text().toStdString());
-            EXPECT_TRUE(expectPaintedFigure(paintedBy(rec, *label, label), label->text()));
+            EXPECT_TRUE(paintedWhole(paintedBy(rec, *label, label), label->text()));
+            // A label grows with its figure; narrowed, as a crowded row could leave it, it
+            // draws the figure smaller.
+            label->resize(label->width() * 3 / 4, label->height());
+            const ScreenText* narrowed = paintedBy(rec, *label, label);
+            paintedWhole(narrowed, label->text());
+            ASSERT_TRUE(narrowed);
+            EXPECT_LT(narrowed->fitted.points, QFontInfo(label->font()).pointSizeF());
         }
         for (Grid* g : {w.supplierGrid(), w.sourceGrid(), w.accountGrid(), w.incomeGrid()}) {
             rec.texts.clear();
@@ -208,7 +216,7 @@ TEST_F(VoucherDisplayTest, SumsPastTwelveDigitsArePaintedWholeWithTheirSign) {
                     const QString text = g->text(row, col);
                     SCOPED_TRACE(text.toStdString());
                     if (text.size() > 1) { // a yen mark alone stands for no sum
-                        EXPECT_TRUE(expectPaintedFigure(rec.last(g, {col, row}), text));
+                        EXPECT_TRUE(paintedWhole(rec.last(g, {col, row}), text));
                     }
                 }
         }

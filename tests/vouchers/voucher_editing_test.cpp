@@ -1,9 +1,11 @@
 // Editing the grid: the editors, the Enter order, the delete and the typed tax.
+#include "storage/cp932.h"
 #include "voucher_book_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 
 using namespace lukana;
@@ -269,6 +271,9 @@ TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure)
         const char* cell;
         double figure;
     } figures[] = {{"123456789012", "3", "123456789012", 123456789012}, {"1E2", "0", "100", 100}};
+    // A note whose CP932 bytes hold 0x45, the second half of ウ.
+    append((*april)[3], {1050, 2, 0, 1, 10, 1, 13, 1, 0, 0, "ウイスキー"});
+    saveMonths();
     for (const Editor& e : editors)
         for (const auto& f : figures) {
             SCOPED_TRACE(testing::Message() << e.col << " " << f.typed << f.refusedKey);
@@ -290,7 +295,10 @@ TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure)
             ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
             const DenpyouDay& day = (*saved)[2];
             EXPECT_EQ(e.col == W::kAmountCol ? day.amount[0] : day.tax[0], f.figure);
-            EXPECT_EQ(readBytes(aprilFile()).find('E'), std::string::npos) << "no exponent form";
+            // In the decoded text: a CP932 byte 0x45 may be the second half of a character.
+            const std::optional<std::string> text = fromCp932(readBytes(aprilFile()));
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->find('E'), std::string::npos) << "no exponent form";
             saveMonths();
         }
 }
