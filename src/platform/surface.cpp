@@ -213,14 +213,24 @@ void Surface::text(QPointF topLeft, const QString& text) {
         recorder_->text(topLeft, text);
 }
 
-double Surface::textWidth(const QString& text) const {
-    // As painter() draws it: the page face in bold on this picture.
+// As painter() draws it: the page face in bold.
+QFont Surface::textFont() const {
     QFont font = pageFont();
     font.setBold(true);
     font.setPointSizeF(state_.fontPoints);
+    return font;
+}
+
+double Surface::textWidth(const QString& text) const {
     const double unitsPerPixel =
         (state_.scaleBottomRight.x() - state_.scaleTopLeft.x()) / image_.width();
-    return QFontMetricsF(font, &image_).horizontalAdvance(text) * unitsPerPixel;
+    return QFontMetricsF(textFont(), &image_).horizontalAdvance(text) * unitsPerPixel;
+}
+
+double Surface::lineHeight() const {
+    const double unitsPerPixel =
+        (state_.scaleBottomRight.y() - state_.scaleTopLeft.y()) / image_.height();
+    return QFontMetricsF(textFont(), &image_).height() * unitsPerPixel;
 }
 
 void Surface::setTextPosition(QPointF topLeft) {

@@ -56,6 +56,7 @@ class Surface : public QWidget, public DrawingSurface {
     void setFontSize(double points) override;
     void text(QPointF topLeft, const QString& text) override;
     double textWidth(const QString& text) const override;
+    double lineHeight() const override;
     void setTextPosition(QPointF topLeft) override;
     QPointF textPosition() const override { return state_.position; }
     void print(const QString& text) override;
@@ -86,6 +87,7 @@ class Surface : public QWidget, public DrawingSurface {
     };
     using Step = std::function<void(PainterSurface&)>;
 
+    QFont textFont() const;    // as the painting draws texts now
     PainterSurface& painter(); // begins painting on the picture with the current state
     void beginPainting(const DrawingState& state);
     void endPainting();
