@@ -59,13 +59,15 @@ void drawScale(Surface& s, const RankingScale& scale) {
 void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScale& scale,
               bool withTexts) {
     s.setFontSize(kFontPoints);
+    const std::optional<KeyLabels> labels =
+        withTexts ? std::optional<KeyLabels>(std::in_place, s, kLabels) : std::nullopt;
     const double range = scale.max - scale.min;
     if (range > 0)
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const double top = kBand * double(i);
             const double length = double(rows[i].value) / range * kFullBar;
-            if (withTexts)
-                drawKeyLabel(s, rows[i].label, top, kLabels);
+            if (labels)
+                labels->draw(rows[i].label, top);
             s.filledBox({length, top + 20}, {0, top + 80}, paletteColor(12));
             if (withTexts)
                 s.text({length, top + 35}, platform::toQString(Str(double(rows[i].value)) + " "));
@@ -77,32 +79,34 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
 
 } // namespace
 
-void drawKeyLabel(platform::DrawingSurface& surface, const std::string& label, double bandTop,
-                  const KeyLabelPlace& place) {
+// Half a digit clear of the frame, whose pen is wider than a hair.
+KeyLabels::KeyLabels(platform::DrawingSurface& surface, const KeyLabelPlace& place)
+    : surface_(surface), place_(place),
+      room_(place.frame - surface.textWidth(QStringLiteral("0")) / 2 - place.left) {}
+
+void KeyLabels::draw(const std::string& label, double bandTop) const {
     using platform::fitText;
     using platform::TextKeep;
     // Measuring sets the size it measures in: set it only when it changes.
     double inForce = kFontPoints;
     const auto use = [&](double points) {
         if (points != inForce)
-            surface.setFontSize(points);
+            surface_.setFontSize(points);
         inForce = points;
     };
     const platform::TextWidthAt widthAt = [&](const QString& text, double points) {
         use(points);
-        return surface.textWidth(text);
+        return surface_.textWidth(text);
     };
-    // Half a digit clear of the frame, whose pen is wider than a hair.
-    const double room = place.frame - surface.textWidth(QStringLiteral("0")) / 2 - place.left;
-    const ChartLabelLines shaped = chartLabelLines(label, place.lineBase);
+    const ChartLabelLines shaped = chartLabelLines(label, place_.lineBase);
     QStringList lines;
     for (const std::string& line : shaped.lines)
         lines << platform::toQString(line);
     if (lines.size() == 1) {
         const platform::FittedText fitted =
-            fitText(lines[0], room, shaped.points, place.smallest, TextKeep::Start, widthAt);
+            fitText(lines[0], room_, shaped.points, place_.smallest, TextKeep::Start, widthAt);
         use(fitted.points);
-        surface.text({place.left, bandTop + place.oneLine}, fitted.text);
+        surface_.text({place_.left, bandTop + place_.oneLine}, fitted.text);
         use(kFontPoints);
         return;
     }
@@ -110,26 +114,26 @@ void drawKeyLabel(platform::DrawingSurface& surface, const std::string& label, d
     // one size for all the lines, the one the widest needs.
     const platform::TextWidthAt heightAt = [&](const QString&, double points) {
         use(points);
-        return surface.lineHeight();
+        return surface_.lineHeight();
     };
     double points =
-        fitText(lines[0], place.pitch, shaped.points, place.smallest, TextKeep::Start, heightAt)
+        fitText(lines[0], place_.pitch, shaped.points, place_.smallest, TextKeep::Start, heightAt)
             .points;
     for (const QString& line : lines)
         points = std::min(
-            points, fitText(line, room, points, place.smallest, TextKeep::Start, widthAt).points);
+            points, fitText(line, room_, points, place_.smallest, TextKeep::Start, widthAt).points);
     // Lines still higher than their pitch stand a line apart; those past the label's depth go,
     // the last line kept taking the rest of the label, cut.
     const double height = heightAt(QString(), points);
-    const double pitch = std::max(place.pitch, height);
-    const auto kept = std::max<qsizetype>(1, qsizetype((place.depth - height) / pitch) + 1);
+    const double pitch = std::max(place_.pitch, height);
+    const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
     if (lines.size() > kept)
         lines = lines.mid(0, kept - 1) << lines.mid(kept - 1).join(QString());
     for (qsizetype j = 0; j < lines.size(); ++j) {
         const platform::FittedText fitted =
-            fitText(lines[j], room, points, points, TextKeep::Start, widthAt);
+            fitText(lines[j], room_, points, points, TextKeep::Start, widthAt);
         use(fitted.points);
-        surface.text({place.left, bandTop + place.firstLine + pitch * double(j)}, fitted.text);
+        surface_.text({place_.left, bandTop + place_.firstLine + pitch * double(j)}, fitted.text);
     }
     use(kFontPoints);
 }

@@ -33,13 +33,21 @@ struct KeyLabelPlace {
     double smallest;  // the size a text too wide may be drawn in before it is cut
 };
 
-// A key label in the sizes and lines its length gives where they fit; else smaller, no wider
-// than the room before the frame and its lines no higher than their pitch; then cut with "…".
+// Key labels in the sizes and lines their length gives where they fit; else smaller, no wider
+// than the room before the frame and their lines no higher than their pitch; then cut with "…".
 // Lines that the floor leaves higher than their pitch are drawn further apart, as many as the
 // label's depth holds, the last with the rest of the label.
-// The surface is at 9 points when called and again on return.
-void drawKeyLabel(platform::DrawingSurface& surface, const std::string& label, double bandTop,
-                  const KeyLabelPlace& place);
+class KeyLabels {
+  public:
+    // The surface is at 9 points, as it is whenever a label is drawn and again after.
+    KeyLabels(platform::DrawingSurface& surface, const KeyLabelPlace& place);
+    void draw(const std::string& label, double bandTop) const;
+
+  private:
+    platform::DrawingSurface& surface_;
+    KeyLabelPlace place_;
+    double room_; // from the labels' left edge to just before the frame
+};
 
 // Clears both surfaces and draws the chart. An empty ranking leaves them blank, the scale as it
 // was and gives no scroll maximum; otherwise the scale is set and the scroll maximum returned.

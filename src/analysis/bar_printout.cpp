@@ -33,6 +33,7 @@ class BarPrinter {
         page_.setFontSize(9);
         page_.setScale({0, 0}, {2200, 3900});
         heading();
+        const KeyLabels labels(page_, kLabels);
         int row = headerRows_;
         int lastRow = 0;
         if (top_ > 0) {
@@ -46,7 +47,7 @@ class BarPrinter {
                     heading();
                     row = headerRows_ + 1;
                 }
-                bar(row, entry);
+                bar(row, entry, labels);
                 lastRow = row - 1;
             }
         }
@@ -68,8 +69,8 @@ class BarPrinter {
         page_.setFontSize(9);
     }
 
-    void bar(int r, const RankingRow& entry) {
-        drawKeyLabel(page_, entry.label, rowTop(r), kLabels);
+    void bar(int r, const RankingRow& entry, const KeyLabels& labels) {
+        labels.draw(entry.label, rowTop(r));
         const double value = static_cast<double>(entry.value);
         const double end = kBarLeft + kBarLength * value / top_;
         page_.filledBox({end, rowTop(r) + 20}, {kBarLeft, rowTop(r + 1) - 20}, paletteColor(12));

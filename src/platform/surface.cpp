@@ -213,24 +213,28 @@ void Surface::text(QPointF topLeft, const QString& text) {
         recorder_->text(topLeft, text);
 }
 
-// As painter() draws it: the page face in bold.
-QFont Surface::textFont() const {
-    QFont font = pageFont();
-    font.setBold(true);
-    font.setPointSizeF(state_.fontPoints);
-    return font;
+// As painter() draws it: the page face in bold. The picture's dots an inch never change.
+const QFontMetricsF& Surface::textMetrics() const {
+    if (!metrics_ || metricsPoints_ != state_.fontPoints) {
+        QFont font = pageFont();
+        font.setBold(true);
+        font.setPointSizeF(state_.fontPoints);
+        metrics_.emplace(font, &image_);
+        metricsPoints_ = state_.fontPoints;
+    }
+    return *metrics_;
 }
 
 double Surface::textWidth(const QString& text) const {
     const double unitsPerPixel =
         (state_.scaleBottomRight.x() - state_.scaleTopLeft.x()) / image_.width();
-    return QFontMetricsF(textFont(), &image_).horizontalAdvance(text) * unitsPerPixel;
+    return textMetrics().horizontalAdvance(text) * unitsPerPixel;
 }
 
 double Surface::lineHeight() const {
     const double unitsPerPixel =
         (state_.scaleBottomRight.y() - state_.scaleTopLeft.y()) / image_.height();
-    return QFontMetricsF(textFont(), &image_).height() * unitsPerPixel;
+    return textMetrics().height() * unitsPerPixel;
 }
 
 void Surface::setTextPosition(QPointF topLeft) {

@@ -6,6 +6,7 @@
 #include "painter_surface.h"
 #include "print_recording.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 
@@ -87,7 +88,9 @@ class Surface : public QWidget, public DrawingSurface {
     };
     using Step = std::function<void(PainterSurface&)>;
 
-    QFont textFont() const;    // as the painting draws texts now
+    // The measures of texts as the painting draws them now: kept while the size stays, as a
+    // chart measures each of hundreds of labels.
+    const QFontMetricsF& textMetrics() const;
     PainterSurface& painter(); // begins painting on the picture with the current state
     void beginPainting(const DrawingState& state);
     void endPainting();
@@ -105,6 +108,8 @@ class Surface : public QWidget, public DrawingSurface {
     int width_ = 0;
     int height_ = 0;
     QImage image_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable double metricsPoints_ = 0;
     std::unique_ptr<QPainter> qpainter_;
     std::optional<PainterSurface> surface_;
     std::unique_ptr<RecordingPageWriter> recorder_;
