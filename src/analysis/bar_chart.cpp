@@ -1,10 +1,15 @@
 #include "bar_chart.h"
 
 #include "core/headline.h"
+#include "platform/screen_fit.h"
 #include "platform/surface.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 #include "storage/display_format.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace lukana {
@@ -37,19 +42,9 @@ void drawFrame(Surface& s, int n) {
     s.setLineWidth(1);
 }
 
-// Up to 16 characters on one line; a longer label smaller, cut into lines.
-void drawLabel(Surface& s, const std::string& label, double bandTop) {
-    const ChartLabelLines shaped = chartLabelLines(label, 11);
-    if (!shaped.wrapped()) {
-        s.text({-830, bandTop + 40}, platform::toQString(label));
-        return;
-    }
-    s.setFontSize(shaped.points);
-    const std::vector<std::string>& lines = shaped.lines;
-    for (std::size_t j = 0; j < lines.size(); ++j)
-        s.text({-830, bandTop + 20 + 25.0 * double(j)}, platform::toQString(lines[j]));
-    s.setFontSize(kFontPoints);
-}
+// Labels of the texts surface: left of the frame at x = 0, up to 16 characters on one line,
+// a longer label smaller, cut into lines 25 units apart.
+const KeyLabelPlace kLabels{-830, 0, 40, 20, 25, 100, 11, platform::kSmallestScreenPoints};
 
 // The scale values along the top edge of the frame: bottom, middle cut to one decimal, top.
 void drawScale(Surface& s, const RankingScale& scale) {
@@ -64,13 +59,15 @@ void drawScale(Surface& s, const RankingScale& scale) {
 void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScale& scale,
               bool withTexts) {
     s.setFontSize(kFontPoints);
+    const std::optional<KeyLabels> labels =
+        withTexts ? std::optional<KeyLabels>(std::in_place, s, kLabels) : std::nullopt;
     const double range = scale.max - scale.min;
     if (range > 0)
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const double top = kBand * double(i);
             const double length = double(rows[i].value) / range * kFullBar;
-            if (withTexts)
-                drawLabel(s, rows[i].label, top);
+            if (labels)
+                labels->draw(rows[i].label, top);
             s.filledBox({length, top + 20}, {0, top + 80}, paletteColor(12));
             if (withTexts)
                 s.text({length, top + 35}, platform::toQString(Str(double(rows[i].value)) + " "));
@@ -81,6 +78,65 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
 }
 
 } // namespace
+
+// Half a digit clear of the frame, whose pen is wider than a hair.
+KeyLabels::KeyLabels(platform::DrawingSurface& surface, const KeyLabelPlace& place)
+    : surface_(surface), place_(place),
+      room_(place.frame - surface.textWidth(QStringLiteral("0")) / 2 - place.left) {}
+
+void KeyLabels::draw(const std::string& label, double bandTop) const {
+    using platform::fitText;
+    using platform::TextKeep;
+    // Measuring sets the size it measures in: set it only when it changes.
+    double inForce = kFontPoints;
+    const auto use = [&](double points) {
+        if (points != inForce)
+            surface_.setFontSize(points);
+        inForce = points;
+    };
+    const platform::TextWidthAt widthAt = [&](const QString& text, double points) {
+        use(points);
+        return surface_.textWidth(text);
+    };
+    const ChartLabelLines shaped = chartLabelLines(label, place_.lineBase);
+    QStringList lines;
+    for (const std::string& line : shaped.lines)
+        lines << platform::toQString(line);
+    if (lines.size() == 1) {
+        const platform::FittedText fitted =
+            fitText(lines[0], room_, shaped.points, place_.smallest, TextKeep::Start, widthAt);
+        use(fitted.points);
+        surface_.text({place_.left, bandTop + place_.oneLine}, fitted.text);
+        use(kFontPoints);
+        return;
+    }
+    // Lines no higher than their pitch, the size found as for a width, down to the floor; then
+    // one size for all the lines, the one the widest needs.
+    const platform::TextWidthAt heightAt = [&](const QString&, double points) {
+        use(points);
+        return surface_.lineHeight();
+    };
+    double points =
+        fitText(lines[0], place_.pitch, shaped.points, place_.smallest, TextKeep::Start, heightAt)
+            .points;
+    for (const QString& line : lines)
+        points = std::min(
+            points, fitText(line, room_, points, place_.smallest, TextKeep::Start, widthAt).points);
+    // Lines still higher than their pitch stand a line apart; those past the label's depth go,
+    // the last line kept taking the rest of the label, cut.
+    const double height = heightAt(QString(), points);
+    const double pitch = std::max(place_.pitch, height);
+    const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
+    if (lines.size() > kept)
+        lines = lines.mid(0, kept - 1) << lines.mid(kept - 1).join(QString());
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        const platform::FittedText fitted =
+            fitText(lines[j], room_, points, points, TextKeep::Start, widthAt);
+        use(fitted.points);
+        surface_.text({place_.left, bandTop + place_.firstLine + pitch * double(j)}, fitted.text);
+    }
+    use(kFontPoints);
+}
 
 int rankingScrollMaximum(int heightTwips) {
     if (heightTwips < kRankingViewportTwips)

@@ -6,10 +6,12 @@
 #include "ranking_scale.h"
 
 #include <optional>
+#include <string>
 
 namespace lukana::platform {
+class DrawingSurface;
 class Surface;
-}
+} // namespace lukana::platform
 
 namespace lukana {
 
@@ -18,6 +20,34 @@ inline constexpr int kRankingViewportTwips = 5080;
 
 // Steps of 100 twips that a picture `heightTwips` high reaches past the ranking viewport.
 int rankingScrollMaximum(int heightTwips);
+
+// Where the key labels of a bar chart go, on screen or on paper, in the surface's units.
+struct KeyLabelPlace {
+    double left;      // every line's left edge
+    double frame;     // the frame's left edge, which every line ends before
+    double oneLine;   // the top of a label of one line, from its band's top
+    double firstLine; // the top of the first of several lines, from its band's top
+    double pitch;     // from one line's top to the next
+    double depth;     // from the first line's top to the next label's first line
+    int lineBase;     // characters a line of a label of two 16-character pieces
+    double smallest;  // the size a text too wide may be drawn in before it is cut
+};
+
+// Key labels in the sizes and lines their length gives where they fit; else smaller, no wider
+// than the room before the frame and their lines no higher than their pitch; then cut with "…".
+// Lines that the floor leaves higher than their pitch are drawn further apart, as many as the
+// label's depth holds, the last with the rest of the label.
+class KeyLabels {
+  public:
+    // The surface is at 9 points, as it is whenever a label is drawn and again after.
+    KeyLabels(platform::DrawingSurface& surface, const KeyLabelPlace& place);
+    void draw(const std::string& label, double bandTop) const;
+
+  private:
+    platform::DrawingSurface& surface_;
+    KeyLabelPlace place_;
+    double room_; // from the labels' left edge to just before the frame
+};
 
 // Clears both surfaces and draws the chart. An empty ranking leaves them blank, the scale as it
 // was and gives no scroll maximum; otherwise the scale is set and the scroll maximum returned.

@@ -1,5 +1,7 @@
 #include "bar_printout.h"
 
+#include "bar_chart.h"
+#include "platform/print_fit.h"
 #include "storage/display_format.h"
 
 #include <cmath>
@@ -14,6 +16,8 @@ constexpr int kRowsPerPage = 33;
 constexpr double kChartTop = 380;
 constexpr double kBarLeft = 600;
 constexpr double kBarLength = 1400;
+// Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart.
+const KeyLabelPlace kLabels{100, kBarLeft, 40, 10, 32, 100, 16, platform::kSmallestPrintPoints};
 
 QString strForm(double value) {
     return QString::fromStdString(Str(value));
@@ -29,6 +33,7 @@ class BarPrinter {
         page_.setFontSize(9);
         page_.setScale({0, 0}, {2200, 3900});
         heading();
+        const KeyLabels labels(page_, kLabels);
         int row = headerRows_;
         int lastRow = 0;
         if (top_ > 0) {
@@ -42,7 +47,7 @@ class BarPrinter {
                     heading();
                     row = headerRows_ + 1;
                 }
-                bar(row, entry);
+                bar(row, entry, labels);
                 lastRow = row - 1;
             }
         }
@@ -64,24 +69,12 @@ class BarPrinter {
         page_.setFontSize(9);
     }
 
-    void bar(int r, const RankingRow& entry) {
-        label(r, entry.label);
+    void bar(int r, const RankingRow& entry, const KeyLabels& labels) {
+        labels.draw(entry.label, rowTop(r));
         const double value = static_cast<double>(entry.value);
         const double end = kBarLeft + kBarLength * value / top_;
         page_.filledBox({end, rowTop(r) + 20}, {kBarLeft, rowTop(r + 1) - 20}, paletteColor(12));
         page_.text({end, rowTop(r) + 35}, strForm(value) + ' ');
-    }
-
-    void label(int r, const std::string& text) {
-        const ChartLabel shaped = chartLabel(text);
-        if (!shaped.wrapped()) {
-            page_.text({100, rowTop(r) + 40}, shaped.lines.front());
-            return;
-        }
-        page_.setFontSize(shaped.points);
-        for (int q = 0; q < shaped.lines.size(); ++q)
-            page_.text({100, rowTop(r) + 10 + 32.0 * q}, shaped.lines[q]);
-        page_.setFontSize(9);
     }
 
     // lastRow: the row of the page's last bar, 1 on a page without bars.

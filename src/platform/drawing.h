@@ -24,6 +24,9 @@ class DrawingSurface {
     virtual void text(QPointF topLeft, const QString& text) = 0;
     // Width of a text in the current font, in horizontal user units.
     virtual double textWidth(const QString& text) const = 0;
+    // Height of one text line of the current font, in vertical user units (negative when y
+    // grows upwards).
+    virtual double lineHeight() const = 0;
     // The top-left corner of the next printed text.
     virtual void setTextPosition(QPointF topLeft) = 0;
     virtual QPointF textPosition() const = 0;

@@ -22,6 +22,7 @@ class PainterSurface : public DrawingSurface {
     void setFontSize(double points) override;
     void text(QPointF topLeft, const QString& text) override;
     double textWidth(const QString& text) const override;
+    double lineHeight() const override;
     void setTextPosition(QPointF topLeft) override { position_ = topLeft; }
     QPointF textPosition() const override { return position_; }
     void print(const QString& text) override;
@@ -39,8 +40,6 @@ class PainterSurface : public DrawingSurface {
     QFont& font();
     QPointF toDevice(QPointF user) const;
     QPointF origin() const { return origin_; }
-    // Height of one text line of the current font, in user units (negative when y grows upwards).
-    double lineHeight() const;
 
   private:
     QPainter& painter_;

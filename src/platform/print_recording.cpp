@@ -133,13 +133,20 @@ void RecordingPageWriter::print(const QString& text) {
 void RecordingPageWriter::text(QPointF topLeft, const QString& text) {
     record(PrintOp::Text, {topLeft.x(), topLeft.y()}, text, textWidth(text));
 }
-double RecordingPageWriter::textWidth(const QString& text) const {
-    const int dotsPerInch = recording_->dotsPerInch > 0 ? recording_->dotsPerInch : 1200;
+QFontMetricsF RecordingPageWriter::metrics() const {
     QFont font = pageFont();
     font.setPointSizeF(fontPoints_);
-    const double twipsPerDot = 1440.0 / dotsPerInch;
-    return QFontMetricsF(font, &deviceAt(dotsPerInch)).horizontalAdvance(text) * twipsPerDot *
-           unitsPerTwipX_;
+    return QFontMetricsF(font,
+                         &deviceAt(recording_->dotsPerInch > 0 ? recording_->dotsPerInch : 1200));
+}
+double RecordingPageWriter::twipsPerDot() const {
+    return 1440.0 / (recording_->dotsPerInch > 0 ? recording_->dotsPerInch : 1200);
+}
+double RecordingPageWriter::textWidth(const QString& text) const {
+    return metrics().horizontalAdvance(text) * twipsPerDot() * unitsPerTwipX_;
+}
+double RecordingPageWriter::lineHeight() const {
+    return metrics().height() * twipsPerDot() * unitsPerTwipY_;
 }
 void RecordingPageWriter::setLineWidth(int width) {
     record(PrintOp::LineWidth, {double(width)});

@@ -4,6 +4,7 @@
 #include "drawing.h"
 #include "printer.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include <memory>
@@ -64,6 +65,8 @@ class RecordingPageWriter : public PageWriter {
     // Measured in the printing font as a printer of the recording's resolution would, on the
     // nominal page.
     double textWidth(const QString& text) const override;
+    // As high as a line of the printing font on such a printer.
+    double lineHeight() const override;
     void setTextPosition(QPointF topLeft) override { position_ = topLeft; }
     QPointF textPosition() const override { return position_; }
     // Records a text at the text position; the position then moves down by a nominal line of
@@ -87,7 +90,9 @@ class RecordingPageWriter : public PageWriter {
     bool ended() const override { return recording_->ended; }
 
   private:
-    bool proceed(); // counts a call; false when it must not take effect
+    bool proceed();                // counts a call; false when it must not take effect
+    QFontMetricsF metrics() const; // of the printing font on the recording's printer
+    double twipsPerDot() const;
     void record(PrintOp op, std::vector<double> args, const QString& text = {}, double width = 0);
 
     std::shared_ptr<PrintRecording> recording_;

@@ -57,6 +57,7 @@ class PrinterPageWriter : public PageWriter {
     double textWidth(const QString& text) const override {
         return surface_ ? surface_->textWidth(text) : 0;
     }
+    double lineHeight() const override { return surface_ ? surface_->lineHeight() : 0; }
     void setTextPosition(QPointF topLeft) override {
         draw([&](PainterSurface& s) { s.setTextPosition(topLeft); });
     }

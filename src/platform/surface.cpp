@@ -213,14 +213,28 @@ void Surface::text(QPointF topLeft, const QString& text) {
         recorder_->text(topLeft, text);
 }
 
+// As painter() draws it: the page face in bold. The picture's dots an inch never change.
+const QFontMetricsF& Surface::textMetrics() const {
+    if (!metrics_ || metricsPoints_ != state_.fontPoints) {
+        QFont font = pageFont();
+        font.setBold(true);
+        font.setPointSizeF(state_.fontPoints);
+        metrics_.emplace(font, &image_);
+        metricsPoints_ = state_.fontPoints;
+    }
+    return *metrics_;
+}
+
 double Surface::textWidth(const QString& text) const {
-    // As painter() draws it: the page face in bold on this picture.
-    QFont font = pageFont();
-    font.setBold(true);
-    font.setPointSizeF(state_.fontPoints);
     const double unitsPerPixel =
         (state_.scaleBottomRight.x() - state_.scaleTopLeft.x()) / image_.width();
-    return QFontMetricsF(font, &image_).horizontalAdvance(text) * unitsPerPixel;
+    return textMetrics().horizontalAdvance(text) * unitsPerPixel;
+}
+
+double Surface::lineHeight() const {
+    const double unitsPerPixel =
+        (state_.scaleBottomRight.y() - state_.scaleTopLeft.y()) / image_.height();
+    return textMetrics().height() * unitsPerPixel;
 }
 
 void Surface::setTextPosition(QPointF topLeft) {

@@ -6,6 +6,7 @@
 #include "painter_surface.h"
 #include "print_recording.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 
@@ -56,6 +57,7 @@ class Surface : public QWidget, public DrawingSurface {
     void setFontSize(double points) override;
     void text(QPointF topLeft, const QString& text) override;
     double textWidth(const QString& text) const override;
+    double lineHeight() const override;
     void setTextPosition(QPointF topLeft) override;
     QPointF textPosition() const override { return state_.position; }
     void print(const QString& text) override;
@@ -86,6 +88,9 @@ class Surface : public QWidget, public DrawingSurface {
     };
     using Step = std::function<void(PainterSurface&)>;
 
+    // The measures of texts as the painting draws them now: kept while the size stays, as a
+    // chart measures each of hundreds of labels.
+    const QFontMetricsF& textMetrics() const;
     PainterSurface& painter(); // begins painting on the picture with the current state
     void beginPainting(const DrawingState& state);
     void endPainting();
@@ -103,6 +108,8 @@ class Surface : public QWidget, public DrawingSurface {
     int width_ = 0;
     int height_ = 0;
     QImage image_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable double metricsPoints_ = 0;
     std::unique_ptr<QPainter> qpainter_;
     std::optional<PainterSurface> surface_;
     std::unique_ptr<RecordingPageWriter> recorder_;

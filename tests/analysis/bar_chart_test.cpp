@@ -1,5 +1,7 @@
 #include "analysis/bar_chart.h"
+#include "analysis/chart_viewport.h"
 #include "chart_fixture.h"
+#include "platform/screen_fit.h"
 
 #include <QRegularExpression>
 
@@ -103,21 +105,45 @@ TEST(BarChart, AllZeroRankingDrawsFrameHeadlineAndZeroScaleOnly) {
     EXPECT_EQ(s.scale, (RankingScale{24, 0, 0}));
 }
 
+// The lines as their lengths cut them, each label's lines in one size no larger than its length
+// gives, one pitch apart, at least 25 units; every value drawn at 9 points again.
 TEST(BarChart, LongLabelsGoSmallerInPieces) {
     const std::string l16 = "一二三四五六七八九十一二三四五六";
     const std::string l17 = l16 + "七";
     const std::string l40 = l16 + l16 + "ABCDEFGH";
     BarSurfaces s;
     s.draw(*menuRanking({{l16, 3}, {l17, 2}, {l40, 1}}));
-    const QStringList calls = s.texts.calls();
-    const int second = calls.indexOf("fillbox 2000,20 0,80 255,0,0") + 2;
-    EXPECT_EQ(calls.mid(second - 3, 1), QStringList{"text -830,40 " + QString::fromStdString(l16)});
-    EXPECT_EQ(calls.mid(second, 4), (QStringList{"font 7", "text -830,120 一二三四五六七八九十一",
-                                                 "text -830,145 二三四五六七", "font 9"}));
-    EXPECT_EQ(calls.mid(second + 6, 5),
-              (QStringList{"font 6", "text -830,220 一二三四五六七八九十一二三四",
-                           "text -830,245 五六一二三四五六七八九十一二",
-                           "text -830,270 三四五六ABCDEFGH", "font 9"}));
+    const std::vector<SizedText> texts = sizedTexts(s.texts.recording->pages[0]);
+    struct Case {
+        double top, points;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {40, 9, {QString::fromStdString(l16)}},
+        {120, 7, {"一二三四五六七八九十一", "二三四五六七"}},
+        {220,
+         6,
+         {"一二三四五六七八九十一二三四", "五六一二三四五六七八九十一二", "三四五六ABCDEFGH"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        std::vector<SizedText> lines;
+        for (const SizedText& t : texts)
+            if (t.x == -830 && t.y >= c.top && t.y < c.top + 80)
+                lines.push_back(t);
+        ASSERT_EQ(int(lines.size()), c.lines.size());
+        const double pitch = lines.size() > 1 ? lines[1].y - lines[0].y : 25;
+        EXPECT_GE(pitch, 25);
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            EXPECT_EQ(lines[j].text, c.lines[int(j)]);
+            EXPECT_DOUBLE_EQ(lines[j].y, c.top + pitch * double(j));
+            EXPECT_EQ(lines[j].points, lines[0].points);
+            EXPECT_LE(lines[j].points, c.points);
+            EXPECT_GE(lines[j].points, platform::kSmallestScreenPoints);
+        }
+    }
+    for (const SizedText& t : texts)
+        EXPECT_TRUE(t.y < 0 || !t.text.endsWith(u' ') || t.points == 9) << t.text.toStdString();
 }
 
 TEST(BarChart, LabelsBeyondOneHundredTwentyEightCharactersStayAtOnePoint) {
@@ -193,4 +219,95 @@ TEST(BarChart, AllFiveHundredOneBarsAreDrawnPastSixteenBitCoordinates) {
     EXPECT_EQ(colorAt(texts, textsScale, {1000, 50050}), red);   // the last bar
     EXPECT_EQ(colorAt(texts, textsScale, {1000, 32750}), red);   // the bar of row 327
     EXPECT_EQ(colorAt(texts, textsScale, {1000, 50000}), white); // between the last two
+}
+
+namespace {
+
+// The texts surface of the ranking viewport as painted, whole, its texts recorded.
+QImage shownChart(const Analysis& a, const std::shared_ptr<platform::PrintRecording>& recording) {
+    ChartViewport viewport(ChartViewport::rankingLayout());
+    viewport.texts().setRecording(recording);
+    RankingScale scale;
+    drawBarChart(viewport.figure(), viewport.texts(), a, scale);
+    return viewport.texts().grab().toImage();
+}
+
+// Rows [from, to) of the image with a pixel set in `ink`, in runs of rows without a gap.
+std::vector<std::pair<int, int>> inkRuns(const QImage& ink, int from, int to) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = std::max(0, from); y < std::min(to, ink.height()); ++y) {
+        bool any = false;
+        for (int x = 0; x < ink.width() && !any; ++x)
+            any = ink.pixelColor(x, y) != QColor(Qt::white);
+        if (!any)
+            continue;
+        if (!runs.empty() && runs.back().second == y)
+            runs.back().second = y + 1;
+        else
+            runs.emplace_back(y, y + 1);
+    }
+    return runs;
+}
+
+} // namespace
+
+// A short chart, whose bands are narrowest, and a long one: each label last under a far larger
+// first key, so that its bar is a sliver; what differs from the chart with a blank label, darker
+// than half grey (the fringe of smoothed text aside), is the label's ink.
+TEST(BarChart, KeyLabelsOnScreenEndLeftOfTheFrameOnLinesThatDoNotOverlap) {
+    const std::string japanese16 = "鶏の唐揚げ甘酢あんかけ定食大盛り";
+    const std::string labels[] = {
+        japanese16,
+        "WWWWWWWWWWWWWWWW",
+        "Chicken Curry Rice Special",
+        "Spaghetti Carbonara with Bacon and Egg",
+        japanese16 + japanese16 + japanese16 + "鶏の唐揚げ甘酢あんかけ定食大盛", // 63
+    };
+    const QColor blue(0, 0, 255), white(Qt::white);
+    for (const int others : {0, 40})
+        for (const std::string& label : labels) {
+            SCOPED_TRACE(label + " after " + std::to_string(others) + " keys");
+            std::vector<std::pair<std::string, int>> with{{"1", 1000}}, blank{{"1", 1000}};
+            for (int i = 0; i < others; ++i) {
+                with.emplace_back("x" + std::to_string(i), 2);
+                blank.emplace_back("x" + std::to_string(i), 2);
+            }
+            // the label last, below the others
+            with.emplace_back(label, 1);
+            blank.emplace_back("", 1);
+            auto recording = std::make_shared<platform::PrintRecording>();
+            const QImage shown = shownChart(*menuRanking(with), recording);
+            const QImage without =
+                shownChart(*menuRanking(blank), std::make_shared<platform::PrintRecording>());
+            ASSERT_EQ(shown.size(), without.size());
+
+            // The lines drawn for the label, in the last band.
+            const double band = 100.0 * (others + 1);
+            int lines = 0;
+            for (const platform::PrintCall& call : recording->pages[0])
+                lines += call.op == platform::PrintOp::Text && call.args[0] == -830 &&
+                         call.args[1] >= band && call.args[1] < band + 100;
+            ASSERT_GT(lines, 0);
+
+            int frame = shown.width();
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < frame; ++x)
+                    if (shown.pixelColor(x, y) == blue)
+                        frame = x;
+            ASSERT_LT(frame, 200);
+            QImage ink(shown.size(), QImage::Format_RGB32);
+            ink.fill(white);
+            int inkRight = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != without.pixel(x, y) &&
+                        shown.pixelColor(x, y).lightness() < 128) {
+                        ink.setPixelColor(x, y, Qt::black);
+                        inkRight = std::max(inkRight, x);
+                    }
+            ASSERT_GE(inkRight, 0) << "no label drawn";
+            EXPECT_LT(inkRight, frame) << "the frame's left edge";
+            const auto runs = inkRuns(ink, 0, shown.height());
+            EXPECT_EQ(int(runs.size()), lines) << "lines drawn apart";
+        }
 }

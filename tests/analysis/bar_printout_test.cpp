@@ -1,5 +1,13 @@
 #include "analysis/bar_printout.h"
+#include "chart_fixture.h"
 #include "printout_fixture.h"
+
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +109,8 @@ TEST(BarPrintout, BarsValuesAndScaleFollowTheLargestValue) {
     }
 }
 
+// The lines as their lengths cut them, in the size the length gives where the lines stand apart
+// at it, else smaller, one pitch apart, at least 32 units; the next label at 9 points again.
 TEST(BarPrintout, LongLabelsShrinkAndSplitThenTheNextIsBackAtNinePoints) {
     std::vector<RankingRow> rows = ranking(5, 3);
     rows[0].label = std::string(16, 'a');
@@ -108,14 +118,88 @@ TEST(BarPrintout, LongLabelsShrinkAndSplitThenTheNextIsBackAtNinePoints) {
     rows[2].label = std::string(40, 'c');
     rows[3].label = std::string(129, 'd');
     const PrintRecording rec = barPrintout(rows);
-    const QStringList page = rec.page(0);
-    const auto before = [&](const QString& call) { return page.value(page.indexOf(call) - 1); };
-    EXPECT_EQ(before("text 100,520 " + QString(16, 'a')), "font 9");
-    const QString b = "text 100,590 " + QString(16, 'b');
-    EXPECT_EQ(page.mid(page.indexOf(b) - 1, 4),
-              (QStringList{"font 7", b, "text 100,622 b", "font 9"}));
-    EXPECT_EQ(before("text 100,690 " + QString(19, 'c')), "font 6");
-    EXPECT_TRUE(page.contains("text 100,754 cc"));
-    EXPECT_EQ(before("text 100,790 " + QString(37, 'd')), "font 1");
-    EXPECT_TRUE(page.contains("text 100,920 5時"));
+    const std::vector<analysis_fixtures::SizedText> texts =
+        analysis_fixtures::sizedTexts(rec.pages[0]);
+    struct Case {
+        double top, points;
+        bool partsSize; // the lines stand apart at the size the length gives
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {520, 9, true, {QString(16, 'a')}},
+        {590, 7, false, {QString(16, 'b'), "b"}},
+        {690, 6, true, {QString(19, 'c'), QString(19, 'c'), "cc"}},
+        {790, 1, true, {QString(37, 'd')}},
+        {920, 9, true, {"5時"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        std::vector<analysis_fixtures::SizedText> lines;
+        for (const auto& t : texts)
+            if (t.x == 100 && t.y >= c.top && t.y < c.top + 90)
+                lines.push_back(t);
+        ASSERT_GE(lines.size(), std::size_t(c.lines.size()));
+        const double pitch = lines.size() > 1 ? lines[1].y - lines[0].y : 32;
+        EXPECT_GE(pitch, 32);
+        for (int j = 0; j < c.lines.size(); ++j) {
+            EXPECT_EQ(lines[j].text, c.lines[j]);
+            EXPECT_DOUBLE_EQ(lines[j].y, c.top + pitch * j);
+            EXPECT_TRUE(c.partsSize ? lines[j].points == c.points : lines[j].points < c.points)
+                << lines[j].points;
+        }
+    }
+}
+
+// The labels on a 150 dpi printer, each drawn rect, as wide as the text measured there and as
+// high as a line of its font there, ends left of the frame and below the line above it.
+TEST(BarPrintout, KeyLabelsEndLeftOfTheFrameOnLinesThatDoNotOverlapAt150Dpi) {
+    const std::string japanese16 = "鶏の唐揚げ甘酢あんかけ定食大盛り";
+    const std::vector<std::string> labels{
+        japanese16,
+        "WWWWWWWWWWWWWWWW",
+        japanese16 + "鶏",
+        "Chicken Curry Rice Special",
+        "Spaghetti Carbonara with Bacon and Egg",
+        japanese16 + japanese16 + "鶏の唐揚げ甘酢あ",
+        japanese16 + japanese16 + japanese16 + "鶏の唐揚げ甘酢あんかけ定食大盛", // 63
+    };
+    std::vector<RankingRow> rows = ranking(int(labels.size()), 5);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        rows[i].label = labels[i];
+    TestScript script;
+    script.printerAt(150);
+    printBarChart(header(), rows);
+    ASSERT_EQ(script.printouts().size(), 1u);
+    const PrintRecording rec = script.printouts()[0];
+    ASSERT_EQ(rec.dotsPerInch, 150);
+
+    // A line's height in page units: the page of 3900 units is 11 inches high.
+    const QImage printer = [] {
+        QImage device(1, 1, QImage::Format_Mono);
+        device.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
+        device.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
+        return device;
+    }();
+    const auto lineHeight = [&](double points) {
+        QFont font = lukana::platform::pageFont();
+        font.setPointSizeF(points);
+        return QFontMetricsF(font, &printer).height() / 150 * 3900 / 11;
+    };
+
+    double points = 0;
+    double previousBottom = 0;
+    int drawn = 0;
+    for (const lukana::platform::PrintCall& call : rec.pages[0]) {
+        if (call.op == lukana::platform::PrintOp::FontSize)
+            points = call.args[0];
+        if (call.op != lukana::platform::PrintOp::Text || call.args[0] != 100)
+            continue;
+        const double left = call.args[0], top = call.args[1];
+        SCOPED_TRACE(call.text.toStdString() + " at " + std::to_string(points));
+        ++drawn;
+        EXPECT_LT(left + call.width, 600) << "the frame's left edge";
+        EXPECT_GE(top, previousBottom) << "the line above";
+        previousBottom = top + lineHeight(points);
+    }
+    EXPECT_GE(drawn, int(labels.size()));
 }

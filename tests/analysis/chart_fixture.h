@@ -1,5 +1,6 @@
 #pragma once
-// Rankings of given values for the chart tests, and where a logical point of a surface lands.
+// Rankings of given values for the chart tests, the texts of a recording with their sizes, and
+// where a logical point of a surface lands.
 #include "analysis/core/analysis.h"
 #include "analysis/core/month_fixture.h"
 #include "analysis/ranking_scale.h"
@@ -76,6 +77,25 @@ struct RankingSurfaces {
     RecordedSurface texts{7545};
     RankingScale scale;
 };
+
+// The texts of recorded calls, each with the size in force when it was drawn.
+struct SizedText {
+    double points;
+    double x, y;
+    QString text;
+};
+
+inline std::vector<SizedText> sizedTexts(const std::vector<platform::PrintCall>& calls,
+                                         double points = 0) {
+    std::vector<SizedText> texts;
+    for (const platform::PrintCall& call : calls) {
+        if (call.op == platform::PrintOp::FontSize)
+            points = call.args[0];
+        else if (call.op == platform::PrintOp::Text)
+            texts.push_back({points, call.args[0], call.args[1], call.text});
+    }
+    return texts;
+}
 
 // The colour of the pixel that the logical point lands on, the user coordinates running from
 // (left, top) over (width, height) of the picture.

@@ -72,6 +72,33 @@ TEST(Surface, RecordsCallsWithTextsAtTheirPointsAndPrintsInBoldUnstretched) {
     EXPECT_LE(ink.height(), 16); // no taller than a 9-point line at 96 dots an inch
 }
 
+// A line's height, which spaces a chart label's lines: the step a print moves down, holding the
+// ink of the line, at any size.
+TEST(Surface, LineHeightIsThePrintStepAndHoldsTheInkOfItsLine) {
+    for (const double points : {5.0, 9.0, 12.0}) {
+        SCOPED_TRACE(points);
+        Surface surface;
+        surface.setWidthTwips(7545);
+        surface.setHeightTwips(3300);
+        surface.setScaleBy(-850, -300, 3000, 800);
+        surface.setFontSize(points);
+        surface.setTextPosition({-800, -250});
+        surface.print(QStringLiteral("鶏Wgy|"));
+        const double height = surface.lineHeight();
+        EXPECT_NEAR(surface.textPosition().y() + 250, height, 1e-9);
+        // 220 pixels for 800 units: the line from pixel 13.75 down
+        const double top = 13.75, bottom = top + height * 220 / 800;
+        EXPECT_GT(bottom - top, points * 96 / 72 * 0.9);
+        const QImage image = surface.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) {
+                    ASSERT_GE(y, int(top)) << x;
+                    ASSERT_LE(y, int(bottom)) << x;
+                }
+    }
+}
+
 TEST(Surface, DrawnOnDemandGivesTheSamePicturesWhenTaken) {
     // Everything a chart does to a surface: state before and between shapes, a print in the
     // middle, the picture taken halfway, erased, and given a new size.
