@@ -42,8 +42,7 @@ class TextBox::Rule : public QValidator {
         if (box_->maxDigits_ > 0) {
             // What the window writes stands as it is.
             const QString written = box_->windowWriting_ ? input : box_->windowText_;
-            const TypedFigure judged =
-                judgeTypedFigure(written, input, {box_->maxDigits_, box_->heldDigits_});
+            const TypedFigure judged = judgeTypedFigure(written, input, box_->maxDigits_);
             if (!judged.accepted)
                 return Invalid;
             kept = judged.text;
@@ -94,9 +93,8 @@ void TextBox::setStripCommas(bool strip) {
         useRule();
 }
 
-void TextBox::setMaxDigits(int digits, int heldDigits) {
+void TextBox::setMaxDigits(int digits) {
     maxDigits_ = digits;
-    heldDigits_ = heldDigits;
     if (digits > 0) {
         // Digits typed through an input method would come full-width.
         setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -105,7 +103,7 @@ void TextBox::setMaxDigits(int digits, int heldDigits) {
 }
 
 void TextBox::setText(const QString& text) {
-    windowText_ = maxDigits_ > 0 ? judgeTypedFigure(text, text, {}).text : text;
+    windowText_ = maxDigits_ > 0 ? judgeTypedFigure(text, text, 0).text : text;
     if (stripCommas_)
         windowText_.remove(QLatin1Char(','));
     windowWriting_ = true;

@@ -4,7 +4,6 @@
 // really changes. Handlers may write other controls, whose handlers then run nested inside;
 // the windows guard such cascades with their display flags (hyoujiChu and their own).
 #include "storage/display_format.h"
-#include "storage/text_format.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +28,10 @@ class TextBox : public QLineEdit {
     void setStripCommas(bool strip);
     // A box taking a figure: the input method is off, full-width digits, minus sign, point
     // and comma are taken as the plain ones, and a typed edit (a key, a paste, an undo) that
-    // brings the figure past this many whole digits, counted as a field of so many significant
-    // digits holds it, is refused with a message; the text, cursor and undo history stay as
-    // before it (typed_figure.h has the rule). What the window writes is never refused.
-    void setMaxDigits(int digits, int heldDigits = kDoubleDigits);
+    // brings the figure past this many whole digits, as the files hold it, is refused with a
+    // message; the text, cursor and undo history stay as before it (typed_figure.h has the
+    // rule). What the window writes is never refused.
+    void setMaxDigits(int digits);
     // The window's writes: each is remembered as the text the typing is judged against, even
     // one the box already shows.
     void setText(const QString& text);
@@ -60,7 +59,6 @@ class TextBox : public QLineEdit {
     Rule* rule_ = nullptr;
     bool stripCommas_ = false;
     int maxDigits_ = 0;
-    int heldDigits_ = kDoubleDigits;
     bool quiet_ = false;
     bool typed_ = false;         // the change under way is the user's
     bool windowWriting_ = false; // inside setText

@@ -9,12 +9,9 @@ namespace lukana::platform {
 
 namespace {
 
-// The figure as the file holds it and a box shows it: kept in so many significant digits
-// (a Single first held in single precision), then rounded to whole yen.
-double heldWholeValue(double value, int heldDigits) {
-    if (heldDigits <= kSingleDigits)
-        value = static_cast<float>(value);
-    return std::round(leadingNumber(formatNumber(value, heldDigits)));
+// The figure as the files hold it and a box shows it: 15 significant digits, then whole yen.
+double heldWholeValue(double value) {
+    return std::round(leadingNumber(formatNumber(value, kDoubleDigits)));
 }
 
 int digitsOf(double whole) {
@@ -55,7 +52,7 @@ QString plainFigureText(const QString& text) {
     return plain;
 }
 
-int heldWholeDigits(const QString& text, int heldDigits) {
+int heldWholeDigits(const QString& text) {
     const std::string plain = KanmaNuki(utf8(text));
     int typed = 0;
     for (QChar c : text.left(text.indexOf(QLatin1Char('.'))))
@@ -63,21 +60,21 @@ int heldWholeDigits(const QString& text, int heldDigits) {
     const int read = leadingWholeDigits(plain);
     // Past 15 digits the other two counts already tell.
     const double value = leadingNumber(plain);
-    const int held = std::fabs(value) < 1e15 ? digitsOf(heldWholeValue(value, heldDigits)) : 0;
+    const int held = std::fabs(value) < 1e15 ? digitsOf(heldWholeValue(value)) : 0;
     return std::max({typed, read, held});
 }
 
-TypedFigure judgeTypedFigure(const QString& written, const QString& typed, FigureLimit limit) {
+TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits) {
     TypedFigure out;
     out.text = plainFigureText(typed);
     out.text.remove(QLatin1Char(','));
-    if (limit.maxDigits <= 0 || heldWholeDigits(out.text, limit.heldDigits) <= limit.maxDigits)
+    if (maxDigits <= 0 || heldWholeDigits(out.text) <= maxDigits)
         return out;
     // A long figure the window wrote stands; with characters left out it may not change its
     // sign nor grow (deleting a minus or a point would make a new figure).
     const QString window = plainFigureText(written).remove(QLatin1Char(','));
-    const double was = heldWholeValue(leadingNumber(utf8(window)), limit.heldDigits);
-    const double now = heldWholeValue(leadingNumber(utf8(out.text)), limit.heldDigits);
+    const double was = heldWholeValue(leadingNumber(utf8(window)));
+    const double now = heldWholeValue(leadingNumber(utf8(out.text)));
     out.accepted = out.text == window ||
                    (isShortenedFrom(out.text, window) && std::signbit(now) == std::signbit(was) &&
                     std::fabs(now) <= std::fabs(was));

@@ -12,16 +12,11 @@ namespace lukana::platform {
 // The text with full-width digits, minus signs, points and commas made plain.
 QString plainFigureText(const QString& text);
 
-// Whole digits of the figure a text stands for, as the file keeping it in so many significant
-// digits holds it and a box shows it, rounded to whole yen (999999999999.4999 kept in 15 is
-// 999999999999.5 and shown 1,000,000,000,000: 13), or as its digits before the point stand
-// typed, whichever are more.
-int heldWholeDigits(const QString& text, int heldDigits = kDoubleDigits);
-
-struct FigureLimit {
-    int maxDigits = 0;              // 0: no limit
-    int heldDigits = kDoubleDigits; // significant digits of the field the figure goes into
-};
+// Whole digits of the figure a text stands for, as the files hold it (15 significant digits)
+// and a box shows it, rounded to whole yen (999999999999.4999 is held as 999999999999.5 and
+// shown 1,000,000,000,000: 13), or as its digits before the point stand typed, whichever are
+// more.
+int heldWholeDigits(const QString& text);
 
 struct TypedFigure {
     bool accepted = true;
@@ -29,7 +24,7 @@ struct TypedFigure {
 };
 
 // written: the text the window last wrote into the box or cell; typed: the text after the
-// user's edit (a key, a paste, an undo).
-TypedFigure judgeTypedFigure(const QString& written, const QString& typed, FigureLimit limit);
+// user's edit (a key, a paste, an undo); maxDigits 0: no limit.
+TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits);
 
 } // namespace lukana::platform

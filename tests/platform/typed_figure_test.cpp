@@ -9,20 +9,19 @@ using namespace lukana::platform;
 // One rule for every box and cell taking a figure, judged from the text the window wrote into
 // it last and the text after the user's edit.
 TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
-    const FigureLimit amount{kAmountDigits, kDoubleDigits};
-    const FigureLimit unitPrice{kAmountDigits, kSingleDigits};
+    constexpr int amount = kAmountDigits;
     const struct {
         const char* what;
         QString written;
         QString typed;
-        FigureLimit limit;
+        int limit;
         bool accepted;
         QString text;
     } cases[] = {
         {"full-width digits", "", "１２３", amount, true, "123"},
         {"full-width minus, comma and point", "", "－１，２３４．５", amount, true, "-1234.5"},
         {"the minus sign as a mathematical minus", "", "−５", amount, true, "-5"},
-        {"no limit, made plain still", "", "１，０００", {}, true, "1000"},
+        {"no limit, made plain still", "", "１，０００", 0, true, "1000"},
         {"twelve full-width digits", "", "９９９９９９９９９９９９", amount, true, "999999999999"},
         {"thirteen full-width digits", "", "１２３４５６７８９０１２３", amount, false,
          "1234567890123"},
@@ -31,13 +30,9 @@ TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
          "999999999999.4999"},
         {"a fraction the file keeps at 12 digits", "", "999999999999.4", amount, true,
          "999999999999.4"},
-        // A unit price is kept in 7 significant digits: 999,999,999,999 is held as 1E+12.
-        {"a unit price the file rounds up to 13 digits", "", "999999999999", unitPrice, false,
-         "999999999999"},
-        {"a unit price of 12 digits the file keeps", "", "999999900000", unitPrice, true,
-         "999999900000"},
         {"an exponent", "", "1e20", amount, false, "1e20"},
-        {"a full-width exponent", "", "１e２０", unitPrice, false, "1e20"},
+        {"a full-width exponent", "", "１e２０", amount, false, "1e20"},
+        {"a leading figure and a unit", "", "５００円", amount, true, "500円"},
         {"the window's long figure", "-1999999999998", "-1999999999998", amount, true,
          "-1999999999998"},
         {"the window's long figure written with commas", "-1,999,999,999,998", "-1999999999998",
