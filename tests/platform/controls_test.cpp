@@ -405,6 +405,18 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
     }
 }
 
+// A box taking a figure has no input method, which would bring full-width digits; other boxes
+// keep theirs.
+TEST(TextBox, AFigureBoxHasNoInputMethod) {
+    TextBox figure;
+    TextBox name;
+    figure.setStripCommas(true);
+    name.setStripCommas(true);
+    figure.setMaxDigits(kAmountDigits);
+    EXPECT_FALSE(figure.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(name.testAttribute(Qt::WA_InputMethodEnabled));
+}
+
 // Edits around a refusal: the undo history outlives it, and an editor loaded with a cell's
 // text (an empty one too) judges what is typed by that text only.
 TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
