@@ -103,9 +103,7 @@ void TextBox::setMaxDigits(int digits) {
 }
 
 void TextBox::setText(const QString& text) {
-    windowText_ = maxDigits_ > 0 ? judgeTypedFigure(text, text, 0).text : text;
-    if (stripCommas_)
-        windowText_.remove(QLatin1Char(','));
+    windowText_ = text;
     windowWriting_ = true;
     QLineEdit::setText(text);
     windowWriting_ = false;
