@@ -58,7 +58,6 @@ AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
         box->setAlignment(Qt::AlignRight);
         box->setStripCommas(true);
         box->setMaxDigits(platform::kAmountDigits);
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->installEventFilter(this);
         box->hide();
         box->setWidestText(widestTyped);
@@ -74,7 +73,6 @@ AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
     fixedCosts_->setStripCommas(true);
     fixedCosts_->setMaxDigits(platform::kAmountDigits);
     fixedCosts_->setAlignment(Qt::AlignRight);
-    fixedCosts_->setAttribute(Qt::WA_InputMethodEnabled, false);
     fixedCosts_->installEventFilter(this);
     fixedCosts_->setWidestText(widestTyped);
     fixedCosts_->onChange([this] {

@@ -48,7 +48,6 @@ DayListGrid::DayListGrid(DayList list, AmountSheet& sheet, QWidget* parent)
       delete_(new QPushButton(QStringLiteral("削除"), parent)) {
     amount_->setStripCommas(true);
     amount_->setMaxDigits(platform::kAmountDigits);
-    amount_->setAttribute(Qt::WA_InputMethodEnabled, false);
     amount_->hide();
     pick_->hide();
     if (list == DayList::Payments) {

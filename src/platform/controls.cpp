@@ -2,16 +2,17 @@
 
 #include "message_box.h"
 #include "screen_fit.h"
-#include "storage/routines.h"
+#include "typed_figure.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 #include <utility>
@@ -28,76 +29,112 @@ bool leftButtonDown() {
 
 } // namespace
 
+// Judges each change of the text before the line edit takes it: a refused edit is taken back
+// by the line edit itself, exactly and with its undo history kept; an accepted one may come
+// back made plain.
+class TextBox::Rule : public QValidator {
+  public:
+    explicit Rule(TextBox* box) : QValidator(box), box_(box) {}
+
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        if (box_->maxDigits_ > 0) {
+            // What the window writes stands as it is.
+            const QString written = box_->windowWriting_ ? input : box_->windowText_;
+            const TypedFigure judged = judgeTypedFigure(written, input, box_->maxDigits_);
+            if (!judged.accepted)
+                return Invalid;
+            kept = judged.text;
+        } else {
+            kept = input;
+            if (box_->stripCommas_)
+                kept.remove(QLatin1Char(','));
+        }
+        // Made plain character for character; only the commas go.
+        if (kept.size() != input.size()) {
+            const QString before = input.left(pos);
+            pos -= static_cast<int>(before.count(QLatin1Char(',')));
+            if (box_->maxDigits_ > 0)
+                pos -= static_cast<int>(before.count(QChar(u'，')));
+        }
+        input = kept;
+        return Acceptable;
+    }
+
+  private:
+    TextBox* box_;
+};
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // The user's edits (keys, paste, drop, undo) say so just before their change arrives.
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
-    connect(this, &QLineEdit::cursorPositionChanged, this,
-            [this](int, int position) { cursorBefore_ = position; });
+    // Said by the line edit just before it takes a refused edit back; the message waits until
+    // the text is as it was, and comes at the latest once the event loop runs.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (maxDigits_ <= 0 || refused_)
+            return;
+        refused_ = true;
+        QTimer::singleShot(0, this, [this] { tellRefusal(); });
+    });
+}
+
+void TextBox::useRule() {
+    if (!rule_) {
+        rule_ = new Rule(this);
+        setValidator(rule_);
+    }
+}
+
+void TextBox::setStripCommas(bool strip) {
+    stripCommas_ = strip;
+    if (strip)
+        useRule();
+}
+
+void TextBox::setMaxDigits(int digits) {
+    maxDigits_ = digits;
+    if (digits > 0) {
+        // Digits typed through an input method would come full-width.
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+        useRule();
+    }
+}
+
+void TextBox::setText(const QString& text) {
+    windowText_ = text;
+    windowWriting_ = true;
+    QLineEdit::setText(text);
+    windowWriting_ = false;
+}
+
+void TextBox::paste() {
+    QLineEdit::paste();
+    tellRefusal();
+}
+
+bool TextBox::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    tellRefusal();
+    return handled;
+}
+
+void TextBox::tellRefusal() {
+    if (!std::exchange(refused_, false))
+        return;
+    msgBox(QStringLiteral("金額は%1桁までです。").arg(maxDigits_));
 }
 
 void TextBox::textWasChanged(const QString& text) {
     const bool typed = std::exchange(typed_, false);
-    if (typed && refuseLongNumber(text))
-        return;
-    if (!typed)
-        windowText_ = text;
-    if (stripCommas_ && text.contains(QLatin1Char(','))) {
-        int cursor = cursorPosition();
-        cursor -= static_cast<int>(text.left(cursor).count(QLatin1Char(',')));
-        QString stripped = text;
-        stripped.remove(QLatin1Char(','));
-        typed_ = typed;    // the text without commas is as much the user's as the text with them
-        setText(stripped); // runs this again for the text without commas
-        setCursorPosition(cursor);
-        return;
-    }
+    if (!typed && !windowWriting_)
+        windowText_ = text; // cleared by the line edit itself
     // Removing a typed comma gives back the text the handler has already seen.
     if (text == reported_)
         return;
     reported_ = text;
     if (handler_ && !quiet_)
         handler_();
-}
-
-namespace {
-// Whole digits of an amount: those before the point as typed, or those of the figure it reads
-// as (an exponent form, 1e20, has few of the first and many of the second), whichever are more.
-int wholeDigits(const QString& text) {
-    int shown = 0;
-    for (QChar c : text.left(text.indexOf(QLatin1Char('.'))))
-        shown += c.isDigit() ? 1 : 0;
-    return std::max(shown, leadingWholeDigits(KanmaNuki(text.toStdString())));
-}
-
-// Whether part is whole with some of its characters left out.
-bool isShortenedFrom(const QString& part, const QString& whole) {
-    qsizetype kept = 0;
-    for (QChar c : whole)
-        kept += kept < part.size() && part[kept] == c ? 1 : 0;
-    return kept == part.size();
-}
-} // namespace
-
-bool TextBox::refuseLongNumber(const QString& text) {
-    if (maxDigits_ <= 0)
-        return false;
-    const int digits = wholeDigits(text);
-    // Only a new figure past the limit is refused: a long one the window wrote is shown as it
-    // is, may be shortened, and an undo may bring it back.
-    if (digits <= maxDigits_ ||
-        (isShortenedFrom(text, windowText_) && digits <= wholeDigits(windowText_)))
-        return false;
-    // Back to the text as it stood before the key, the cursor where it was.
-    const int cursor = std::min(cursorBefore_, static_cast<int>(reported_.size()));
-    {
-        QSignalBlocker block(this);
-        setText(reported_);
-        setCursorPosition(cursor);
-    }
-    cursorBefore_ = cursor;
-    msgBox(QStringLiteral("金額は%1桁までです。").arg(maxDigits_));
-    return true;
 }
 
 void TextBox::setTextQuietly(const QString& text) {

@@ -23,6 +23,8 @@ class ControlEvents : public QObject {
         return found ? static_cast<ControlEvents*>(found) : new ControlEvents(control);
     }
 
+    QWidget* control() const { return static_cast<QWidget*>(parent()); }
+
     KeyHandler keyDown;
     FocusHandler focusLost;
     FocusHandler focusGained;
@@ -36,13 +38,18 @@ class ControlEvents : public QObject {
                 return keyDown(key->key(), key->modifiers());
             }
             break;
-        case QEvent::FocusOut:
-            // A drop-down list or context menu takes the focus only while it is open: the
-            // control is still in use.
-            if (focusLost && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-                !QApplication::activePopupWidget())
+        case QEvent::FocusOut: {
+            // A drop-down list or context menu takes the focus only while it is open, a message
+            // or other modal window only until it is answered: the control is still in use.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool modalInFront = reason == Qt::ActiveWindowFocusReason &&
+                                      QApplication::activeModalWidget() &&
+                                      QApplication::activeModalWidget() != control()->window();
+            if (focusLost && reason != Qt::PopupFocusReason && !QApplication::activePopupWidget() &&
+                !modalInFront)
                 focusLost();
             break;
+        }
         case QEvent::FocusIn:
             if (focusGained)
                 focusGained();

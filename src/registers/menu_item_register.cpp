@@ -47,6 +47,7 @@ MenuItemRegister::MenuItemRegister(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("分類"), detailsPanel()), 2, 0);
     grid->addWidget(categoryChoice_, 2, 1);
 
+    priceAndCodeBoxes_[0]->setMaxDigits(kAmountDigits);
     for (int i = 0; i < 2; ++i) {
         priceAndCodeBoxes_[i]->setStripCommas(true);
         // Plain digits and letters: no input method.

@@ -370,6 +370,17 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
         {"the later of two deletions brought back", fifteen, 15,
          keys({Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete, kUndo}),
          QStringLiteral("12345678901234"), 0, false},
+        {"the minus of a long written figure deleted", "-1999999999998", 1,
+         [](TextBox& b) { sendKey(&b, Qt::Key_Backspace); }, "-1999999999998", 1, true},
+        {"the point of a long written figure deleted", "999999999999.5", 12,
+         [](TextBox& b) { sendKey(&b, Qt::Key_Delete); }, "999999999999.5", 12, true},
+        {"a fraction the files hold as 13 digits", "999999999999.499", 16,
+         [](TextBox& b) { typeText(&b, "9"); }, "999999999999.499", 16, true},
+        {"full-width digits typed", "", 0, [](TextBox& b) { typeText(&b, "１２３"); }, "123", 3,
+         false},
+        {"full-width figure pasted", "", 0, paste("－１，２３４．５"), "-1234.5", 7, false},
+        {"thirteen full-width digits pasted", "", 0, paste("１２３４５６７８９０１２３"), "", 0,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -391,6 +402,72 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
             EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
             EXPECT_TRUE(seen.isEmpty()) << "a refused edit is no change";
         }
+    }
+}
+
+// A box taking a figure has no input method, which would bring full-width digits; other boxes
+// keep theirs.
+TEST(TextBox, AFigureBoxHasNoInputMethod) {
+    TextBox figure;
+    TextBox name;
+    figure.setStripCommas(true);
+    name.setStripCommas(true);
+    figure.setMaxDigits(kAmountDigits);
+    EXPECT_FALSE(figure.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(name.testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// Edits around a refusal: the undo history outlives it, and an editor loaded with a cell's
+// text (an empty one too) judges what is typed by that text only.
+TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
+    const QString thirteen = QStringLiteral("1234567890123");
+    const struct {
+        const char* what;
+        QString start; // written by the window
+        std::function<void(TextBox&)> act;
+        QString after;
+        int cursorAfter;
+        QStringList seen; // the change events
+    } cases[] = {
+        {"an undo after a refused key",
+         "1999999999998",
+         [](TextBox& b) {
+             sendKey(&b, Qt::Key_Backspace);
+             typeText(&b, "5");
+             sendKey(&b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "1999999999998",
+         13,
+         {"199999999999", "1999999999998"}},
+        {"a long figure emptied, then an empty cell loaded",
+         thirteen,
+         [&](TextBox& b) {
+             b.selectAll();
+             sendKey(&b, Qt::Key_Delete);
+             b.setTextQuietly(QString());
+             typeText(&b, thirteen);
+         },
+         "123456789012",
+         12,
+         {"", "1", "12", "123", "1234", "12345", "123456", "1234567", "12345678", "123456789",
+          "1234567890", "12345678901", "123456789012"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        TextBox box;
+        box.setStripCommas(true);
+        box.setMaxDigits(kAmountDigits);
+        box.setText(c.start);
+        QStringList seen;
+        box.onChange([&] { seen << box.text(); });
+        script.answer(Answer::Ok);
+        c.act(box);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(box.cursorPosition(), c.cursorAfter);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+        EXPECT_EQ(seen, c.seen);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "registers/menu_price.h"
 #include "registers/openers.h"
 
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -93,6 +94,29 @@ TEST_F(MenuItemRegisterTest, DetailsGoIntoTheirItemAndTheFileHasItsOwnOrder) {
     EXPECT_EQ(readBytes(menudFile()),
               lines({" 2", " 12", "", " 0", "Wine", " 1200", " 10", "B01", " 8", "Beer", " 500"}));
     EXPECT_EQ(readBytes(rootFilePath("ttid.dat")), ttidWithKyoutuu(12));
+}
+
+// The unit price is an amount box: a figure past 12 digits is refused there, and the file
+// keeps the price it had.
+TEST_F(MenuItemRegisterTest, UnitPricePastTwelveDigitsIsRefused) {
+    const std::string menu = lines({" 1", " 10", "B01", " 8", "Beer", " 500"});
+    writeBytes(menudFile(), menu);
+    TestScript script;
+    script.answer(Answer::Ok);
+    script.window<MenuItemRegister>([&](MenuItemRegister& w) {
+        clickRow(w.nameList(), 0);
+        TextBox* price = w.priceAndCodeBoxes()[0];
+        price->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("1e20"));
+        price->paste();
+        EXPECT_EQ(price->text(), "500");
+        w.saveButton()->click();
+        w.backButton()->click();
+    });
+    openMenuItemRegister();
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+    EXPECT_EQ(readBytes(menudFile()), menu);
 }
 
 TEST_F(MenuItemRegisterTest, MoveCarriesTheDetailsAndRenameUsesTheMenuDialog) {

@@ -393,6 +393,52 @@ TEST_F(CashBookWindowTest, AnUndoBringsBackAStoredBalancePastTwelveDigits) {
     EXPECT_EQ(file("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 1234567890123\r\n");
 }
 
+// What the month stores is the figure the box shows: full-width digits as their figure, and a
+// carried figure past twelve digits neither made into a new one by a deletion nor lost to an
+// undo after a refused key.
+TEST_F(CashBookWindowTest, TheStoredBalanceIsTheFigureShown) {
+    const struct {
+        const char* what;
+        std::function<void(TextBox&)> act;
+        int messages;
+        const char* stored;
+    } cases[] = {
+        {"full-width digits",
+         [](TextBox& b) {
+             b.selectAll();
+             typeText(&b, QStringLiteral("－１２３"));
+         },
+         0, "-123"},
+        {"an undo after a refused key",
+         [](TextBox& b) {
+             b.setCursorPosition(14);
+             sendKey(&b, Qt::Key_Backspace);
+             typeText(&b, QStringLiteral("5"));
+             sendKey(&b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         1, "-1999999999998"},
+        {"the minus deleted",
+         [](TextBox& b) {
+             b.setCursorPosition(1);
+             sendKey(&b, Qt::Key_Backspace);
+         },
+         1, "-1999999999998"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(zanPath("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n-1999999999998\r\n");
+        TestScript script;
+        for (int i = 0; i < c.messages; ++i)
+            script.answer(Answer::Ok);
+        CashBookWindow w;
+        w.load();
+        c.act(*w.previousBalanceBox());
+        w.backButton()->click();
+        EXPECT_EQ(script.boxes().size(), static_cast<size_t>(c.messages));
+        EXPECT_EQ(file("本店", 2004, 3), std::string(" 1\r\n 2\r\n 0\r\n") + c.stored + "\r\n");
+    }
+}
+
 TEST_F(CashBookWindowTest, ADamagedBalanceFileMovedAwayByTheUserIsWrittenAgain) {
     writeBytes(zanPath("本店", 2004, 3), " 5\r\n"); // the count promises more
     setMoveAsideHook([](const std::string&) { return std::optional<std::string>(); });

@@ -2,6 +2,7 @@
 #include "storage/cp932.h"
 #include "voucher_book_fixture.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -301,6 +302,41 @@ TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure)
             EXPECT_EQ(text->find('E'), std::string::npos) << "no exponent form";
             saveMonths();
         }
+}
+
+// Full-width digits, typed or pasted, are the figure they show: the cell and the file hold it.
+TEST_F(VoucherEditingTest, FullWidthDigitsAreStoredAsTheirFigure) {
+    const struct {
+        int col;
+        TextBox* (W::*editor)() const;
+        bool paste;
+    } editors[] = {{W::kAmountCol, &W::amountEditor, false},
+                   {W::kTaxCol, &W::taxEditor, false},
+                   {W::kAmountCol, &W::amountEditor, true}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(testing::Message() << e.col << (e.paste ? " pasted" : " typed"));
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](W& w) {
+            click(w, 1, e.col);
+            TextBox* editor = (w.*e.editor)();
+            editor->clear();
+            if (e.paste) {
+                QApplication::clipboard()->setText(QStringLiteral("１２３"));
+                editor->paste();
+            } else {
+                typeText(editor, QStringLiteral("１２３"));
+            }
+            EXPECT_EQ(editor->text(), "123");
+            EXPECT_EQ(cell(w, 1, e.col), "123");
+        });
+        EXPECT_EQ(script.boxes().size(), 1u);
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        const DenpyouDay& day = (*saved)[2];
+        EXPECT_EQ(e.col == W::kAmountCol ? day.amount[0] : day.tax[0], 123);
+        saveMonths();
+    }
 }
 
 TEST_F(VoucherEditingTest, EnterOrder) {

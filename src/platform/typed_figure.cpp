@@ -1,0 +1,84 @@
+#include "typed_figure.h"
+
+#include "storage/routines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lukana::platform {
+
+namespace {
+
+// The figure as the files hold it and a box shows it: 15 significant digits, then whole yen.
+double heldWholeValue(double value) {
+    return std::round(leadingNumber(formatNumber(value, kDoubleDigits)));
+}
+
+int digitsOf(double whole) {
+    whole = std::fabs(whole);
+    int digits = 0;
+    for (double power = 1; whole >= power; power *= 10)
+        ++digits;
+    return digits;
+}
+
+// Whether part is whole with some of its characters left out.
+bool isShortenedFrom(const QString& part, const QString& whole) {
+    qsizetype kept = 0;
+    for (QChar c : whole)
+        kept += kept < part.size() && part[kept] == c ? 1 : 0;
+    return kept == part.size();
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+} // namespace
+
+QString plainFigureText(const QString& text) {
+    QString plain = text;
+    for (QChar& c : plain) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'－' || u == u'−')
+            c = QLatin1Char('-');
+        else if (u == u'．')
+            c = QLatin1Char('.');
+        else if (u == u'，')
+            c = QLatin1Char(',');
+    }
+    return plain;
+}
+
+int heldWholeDigits(const QString& text) {
+    const std::string plain = KanmaNuki(utf8(text));
+    int typed = 0;
+    for (QChar c : text.left(text.indexOf(QLatin1Char('.'))))
+        typed += c.isDigit() ? 1 : 0;
+    const int read = leadingWholeDigits(plain);
+    // Past 15 digits the other two counts already tell.
+    const double value = leadingNumber(plain);
+    const int held = std::fabs(value) < 1e15 ? digitsOf(heldWholeValue(value)) : 0;
+    return std::max({typed, read, held});
+}
+
+TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits) {
+    TypedFigure out;
+    out.text = plainFigureText(typed);
+    out.text.remove(QLatin1Char(','));
+    if (maxDigits <= 0 || heldWholeDigits(out.text) <= maxDigits)
+        return out;
+    // A long figure the window wrote stands; with characters left out it may not change its
+    // sign nor grow (deleting a minus or a point would make a new figure).
+    const QString window = plainFigureText(written).remove(QLatin1Char(','));
+    const double was = heldWholeValue(leadingNumber(utf8(window)));
+    const double now = heldWholeValue(leadingNumber(utf8(out.text)));
+    out.accepted = out.text == window ||
+                   (isShortenedFrom(out.text, window) && std::signbit(now) == std::signbit(was) &&
+                    std::fabs(now) <= std::fabs(was));
+    return out;
+}
+
+} // namespace lukana::platform
