@@ -794,7 +794,7 @@ void Grid::paintEvent(QPaintEvent*) {
     const QFont baseFont = font();
     const int lastFixedRow = std::min(fixedRows_, rows());
     const int lastFixedCol = std::min(fixedCols_, cols_);
-    const QFont* painterFont = &baseFont;
+    QFont painterFont = baseFont;
     p.setFont(baseFont);
     // Measured once for the grid's font and again only when a cell's own font differs.
     std::optional<ScreenFont> measured;
@@ -818,9 +818,6 @@ void Grid::paintEvent(QPaintEvent*) {
         const QString t = text(row, col);
         if (!t.isEmpty()) {
             const QFont* f = s && s->font ? &*s->font : &baseFont;
-            if (f != painterFont && *f != *painterFont)
-                p.setFont(*f);
-            painterFont = f;
             const QColor& wanted = fixed ? fixedInk : ink;
             if (wanted != painterInk) {
                 p.setPen(wanted);
@@ -828,8 +825,13 @@ void Grid::paintEvent(QPaintEvent*) {
             }
             const QRect inner = r.adjusted(kTextMarginPx, 0, -kTextMarginPx - 1, -1);
             const ScreenFont& measuredF = measuredFont(f);
-            drawFitted(p, inner, alignmentFor(s, col, t),
-                       fitCell(t, col, measuredF, textRoomPx(col)), measuredF, this, {col, row});
+            const FittedText fitted = fitCell(t, col, measuredF, textRoomPx(col));
+            if (const QFont& drawn = measuredF.fontAt(fitted.points); drawn != painterFont) {
+                p.setFont(drawn);
+                painterFont = drawn;
+            }
+            drawFittedInFont(p, inner, alignmentFor(s, col, t), fitted, measuredF, this,
+                             {col, row});
         }
         rules.append(QLine(r.topRight(), r.bottomRight()));
         rules.append(QLine(r.bottomLeft(), r.bottomRight()));

@@ -40,6 +40,12 @@ class ScreenFont {
     const QFont& fontAt(double points) const;
 
   private:
+    // The characters of figures, then the "…" of a cut one, and their advances in a font.
+    static constexpr char16_t kFigureChars[] = u"0123456789,.-+\\@\u00a5\u2026";
+    static constexpr qsizetype kEllipsisIndex = std::size(kFigureChars) - 2;
+    using FigureAdvances = std::array<double, std::size(kFigureChars) - 1>;
+    static FigureAdvances figureAdvancesIn(const QFontMetricsF& metrics);
+
     // No narrower than the text: its characters at their widest. Most texts are short enough
     // for it to settle the fit without laying the text out.
     double widthBound(const QString& text) const;
@@ -49,15 +55,20 @@ class ScreenFont {
         double points;
         QFont font;
         QFontMetricsF metrics;
+        FigureAdvances figureAdvances;
+        mutable signed char figuresAddUp = -1; // not yet known
     };
     const Sized& sizedAt(double points) const;
+    // A figure's width, cut or not, in a font whose figures are laid out as their advances
+    // add up, without laying it out; a text of other characters is laid out.
+    double width(const QString& text, const QFont& font, const QFontMetricsF& metrics,
+                 const FigureAdvances& advances, signed char& addsUp) const;
 
     QFont font_;
     double points_;
     QFontMetricsF metrics_;
-    // The characters of figures and their advances in the font.
-    static constexpr char16_t kFigureChars[] = u"0123456789,.-+\\@\u00a5";
-    std::array<double, std::size(kFigureChars) - 1> figureAdvances_{};
+    FigureAdvances figureAdvances_;
+    mutable signed char figuresAddUp_ = -1;
     mutable std::deque<Sized> sized_; // a deque: what it hands out stays in place
 };
 
@@ -70,6 +81,12 @@ FittedText fitOnScreen(const QString& text, const QFont& font, double room, Text
 void drawFitted(QPainter& painter, const QRect& room, Qt::Alignment alignment,
                 const FittedText& fitted, const ScreenFont& font, const QWidget* owner,
                 QPoint cell = {-1, -1});
+// The same where the painter already holds the font the text is fitted to
+// (font.fontAt(fitted.points)) and keeps it: a grid switches fonts only between cells that
+// need different ones.
+void drawFittedInFont(QPainter& painter, const QRect& room, Qt::Alignment alignment,
+                      const FittedText& fitted, const ScreenFont& font, const QWidget* owner,
+                      QPoint cell = {-1, -1});
 
 struct ScreenText {
     const QWidget* owner = nullptr;

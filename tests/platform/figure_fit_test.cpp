@@ -245,6 +245,46 @@ TEST(FigureFit, AFigureIsNeverTakenAsFittingARoomNarrowerThanIt) {
     }
 }
 
+// A figure is fitted on screen as laying it out at each size tried would fit it: the same
+// size, the same cut and the same width, whole, smaller and cut, in the program's fonts and
+// in one that kerns "11", where a figure's characters' advances do not add up.
+TEST(FigureFit, AFigureIsFittedAsItsLayoutWouldFitIt) {
+    std::vector<QString> figures{QStringLiteral("@499,999,999,999.5"),
+                                 QStringLiteral("+@123,456,789,012."), QStringLiteral("\\11,111")};
+    for (const Figure& f : kFigures)
+        figures.push_back(f.text);
+    for (const char* family :
+         {"Liberation Mono", "Liberation Sans", "IPAGothic", "IPAPGothic", "Liberation Serif"}) {
+        for (const bool bold : {false, true}) {
+            QFont font{QString::fromLatin1(family), 9};
+            font.setBold(bold);
+            const ScreenFont measured(font);
+            auto laidOut = [&](const QString& t, double points) {
+                QFont f(font);
+                f.setPointSizeF(points);
+                return QFontMetricsF(f).horizontalAdvance(t);
+            };
+            for (const QString& text : figures) {
+                const double full = laidOut(text, measured.points());
+                for (const double share : {1.0, 0.9, 0.75, 0.6, 0.45, 0.3, 0.1}) {
+                    SCOPED_TRACE(
+                        (QString::fromLatin1(family) + u' ' + text + u' ' + QString::number(share))
+                            .toStdString());
+                    const FittedText fitted = measured.fit(text, full * share, TextKeep::End);
+                    const FittedText expected =
+                        fitText(text, full * share, measured.points(), kSmallestScreenPoints,
+                                TextKeep::End, laidOut);
+                    EXPECT_EQ(fitted.text, expected.text);
+                    EXPECT_EQ(fitted.points, expected.points);
+                    EXPECT_EQ(fitted.width, expected.width);
+                    EXPECT_EQ(measured.widthAt(fitted.text, fitted.points),
+                              laidOut(fitted.text, fitted.points));
+                }
+            }
+        }
+    }
+}
+
 // A password of digits is a figure to look at, but its box keeps hiding it when left: what it
 // paints is the same whichever digits it holds.
 TEST(FigureFit, APasswordBoxKeepsItsDigitsHidden) {

@@ -236,6 +236,40 @@ TEST(Grid, AWideFigureIsDrawnSmallerInsideItsCell) {
     EXPECT_EQ(g.shownText(1, 1), figure); // smaller, not cut
 }
 
+// A cell drawn smaller leaves the next cell its own font: the figure after it, in the grid's
+// font or a cell's own, is drawn as it is when the cell before is empty.
+TEST(Grid, ACellDrawnSmallerLeavesTheNextCellsFontAsItWas) {
+    const QString wide = QStringLiteral("-1,999,999,999,998");
+    const QString next = QStringLiteral("-9,990");
+    QFont own(QStringLiteral("Liberation Mono"), 11);
+    own.setBold(true);
+    const struct {
+        const char* name;
+        int ownFontCol; // -1: none
+    } cases[] = {{"both in the grid's font", -1},
+                 {"the smaller one in its own font", 0},
+                 {"the next in its own font", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridInWindow w;
+        Grid& g = *w.grid;
+        g.setColWidth(0, (g.fontMetrics().horizontalAdvance(wide) / 2) * kTwipsPerPixel);
+        g.setColWidth(1, 1500);
+        if (c.ownFontCol >= 0)
+            g.setCellFont(1, c.ownFontCol, own);
+        g.setText(1, 1, next);
+        auto before = [&](const QString& text) { g.setText(1, 0, text); };
+        const TextInk ink = inkOfText(g, before, wide);
+        ASSERT_FALSE(ink.bounds.isEmpty());
+        EXPECT_LT(ink.bounds.right(), g.cellRect(1, 1, &g).left()) << "the next cell changed";
+        g.setText(1, 0, wide);
+        ScreenTextRecording rec;
+        g.grab();
+        ASSERT_TRUE(rec.last(&g, {0, 1}));
+        EXPECT_LT(rec.last(&g, {0, 1})->fitted.points, QFontInfo(g.cellFont(1, 0)).pointSizeF());
+    }
+}
+
 TEST(Grid, AlignmentCellOverColumnOverGeneral) {
     Grid g;
     g.setCols(3);
