@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/figure_label.h"
 #include "platform/text.h"
+#include "platform/widget_events.h"
 #include "storage/display_format.h"
 
 #include <QEvent>
@@ -66,6 +67,8 @@ AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
         field->setMinimumWidth(std::max(box->minimumWidth(), labelWidthFor(*label, widestShown)));
         field->setFixedHeight(box->sizeHint().height());
         box->onChange([this, i] { typed(i); });
+        // Not while a message about the typed figure is in front: the box is still in use.
+        platform::onFocusLost(box, [box] { box->hide(); });
         fields_[i] = field;
         labels_[i] = label;
         boxes_[i] = box;
@@ -150,8 +153,6 @@ bool AmountPanel::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == boxes_[i]) {
-            if (type == QEvent::FocusOut)
-                boxes_[i]->hide();
             if (type == QEvent::KeyPress) {
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if (key == Qt::Key_Return || key == Qt::Key_Enter) {

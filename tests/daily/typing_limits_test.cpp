@@ -78,37 +78,45 @@ TEST_F(DailyReportTest, EscapeAfterEnterKeepsTheConfirmedPayment) {
 // The digit message takes the focus as a shown box does; when it is answered the amount editor
 // is still open on its cell with the focus, its text and cursor as before the refused key, and
 // the next keys go to it.
+// Both kinds of amount editor of the daily report: the cell editor of a list and the box laid
+// over a cash figure.
 TEST_F(DailyReportTest, AfterTheDigitMessageTheAmountEditorStaysOpen) {
-    std::vector<MessageBoxRecord> shown;
-    open([&](DailyReportWindow& w) {
-        setMessageBoxHook([&](const MessageBoxRecord& box) {
-            shown.push_back(box);
-            QWidget front;
-            front.setWindowModality(Qt::ApplicationModal);
-            front.show();
-            front.activateWindow();
-            QApplication::processEvents();
-            front.hide();
-            w.activateWindow();
-            QApplication::processEvents();
-            return Answer::Ok;
+    for (const bool cashBox : {false, true}) {
+        SCOPED_TRACE(cashBox ? "cash box" : "list cell");
+        std::vector<MessageBoxRecord> shown;
+        open([&](DailyReportWindow& w) {
+            setMessageBoxHook([&](const MessageBoxRecord& box) {
+                shown.push_back(box);
+                QWidget front;
+                front.setWindowModality(Qt::ApplicationModal);
+                front.show();
+                front.activateWindow();
+                QApplication::processEvents();
+                front.hide();
+                w.activateWindow();
+                QApplication::processEvents();
+                return Answer::Ok;
+            });
+            DayListGrid& payments = *w.payments();
+            TextBox* editor = cashBox ? w.amounts()->box(5) : payments.amountEditor();
+            if (cashBox)
+                w.amounts()->open(5);
+            else
+                clickCell(*payments.grid(), 1, 1);
+            typeText(editor, "123456789012");
+            editor->setCursorPosition(5);
+            typeText(editor, "9");
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, QStringLiteral("金額は12桁までです。"));
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_TRUE(editor->hasFocus());
+            EXPECT_EQ(editor->text(), "123456789012");
+            EXPECT_EQ(editor->cursorPosition(), 5);
+            sendKey(editor, Qt::Key_Backspace);
+            EXPECT_EQ(cashBox ? editor->text() : payments.grid()->text(1, 1), "12346789012");
+            setMessageBoxHook({});
+            reportChanged = 0;
+            w.closeWindow();
         });
-        DayListGrid& payments = *w.payments();
-        TextBox* editor = payments.amountEditor();
-        clickCell(*payments.grid(), 1, 1);
-        typeText(editor, "123456789012");
-        editor->setCursorPosition(5);
-        typeText(editor, "9");
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, QStringLiteral("金額は12桁までです。"));
-        EXPECT_TRUE(editor->isVisible());
-        EXPECT_TRUE(editor->hasFocus());
-        EXPECT_EQ(editor->text(), "123456789012");
-        EXPECT_EQ(editor->cursorPosition(), 5);
-        sendKey(editor, Qt::Key_Backspace);
-        EXPECT_EQ(payments.grid()->text(1, 1), "12346789012");
-        setMessageBoxHook({});
-        reportChanged = 0;
-        w.closeWindow();
-    });
+    }
 }
