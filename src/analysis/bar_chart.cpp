@@ -44,7 +44,7 @@ void drawFrame(Surface& s, int n) {
 
 // Labels of the texts surface: left of the frame at x = 0, up to 16 characters on one line,
 // a longer label smaller, cut into lines 25 units apart.
-const KeyLabelPlace kLabels{-830, 0, 40, 20, 25, 100, 11, platform::kSmallestScreenPoints};
+const KeyLabelPlace kScreenLabels{-830, 0, 40, 20, 25, 100, 11, platform::kSmallestScreenPoints};
 
 // The scale values along the top edge of the frame: bottom, middle cut to one decimal, top.
 void drawScale(Surface& s, const RankingScale& scale) {
@@ -60,7 +60,7 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
               bool withTexts) {
     s.setFontSize(kFontPoints);
     const std::optional<KeyLabels> labels =
-        withTexts ? std::optional<KeyLabels>(std::in_place, s, kLabels) : std::nullopt;
+        withTexts ? std::optional<KeyLabels>(std::in_place, s, kScreenLabels) : std::nullopt;
     const double range = scale.max - scale.min;
     if (range > 0)
         for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -17,7 +17,8 @@ constexpr double kChartTop = 380;
 constexpr double kBarLeft = 600;
 constexpr double kBarLength = 1400;
 // Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart.
-const KeyLabelPlace kLabels{100, kBarLeft, 40, 10, 32, 100, 16, platform::kSmallestPrintPoints};
+const KeyLabelPlace kPaperLabels{100, kBarLeft, 40, 10,
+                                 32,  100,      16, platform::kSmallestPrintPoints};
 
 QString strForm(double value) {
     return QString::fromStdString(Str(value));
@@ -33,7 +34,7 @@ class BarPrinter {
         page_.setFontSize(9);
         page_.setScale({0, 0}, {2200, 3900});
         heading();
-        const KeyLabels labels(page_, kLabels);
+        const KeyLabels labels(page_, kPaperLabels);
         int row = headerRows_;
         int lastRow = 0;
         if (top_ > 0) {
