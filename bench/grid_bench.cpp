@@ -100,14 +100,18 @@ int main(int argc, char** argv) {
         }
     });
 
+    // A list of kListRows drawn from its middle, its rows given by rows.
+    auto showList = [](Grid& list, ListRows& rows) {
+        list.resize(1000, 600);
+        list.setCols(kCols);
+        list.setRows(1);
+        list.setRowSource(&rows);
+        list.show();
+        list.setTopRow(kListRows / 2);
+    };
     Grid list;
-    list.resize(1000, 600);
-    list.setCols(kCols);
-    list.setRows(1);
     ListRows rows(cellText);
-    list.setRowSource(&rows);
-    list.show();
-    list.setTopRow(kListRows / 2);
+    showList(list, rows);
     QImage image(list.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     auto drawPlainlyFrom = [&](const Grid& list) {
         QPainter p(&image);
@@ -135,13 +139,8 @@ int main(int argc, char** argv) {
     const Timing cutReference = timed(runs, drawPlainly);
 
     Grid names;
-    names.resize(1000, 600);
-    names.setCols(kCols);
-    names.setRows(1);
     ListRows nameRows(nameText);
-    names.setRowSource(&nameRows);
-    names.show();
-    names.setTopRow(kListRows / 2);
+    showList(names, nameRows);
     for (int c = 0; c < kCols; ++c)
         names.setColWidthFitting(c, 0, nameText(3, c));
     const Timing namesDraw = timed(runs, [&] { names.viewport()->render(&image); });

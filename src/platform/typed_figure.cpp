@@ -1,6 +1,7 @@
 #include "typed_figure.h"
 
 #include "storage/routines.h"
+#include "storage/text_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,12 +31,7 @@ bool isShortenedFrom(const QString& part, const QString& whole) {
     return kept == part.size();
 }
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
-} // namespace
-
+// The text with full-width digits, minus signs, points and commas made plain.
 QString plainFigureText(const QString& text) {
     QString plain = text;
     for (QChar& c : plain) {
@@ -52,8 +48,12 @@ QString plainFigureText(const QString& text) {
     return plain;
 }
 
+// Whole digits of the figure a text stands for, as the files hold it (15 significant digits)
+// and a box shows it, rounded to whole yen (999999999999.4999 is held as 999999999999.5 and
+// shown 1,000,000,000,000: 13), or as its digits before the point stand typed, whichever are
+// more.
 int heldWholeDigits(const QString& text) {
-    const std::string plain = KanmaNuki(utf8(text));
+    const std::string plain = KanmaNuki(text.toStdString());
     int typed = 0;
     for (QChar c : text.left(text.indexOf(QLatin1Char('.'))))
         typed += c.isDigit() ? 1 : 0;
@@ -64,6 +64,8 @@ int heldWholeDigits(const QString& text) {
     return std::max({typed, read, held});
 }
 
+} // namespace
+
 TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits) {
     TypedFigure out;
     out.text = plainFigureText(typed);
@@ -73,8 +75,8 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
     // A long figure the window wrote stands; with characters left out it may not change its
     // sign nor grow (deleting a minus or a point would make a new figure).
     const QString window = plainFigureText(written).remove(QLatin1Char(','));
-    const double was = heldWholeValue(leadingNumber(utf8(window)));
-    const double now = heldWholeValue(leadingNumber(utf8(out.text)));
+    const double was = heldWholeValue(leadingNumber(window.toStdString()));
+    const double now = heldWholeValue(leadingNumber(out.text.toStdString()));
     out.accepted = out.text == window ||
                    (isShortenedFrom(out.text, window) && std::signbit(now) == std::signbit(was) &&
                     std::fabs(now) <= std::fabs(was));

@@ -163,12 +163,7 @@ TEST_F(SalesListWindowTest, SummaryStandsUnderItsColumns) {
     SalesListWindow window;
     window.load();
     window.show();
-    for (int width : {1280, 640}) {
-        window.resize(width, 768);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        SCOPED_TRACE(width);
-        EXPECT_GE(expectTotalsUnderTheirColumns(*window.dayGrid(), *window.summaryGrid()), 1);
-    }
+    expectTotalsUnderTheirColumnsAtEveryWidth(window, *window.dayGrid(), *window.summaryGrid());
 }
 
 // A month of twelve-digit days sums to fourteen digits: every figure of both grids, the sums

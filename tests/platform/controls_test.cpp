@@ -14,6 +14,15 @@
 
 using namespace lukana::platform;
 
+namespace {
+// An amount box as the windows set one up, holding a text the window wrote.
+void setUpAmountBox(TextBox& box, const QString& written) {
+    box.setStripCommas(true);
+    box.setMaxDigits(kAmountDigits);
+    box.setText(written);
+}
+} // namespace
+
 TEST(TextBox, ChangeRunsInsideTheWriteAndOnlyOnARealChange) {
     TextBox box;
     QStringList seen;
@@ -386,9 +395,7 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
         SCOPED_TRACE(c.what);
         TestScript script;
         TextBox box;
-        box.setStripCommas(true);
-        box.setMaxDigits(kAmountDigits);
-        box.setText(c.start);
+        setUpAmountBox(box, c.start);
         box.setCursorPosition(c.cursor);
         QStringList seen;
         box.onChange([&] { seen << box.text(); });
@@ -456,9 +463,7 @@ TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
         SCOPED_TRACE(c.what);
         TestScript script;
         TextBox box;
-        box.setStripCommas(true);
-        box.setMaxDigits(kAmountDigits);
-        box.setText(c.start);
+        setUpAmountBox(box, c.start);
         QStringList seen;
         box.onChange([&] { seen << box.text(); });
         script.answer(Answer::Ok);

@@ -52,6 +52,14 @@ template <class W> int widthForTwelveDigits(W& w) {
     return width;
 }
 
+// A sunken amount label as the windows frame theirs.
+void frameAsAmount(FigureLabel& label) {
+    label.setFont(amountFont());
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label.setFrameShape(QFrame::Panel);
+    label.setFrameShadow(QFrame::Sunken);
+}
+
 } // namespace
 
 // In a label as wide as twelve digits need, every figure up to fourteen digits is painted whole,
@@ -59,10 +67,7 @@ template <class W> int widthForTwelveDigits(W& w) {
 TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
     QWidget window;
     auto* label = new FigureLabel(&window);
-    label->setFont(amountFont());
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
+    frameAsAmount(*label);
     const int full = widthForTwelveDigits(*label);
     label->setGeometry(0, 0, full, 24);
     window.show();
@@ -105,10 +110,7 @@ TEST(FigureFit, ALabelPaintsEveryFigureWholeOrCutWithItsSign) {
 TEST(FigureFit, ALabelDrawsAWideFigureSmallerInsideItsFrameAndIndent) {
     QWidget window;
     auto* label = new FigureLabel(&window);
-    label->setFont(amountFont());
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
+    frameAsAmount(*label);
     label->setLineWidth(2);
     const QString figure = QStringLiteral("-1,999,999,999,998");
     const int indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;

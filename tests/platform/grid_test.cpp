@@ -31,6 +31,14 @@ struct GridInWindow {
         window.show();
     }
     int rowPx() const { return grid->rowHeight(1) / kTwipsPerPixel; }
+    // A totals grid of one fixed column beneath the list.
+    Grid& totalsBeneath(int cols, int width) {
+        Grid& totals = *new Grid(&window);
+        totals.setGeometry(40, 240, width, 60);
+        totals.setCols(cols);
+        totals.setFixedCols(1);
+        return totals;
+    }
 };
 
 // Texts computed on demand; counts what was asked.
@@ -431,10 +439,7 @@ TEST(Grid, LinkedGridsScrollSidewaysTogether) {
     GridInWindow w(12, 40);
     Grid& list = *w.grid;
     list.setFixedCols(2);
-    Grid& totals = *new Grid(&w.window);
-    totals.setGeometry(40, 240, 500, 60);
-    totals.setCols(11);
-    totals.setFixedCols(1);
+    Grid& totals = w.totalsBeneath(11, 500);
     for (Grid* g : {&list, &totals})
         for (int c = 0; c < g->cols(); ++c)
             g->setColWidth(c, 1200);
@@ -463,10 +468,7 @@ TEST(Grid, LinkedTotalsTakeTheListsColumnWidths) {
     GridInWindow w(6, 40);
     Grid& list = *w.grid;
     list.setFixedCols(2);
-    Grid& totals = *new Grid(&w.window);
-    totals.setGeometry(40, 240, 400, 60);
-    totals.setCols(5);
-    totals.setFixedCols(1);
+    Grid& totals = w.totalsBeneath(5, 400);
     totals.show();
     const int listWidths[] = {300, 600, 1500, 900, 2400, 1200};
     for (int c = 0; c < list.cols(); ++c) {

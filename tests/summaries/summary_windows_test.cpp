@@ -461,13 +461,7 @@ TEST_F(SummaryWindowsTest, TotalsStandUnderTheirColumns) {
     auto check = [](auto& w) {
         w.load();
         w.show();
-        for (int width : {1280, 640}) {
-            w.resize(width, 768);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            SCOPED_TRACE(width);
-            EXPECT_GT(w.listGrid()->rows(), 1);
-            EXPECT_GE(expectTotalsUnderTheirColumns(*w.listGrid(), *w.totalsGrid()), 1);
-        }
+        expectTotalsUnderTheirColumnsAtEveryWidth(w, *w.listGrid(), *w.totalsGrid());
     };
     {
         SCOPED_TRACE("period list");

@@ -3,6 +3,7 @@
 // above it, its cell ending where that column ends, at every sideways position of the two.
 #include "platform/grid.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -45,4 +46,17 @@ inline int expectTotalsUnderTheirColumns(lukana::platform::Grid& list,
     }
     list.setLeftCol(listFixed);
     return positions;
+}
+
+// The window as wide as the screen and narrow: at both, the totals stand under their columns
+// at one sideways position at least.
+inline void expectTotalsUnderTheirColumnsAtEveryWidth(QWidget& window, lukana::platform::Grid& list,
+                                                      lukana::platform::Grid& totals) {
+    for (int width : {1280, 640}) {
+        window.resize(width, 768);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        SCOPED_TRACE(width);
+        EXPECT_GT(list.rows(), 1);
+        EXPECT_GE(expectTotalsUnderTheirColumns(list, totals), 1);
+    }
 }
