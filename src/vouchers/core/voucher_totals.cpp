@@ -3,7 +3,6 @@
 #include "storage/tax_split.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lukana {
 
