@@ -56,6 +56,13 @@ void expectPrinted(SummaryWindow& w, const Figures& f) {
         })) << figure.toStdString();
 }
 
+void showDay(VoucherBook& w, int day) {
+    TextBox* box = w.dateNavigator()->boxes()->box(DatePart::Day);
+    box->selectAll();
+    typeText(box, QString::number(day));
+    ASSERT_EQ(curDay, day);
+}
+
 class TaxTotalsTest : public VoucherBookTest {
   protected:
     void SetUp() override {
@@ -104,10 +111,7 @@ TEST_F(TaxTotalsTest, EveryWindowShowsTheSameTaxOfTheSamePeriod) {
     TestScript script;
     withVoucherBook(script, [&](Window& w) {
         for (int day : days) {
-            TextBox* box = w.dateNavigator()->boxes()->box(DatePart::Day);
-            box->selectAll();
-            typeText(box, QString::number(day));
-            ASSERT_EQ(curDay, day);
+            showDay(w, day);
             const QString incl = w.periodTotalLabel()->text();
             const QString excl = w.periodExcludedLabel()->text();
             const Figures f{excl, QString::fromStdString(yen(yenValue(incl) - yenValue(excl))),
@@ -142,6 +146,22 @@ TEST_F(TaxTotalsTest, EveryWindowShowsTheSameTaxOfTheSamePeriod) {
         EXPECT_EQ(listed(list), figures);
         expectPrinted(list, figures);
     }
+}
+
+// A tax typed at 8 % on a day of 10 % keeps counting once another day is shown.
+TEST_F(TaxTotalsTest, ATypedTaxCountsWhicheverDayIsShown) {
+    TestScript script;
+    script.answer(Answer::No); // the typed tax is not saved
+    withVoucherBook(script, [&](Window& w) {
+        showDay(w, 15);
+        click(w, 1, Window::kTaxCol);
+        w.taxEditor()->clear();
+        typeText(w.taxEditor(), "160"); // 2,200 at 8 %, where the day's rate gives 200
+        for (int day : {20, 15, 20}) {
+            showDay(w, day);
+            EXPECT_EQ(w.periodExcludedLabel()->text().toStdString(), "¥21,736") << "day " << day;
+        }
+    });
 }
 
 } // namespace
