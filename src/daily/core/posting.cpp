@@ -35,9 +35,13 @@ std::vector<PostingRow> postingRows(const NippouDay& day, int creditSaleTiming) 
     for (int k = 0; k < day.hikidasiCount; ++k)
         rows.push_back(row(PostingSource::Withdrawal, k, kPartyBank, day.hikidasiKouza[k],
                            kPartyOwn, kOwnCash, day.hikidasiGaku[k], 1, kEntryFromBank));
+    // One sale is taxed once: the credit-sale line or its later receipt, whichever books it as
+    // sales; the other is exempt.
+    const int creditSaleExempt = creditSaleTiming == 0 ? 0 : 1;
+    const int receiptExempt = 1 - creditSaleExempt;
     for (int k = 0; k < day.urikakeCount; ++k) {
         PostingRow r = row(PostingSource::CreditSale, k, kPartyNone, 0, kPartyOwn, kOwnCash,
-                           day.urikakeGaku[k], 0, kEntryReceipt);
+                           day.urikakeGaku[k], creditSaleExempt, kEntryReceipt);
         r.accountId = creditSaleTiming == 0 ? kAccountSales : kAccountReceivable;
         r.subAccountId = day.urikakeKyaku[k];
         if (creditSaleTiming == 0)
@@ -53,7 +57,7 @@ std::vector<PostingRow> postingRows(const NippouDay& day, int creditSaleTiming) 
                            kHeadOffice, kingaku[29], 1, kEntryNone));
     if (kingaku[38] > 0) {
         PostingRow r = row(PostingSource::CreditCollected, -1, kPartyNone, 0, kPartyOwn, kOwnCash,
-                           kingaku[38], 0, kEntryNone);
+                           kingaku[38], receiptExempt, kEntryNone);
         r.accountId = creditSaleTiming == 0 ? kAccountReceivable : kAccountSales;
         r.note = "売掛金入金";
         rows.push_back(std::move(r));

@@ -1,6 +1,7 @@
 #include "summary_list.h"
 
 #include "storage/months.h"
+#include "storage/tax_split.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,10 +15,11 @@ void SummaryList::clear() {
     restartRunningSums();
 }
 
-void SummaryList::append(const DenpyouDay& day, int j, int year, int month, int dayNumber) {
+void SummaryList::append(const DenpyouDay& day, int j, int year, int month, int dayNumber,
+                         int rate) {
     SummaryRow row;
     row.amount = day.amount[j];
-    row.tax = day.tax[j];
+    row.tax = voucherTax(row.amount, day.tax[j], day.taxExempt[j] != 0, rate, taxRounding);
     sumAmount_ += row.amount;
     sumExTax_ += row.exTax();
     row.sumAmount = sumAmount_;
@@ -41,8 +43,12 @@ void SummaryList::addMonth(const VoucherFilter& filter, const DenpyouMonth& mont
     for (int d = std::max(span.firstDay, 1); d <= std::min(span.lastDay, 31); ++d) {
         const DenpyouDay& day = month[d];
         const int count = std::clamp(day.denpyouCount, 0, kDenpyouCapacity);
+        if (count == 0)
+            continue;
+        const int rate = rateOn(span.year, span.month, d);
         for (int j = 0; j < count; ++j)
-            addVoucherRow(filter, day, j, span.year, span.month, d);
+            if (filter.voucherMatches(day, j))
+                append(day, j, span.year, span.month, d, rate);
     }
 }
 

@@ -14,7 +14,7 @@ namespace lukana {
 
 struct SummaryRow {
     double amount = 0;    // including tax
-    double tax = 0;       // as stored with the voucher
+    double tax = 0;       // by the rule of voucherTax, at the voucher's day's rate
     double sumAmount = 0; // running sums after this row
     double sumExTax = 0;
     std::int32_t fromId = 0, toId = 0;
@@ -25,7 +25,7 @@ struct SummaryRow {
     double sumTax() const { return sumAmount - sumExTax; }
 };
 
-// colTotals 1, 3 and 5: the tax total sums the stored taxes, so exTax + tax = amount.
+// colTotals 1, 3 and 5: the tax total sums the rows' taxes, so exTax + tax = amount.
 struct SummaryTotals {
     double exTax = 0, tax = 0, amount = 0;
 };
@@ -37,12 +37,6 @@ class SummaryList {
     // Running sums start again (the period list does so at every month).
     void restartRunningSums() { sumAmount_ = sumExTax_ = 0; }
 
-    // Appends voucher j of a day when the filter lists it.
-    void addVoucherRow(const VoucherFilter& filter, const DenpyouDay& day, int j, int year,
-                       int month, int dayNumber) {
-        if (filter.voucherMatches(day, j))
-            append(day, j, year, month, dayNumber);
-    }
     // Every voucher of the span's days, in file order.
     void addMonth(const VoucherFilter& filter, const DenpyouMonth& month, const MonthSpan& span);
 
@@ -50,7 +44,8 @@ class SummaryList {
     const SummaryTotals& totals() const { return totals_; }
 
   private:
-    void append(const DenpyouDay& day, int j, int year, int month, int dayNumber);
+    // Voucher j of a day dated year, month, dayNumber, whose rate is rate.
+    void append(const DenpyouDay& day, int j, int year, int month, int dayNumber, int rate);
 
     std::vector<SummaryRow> rows_;
     SummaryTotals totals_;

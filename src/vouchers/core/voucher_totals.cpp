@@ -1,10 +1,8 @@
 #include "voucher_totals.h"
 
-#include "storage/settings.h"
-#include "tax_split.h"
+#include "storage/tax_split.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lukana {
 
@@ -25,7 +23,8 @@ void addDays(VoucherTotals& totals, const DenpyouMonth& month, DayRange days, in
         const int count = std::min(day.denpyouCount, kDenpyouCapacity);
         for (int j = 0; j < count; ++j) {
             const double a = day.amount[j];
-            totals.add(day, j, a, taxExcludedAmount(a, rate, rounding, day.taxExempt[j] != 0));
+            totals.add(day, j, a,
+                       a - voucherTax(a, day.tax[j], day.taxExempt[j] != 0, rate, rounding));
         }
     }
 }
@@ -50,10 +49,6 @@ Money VoucherTotals::account(int id) const {
     return lookup(byAccount, id);
 }
 
-int rateOn(int year, int month, int day) {
-    return Zeiritu(year, month, day).value_or(0);
-}
-
 void addStoredDays(VoucherTotals& totals, const PeriodSource& source) {
     const ClosingPeriod period = closingPeriod(source.closingDay, source.day, source.previousDays);
     if (source.previousMonth && !period.previousMonth.empty())
@@ -75,14 +70,9 @@ std::vector<ShownRowSplit> addShownDay(VoucherTotals& totals, const DenpyouDay& 
         const bool exempt = day.taxExempt[v] != 0;
         ShownRowSplit& row = rows[k];
         totals.dayTotal += a;
-        if (day.tax[v] != 0) {
-            row.excluded = std::round(exempt ? a : a - day.tax[v]);
-            row.tax = exempt ? 0 : day.tax[v];
-            row.clearStoredTax = exempt;
-        } else {
-            row.excluded = std::round(taxExcludedAmount(a, rate, rounding, exempt));
-            row.tax = a - row.excluded;
-        }
+        row.tax = voucherTax(a, day.tax[v], exempt, rate, rounding);
+        row.excluded = a - row.tax;
+        row.clearStoredTax = exempt && day.tax[v] != 0;
         totals.add(day, v, a, row.excluded);
     }
     return rows;

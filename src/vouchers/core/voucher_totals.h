@@ -1,8 +1,10 @@
 #pragma once
 // The totals of a closing-day period: every voucher of the stored days before the shown day,
-// split with its own day's rate, and the shown day's rows as the screen holds them.
+// with its own day's rate, and the shown day's rows as the screen holds them; each voucher's tax
+// by the one rule of voucherTax.
 #include "closing_period.h"
 #include "storage/state.h"
+#include "storage/tax_split.h"
 
 #include <span>
 #include <unordered_map>
@@ -34,7 +36,7 @@ struct VoucherTotals {
     Money account(int id) const;
 };
 
-// What the shown day's row shows in its tax and tax-excluded cells (whole yen).
+// What the shown day's row shows in its tax and tax-excluded cells.
 struct ShownRowSplit {
     double excluded = 0;
     double tax = 0;
@@ -51,17 +53,13 @@ struct PeriodSource {
     int previousYear = 0, previousMonthNumber = 0, previousDays = 0;
 };
 
-// Adds the stored days of the period; each day is split with the rate in force on it (no rate
-// counts as 0) and the stored taxes are not used.
+// Adds the stored days of the period, each with the rate in force on it (no rate counts as 0).
 void addStoredDays(VoucherTotals& totals, const PeriodSource& source);
 
 // Adds the shown day: rowAmounts[k] is the amount cell of grid row k + 1 (the entry row last),
-// paired with voucher slot k of day. A voucher with a stored tax shows its amount less that
-// tax; others are split at rate. A row beyond the day's slots takes no part.
+// paired with voucher slot k of day, whose tax is taken at rate. A row beyond the day's slots
+// takes no part.
 std::vector<ShownRowSplit> addShownDay(VoucherTotals& totals, const DenpyouDay& day,
                                        std::span<const double> rowAmounts, int rate, int rounding);
-
-// The rate in force on a date, 0 when the tax table has none.
-int rateOn(int year, int month, int day);
 
 } // namespace lukana

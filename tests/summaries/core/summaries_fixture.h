@@ -18,18 +18,19 @@ using namespace lukana;
 
 namespace summaries_test {
 
-// From, to, amount, stored tax, entry type, account title, sub-account, note.
+// From, to, amount, stored tax, entry type, account title, sub-account, note, tax-exempt.
 struct Voucher {
     Voucher(int fromKind = 2, int fromId = 0, int toKind = 1, int toId = 0, double amount = 0,
             double tax = 0, int entryType = 1, int accountId = 1, int subAccountId = 0,
-            std::string note = {})
+            std::string note = {}, int exempt = 0)
         : fromKind(fromKind), fromId(fromId), toKind(toKind), toId(toId), amount(amount), tax(tax),
           entryType(entryType), accountId(accountId), subAccountId(subAccountId),
-          note(std::move(note)) {}
+          note(std::move(note)), exempt(exempt) {}
     int fromKind, fromId, toKind, toId;
     double amount, tax;
     int entryType, accountId, subAccountId;
     std::string note;
+    int exempt;
 };
 
 class SummariesFixture : public ::testing::Test {
@@ -93,6 +94,7 @@ class SummariesFixture : public ::testing::Test {
                                   .entryType = v.entryType,
                                   .accountId = v.accountId,
                                   .subAccountId = v.subAccountId,
+                                  .exempt = v.exempt,
                                   .tax = v.tax,
                                   .note = v.note});
     }

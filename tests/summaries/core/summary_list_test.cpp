@@ -1,4 +1,5 @@
 // The rows of the period list and the monthly summary: values, texts, totals.
+#include "storage/settings.h"
 #include "summaries/core/summary_texts.h"
 #include "summaries_fixture.h"
 
@@ -48,6 +49,28 @@ TEST_F(SummaryListTest, AmountSplitsIntoStoredTaxAndTheRest) {
     EXPECT_EQ(printedDate(list.rows()[0], DateForm::YearMonthDay), "03/ 12/ 5");
     EXPECT_EQ(printedDate(list.rows()[0], DateForm::MonthDay), " 12/ 5");
     EXPECT_EQ(summaryCellText(list.rows()[0], 0, DateForm::MonthDay, names()), " 12/ 5");
+}
+
+// A voucher without a stored tax is split at its own day's rate, as the voucher book splits it.
+TEST_F(SummaryListTest, TaxIsTheStoredOneElseTheSplitAtTheDaysRateAndNoneWhenExempt) {
+    setTaxTable({{1997, 4, 1, 5}, {2014, 4, 1, 8}});
+    taxRounding = 0;
+    add(2014, 3, 31, {2, 0, 1, 10, 1050, 0});                // 5 %: 50
+    add(2014, 4, 1, {2, 0, 1, 10, 1080, 0});                 // 8 %: 80
+    add(2014, 4, 1, {2, 0, 1, 10, 1080, 48});                // stored: 48
+    add(2014, 4, 1, {2, 0, 1, 10, 500, 24, 1, 1, 0, "", 1}); // exempt: none
+    add(2014, 4, 1, {2, 0, 1, 10, 100, 0});                  // 8 %, rounded down: 7
+    writeMonths();
+    filterSel.fill(0);
+    listSpans("本店", {{2014, 3, 31, 31}, {2014, 4, 1, 1}},
+              VoucherFilter::fromSelection(summaryPartyList(), kBothMatch), false, list, *buffer);
+    std::vector<double> taxes;
+    for (const SummaryRow& r : list.rows())
+        taxes.push_back(r.tax);
+    EXPECT_THAT(taxes, ElementsAre(50, 80, 48, 0, 7));
+    EXPECT_EQ(list.totals().tax, 185);
+    EXPECT_EQ(list.totals().exTax, 3810 - 185);
+    EXPECT_EQ(list.rows().back().sumTax(), 185);
 }
 
 TEST_F(SummaryListTest, RunningSumsAddUp) {

@@ -59,7 +59,7 @@ TEST_F(AbsorptionTest, EachSourceRowBecomesItsVoucher) {
         {0, 0, 2, 0, 4400, 2, 0, 2, 12, "売掛金"},
         {2, 1, 2, 0, 100, 0, 1, 0, 0, ""},
         {2, 0, 2, 1, 200, 0, 1, 0, 0, ""},
-        {0, 0, 2, 0, 300, 0, 0, 4, 0, "売掛金入金"},
+        {0, 0, 2, 0, 300, 0, 1, 4, 0, "売掛金入金"},
         {0, 0, 2, 0, 400, 0, 0, 2, 0, "当日分現金売上"},
     };
     for (int j = 0; j < 9; ++j) {
@@ -80,6 +80,25 @@ TEST_F(AbsorptionTest, EachSourceRowBecomesItsVoucher) {
     // A second press appends nothing.
     EXPECT_EQ(absorbDailyReportDay(*source, 0, *day).appended, 0);
     EXPECT_EQ(day->denpyouCount, 9);
+}
+
+// Of a credit sale and its receipt, the one not booked as sales is exempt; vouchers posted while
+// both were taxable are still found.
+TEST_F(AbsorptionTest, ACreditSaleIsTaxedOnceUnderEitherTiming) {
+    creditSale(12, 4400);
+    source->kingaku[38] = 300;
+    struct Case {
+        int salesTiming, saleExempt, receiptExempt;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{1, 1, 0}}) {
+        SCOPED_TRACE(c.salesTiming);
+        day = std::make_unique<DenpyouDay>();
+        EXPECT_EQ(absorbDailyReportDay(*source, c.salesTiming, *day).appended, 2);
+        EXPECT_EQ(day->taxExempt[0], c.saleExempt);
+        EXPECT_EQ(day->taxExempt[1], c.receiptExempt);
+        day->taxExempt[0] = day->taxExempt[1] = 0;
+        EXPECT_EQ(absorbDailyReportDay(*source, c.salesTiming, *day).appended, 0);
+    }
 }
 
 TEST_F(AbsorptionTest, MatchingIsOneToOne) {

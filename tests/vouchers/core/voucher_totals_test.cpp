@@ -54,17 +54,18 @@ class VoucherTotalsTest : public testing::Test {
     std::unique_ptr<DenpyouMonth> shown, previous;
 };
 
-TEST_F(VoucherTotalsTest, StoredDaysSplitWithTheirOwnRateAndIgnoreStoredTax) {
+TEST_F(VoucherTotalsTest, StoredDaysSplitWithTheirOwnRateUnlessATaxIsStored) {
     append((*previous)[20], {105, 1, 7});                 // before the period
     append((*previous)[21], {105, 1, 7});                 // 5 %: 100
-    append((*previous)[31], {108, 1, 7, 0, 0, 0, 0, 99}); // stored tax unused: 5 % gives 103
+    append((*previous)[31], {108, 1, 7, 0, 0, 0, 0, 8});  // typed 8 kept: 100, not 103 at 5 %
+    append((*previous)[31], {500, 1, 7, 0, 0, 0, 1, 24}); // exempt: no tax whatever is stored
     append((*shown)[1], {108, 1, 7});                     // 8 %: 100
     append((*shown)[2], {108, 1, 7});                     // the shown day: not a stored day
     VoucherTotals t;
     addStoredDays(t, source(2, 20));
-    EXPECT_DOUBLE_EQ(t.period.incl, 105 + 108 + 108);
-    EXPECT_DOUBLE_EQ(t.period.excl, 100 + 103 + 100);
-    EXPECT_DOUBLE_EQ(t.supplier(7).excl, 303);
+    EXPECT_DOUBLE_EQ(t.period.incl, 105 + 108 + 500 + 108);
+    EXPECT_DOUBLE_EQ(t.period.excl, 100 + 100 + 500 + 100);
+    EXPECT_DOUBLE_EQ(t.supplier(7).excl, 800);
 }
 
 TEST_F(VoucherTotalsTest, EveryIdGetsItsOwnTotals) {

@@ -1,5 +1,7 @@
 #include "tax_split.h"
 
+#include "settings.h"
+
 #include <cmath>
 
 namespace lukana {
@@ -30,6 +32,18 @@ double taxExcludedAmount(double amount, int rate, int rounding, bool taxExempt) 
     if (rounding == 1 || down * divisor == a)
         return static_cast<double>(down);
     return static_cast<double>(down + 1);
+}
+
+int rateOn(int year, int month, int day) {
+    return Zeiritu(year, month, day).value_or(0);
+}
+
+double voucherTax(double amount, double storedTax, bool taxExempt, int rate, int rounding) {
+    if (taxExempt)
+        return 0;
+    if (storedTax != 0)
+        return storedTax;
+    return amount - taxExcludedAmount(amount, rate, rounding, false);
 }
 
 } // namespace lukana

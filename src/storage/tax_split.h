@@ -9,4 +9,13 @@ namespace lukana {
 // of -100 or below, splits nothing.
 double taxExcludedAmount(double amount, int rate, int rounding, bool taxExempt);
 
+// The rate in force on a date, 0 when the tax table has none.
+int rateOn(int year, int month, int day);
+
+// A voucher's consumption tax, the one figure every window shows and sums: none when it is
+// exempt, else its stored tax where that is not 0 (typed in the voucher book), else the split of
+// its amount at rate, the rate of the voucher's own day. Its tax-excluded part is the amount
+// less this.
+double voucherTax(double amount, double storedTax, bool taxExempt, int rate, int rounding);
+
 } // namespace lukana

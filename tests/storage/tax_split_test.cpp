@@ -1,8 +1,9 @@
-#include "vouchers/core/tax_split.h"
+#include "storage/tax_split.h"
 
 #include <gtest/gtest.h>
 
 using lukana::taxExcludedAmount;
+using lukana::voucherTax;
 
 namespace {
 
@@ -39,6 +40,32 @@ TEST(TaxSplit, ExactQuotientUnderBothRoundings) {
 TEST(TaxSplit, HugeAmountsStillSplit) {
     EXPECT_DOUBLE_EQ(taxExcludedAmount(1.08e17, 8, 1, false), 1e17);
     EXPECT_DOUBLE_EQ(taxExcludedAmount(-1.08e17, 8, 0, false), -1e17);
+}
+
+TEST(VoucherTax, StoredTaxElseTheSplitAndNoneWhenExempt) {
+    struct Case {
+        double amount, stored;
+        bool exempt;
+        int rate, rounding;
+        double tax;
+    };
+    const Case cases[] = {
+        {108, 8, false, 10, 0, 8},    // typed at 8 % on a 10 % day: kept
+        {108, 0, false, 10, 0, 9},    // none stored: the day's rate, tax rounded down
+        {108, 0, false, 10, 1, 10},   // and up
+        {100, 0, false, 5, 0, 4},     // tax rounded down
+        {100, 0, false, 5, 1, 5},     // tax rounded up
+        {100, 150, false, 8, 0, 150}, // a stored tax above its amount is still the tax
+        {-108, -8, false, 8, 0, -8},  // a typed negative tax
+        {500, 24, true, 8, 0, 0},     // exempt: nothing, whatever is stored
+        {500, 0, true, 8, 1, 0},      // exempt without one
+        {700, 0, false, 0, 1, 0},     // no rate in force
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " stored " << c.stored << " exempt "
+                                        << c.exempt << " at " << c.rate << "%");
+        EXPECT_EQ(voucherTax(c.amount, c.stored, c.exempt, c.rate, c.rounding), c.tax);
+    }
 }
 
 } // namespace
