@@ -5,6 +5,7 @@
 #include "core/analysis.h"
 #include "ranking_scale.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,10 @@ class KeyLabels {
     void draw(const std::string& label, double bandTop) const;
 
   private:
+    // The largest size from points down whose line is no higher than the pitch; the floor
+    // where none is.
+    double sizeWithinPitch(double points, const std::function<double(double)>& heightAt) const;
+
     platform::DrawingSurface& surface_;
     KeyLabelPlace place_;
     double room_; // from the labels' left edge to just before the frame

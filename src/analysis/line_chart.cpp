@@ -24,13 +24,36 @@ int pieceLength(const QString& rest) {
     return rest.size() >= 2 && rest[0].isHighSurrogate() ? 2 : 1;
 }
 
-// The row label stands downwards under its point, one piece below the other.
-void printRowLabel(Surface& s, int i, QString label) {
-    for (int k = 0; !label.isEmpty(); ++k) {
-        s.setTextPosition({kPointStep * i - 10, -50 - 230.0 * k});
-        const int n = pieceLength(label);
-        s.print(label.left(n));
-        label.remove(0, n);
+constexpr double kLabelTop = -50, kLabelPitch = 230, kSurfaceBottom = -700;
+
+// The rows of a row label: a piece each, where they all stand above the bottom of the surface;
+// else a piece of digits shares its row with the character after it ("12月1日" as 12月, 1日).
+QStringList labelRows(const Surface& s, const QString& label) {
+    QStringList pieces;
+    for (QString rest = label; !rest.isEmpty(); rest.remove(0, pieces.last().size()))
+        pieces << rest.left(pieceLength(rest));
+    // y grows upwards: a line's height is negative.
+    const auto fits = [&](const QStringList& rows) {
+        return kLabelTop - kLabelPitch * double(rows.size() - 1) + s.lineHeight() >= kSurfaceBottom;
+    };
+    if (fits(pieces))
+        return pieces;
+    QStringList rows;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        rows << pieces[k];
+        const bool digits = pieces[k][0] >= u'0' && pieces[k][0] <= u'9';
+        if (digits && k + 1 < pieces.size())
+            rows.last() += pieces[++k];
+    }
+    return rows;
+}
+
+// The row label stands downwards under its point, one row below the other.
+void printRowLabel(Surface& s, int i, const QString& label) {
+    const QStringList rows = labelRows(s, label);
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        s.setTextPosition({kPointStep * i - 10, kLabelTop - kLabelPitch * double(k)});
+        s.print(rows[k]);
     }
 }
 

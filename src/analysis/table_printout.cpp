@@ -11,7 +11,7 @@ namespace {
 constexpr int kLastLine = 41;
 constexpr int kLabelWidth = 47;
 constexpr double kLeft = 250, kRankRule = 480, kLabelX = 500, kValueRule = 2880, kRight = 3200,
-                 kPageWidth = 3450;
+                 kPageWidth = 3450, kTableHeight = 4400;
 constexpr double kTablePoints = 9;
 
 class TablePrinter {
@@ -20,8 +20,13 @@ class TablePrinter {
         : page_(page), header_(header) {}
 
     void setUp(const std::vector<TableLine>& rows) {
-        page_.setScale({0, 0}, {kPageWidth, 4400});
+        page_.setScale({0, 0}, {kPageWidth, kTableHeight});
         page_.setFontSize(kTablePoints);
+        // A line that would come nearer the rule under it than the clearance stands in the
+        // middle of its row.
+        const double height = page_.lineHeight();
+        if (height + ruleClearance(page_, kTableHeight) > 80)
+            rowTextLift_ = 20 - (100 - height) / 2;
         fitValueColumn(rows);
         heading();
     }
@@ -67,7 +72,8 @@ class TablePrinter {
         right_ = std::clamp(kValueRule + widest + 2 * margin, kRight, kPageWidth);
     }
 
-    static double textTop(int line) { return 100.0 * line + 200; }
+    // 20 below the row's top rule, or in the middle of the row.
+    double textTop(int line) const { return 100.0 * line + 200 - rowTextLift_; }
     // Right-aligned between two rules, drawn smaller or cut where it is too wide.
     void figure(double leftRule, double rule, int line, const QString& s) {
         platform::textBetweenRules(page_, leftRule, rule, textTop(line), s, kTablePoints);
@@ -100,6 +106,7 @@ class TablePrinter {
     int line_ = 0;
     int headerEnd_ = 0;
     double right_ = kRight;
+    double rowTextLift_ = 0;
 };
 
 } // namespace
