@@ -102,6 +102,10 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
     QStringList lines;
     for (const std::string& line : shaped.lines)
         lines << platform::toQString(line);
+    if (lines.size() == 1 && shaped.points == kFontPoints && fitsByAdvances(lines[0])) {
+        surface_.text({place_.left, bandTop + place_.oneLine}, lines[0]);
+        return;
+    }
     if (lines.size() == 1) {
         const platform::FittedText fitted =
             fitText(lines[0], room_, shaped.points, place_.smallest, TextKeep::Start, widthAt);
@@ -134,6 +138,20 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
         surface_.text({place_.left, bandTop + place_.firstLine + pitch * double(j)}, fitted.text);
     }
     use(kFontPoints);
+}
+
+bool KeyLabels::fitsByAdvances(const QString& text) const {
+    // Laid out, a text may kern or join its characters; a tenth of the room covers that.
+    double width = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+        auto at = advances_.find(c);
+        if (at == advances_.end())
+            at = advances_.insert(c, surface_.textWidth(QString(c)));
+        width += *at;
+    }
+    return width <= 0.9 * room_;
 }
 
 // On the quarter points, as the widths are fitted: first where the heights' proportion points,
