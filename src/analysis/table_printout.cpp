@@ -21,11 +21,14 @@ class TablePrinter {
 
     void setUp(const std::vector<TableLine>& rows) {
         page_.setScale({0, 0}, {kPageWidth, kTableHeight});
-        page_.setFontSize(kTablePoints);
         // A line that would come nearer the rule under it than the clearance stands in the
-        // middle of its row.
+        // middle of its row, smaller where it does not fit there either.
+        const double clearance = ruleClearance(page_, kTableHeight);
+        page_.setFontSize(points_);
+        while (page_.lineHeight() + 2 * clearance > 100 && points_ > platform::kSmallestPrintPoints)
+            page_.setFontSize(points_ -= 0.25);
         const double height = page_.lineHeight();
-        if (height + ruleClearance(page_, kTableHeight) > 80)
+        if (height + clearance > 80)
             rowTextLift_ = 20 - (100 - height) / 2;
         fitValueColumn(rows);
         heading();
@@ -49,7 +52,7 @@ class TablePrinter {
             figure(kValueRule, right_, line_, row.value);
             for (int i = 0; i < lines; ++i)
                 platform::textBeforeNextRule(page_, kLabelX, kValueRule, textTop(line_ + i),
-                                             label[i], kTablePoints);
+                                             label[i], points_);
             line_ += lines - 1;
             page_.line({kLeft, 100.0 * line_ + 280}, {right_, 100.0 * line_ + 280});
         }
@@ -76,7 +79,7 @@ class TablePrinter {
     double textTop(int line) const { return 100.0 * line + 200 - rowTextLift_; }
     // Right-aligned between two rules, drawn smaller or cut where it is too wide.
     void figure(double leftRule, double rule, int line, const QString& s) {
-        platform::textBetweenRules(page_, leftRule, rule, textTop(line), s, kTablePoints);
+        platform::textBetweenRules(page_, leftRule, rule, textTop(line), s, points_);
     }
 
     void heading() {
@@ -107,6 +110,7 @@ class TablePrinter {
     int headerEnd_ = 0;
     double right_ = kRight;
     double rowTextLift_ = 0;
+    double points_ = kTablePoints;
 };
 
 } // namespace

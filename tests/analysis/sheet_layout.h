@@ -28,12 +28,13 @@ using lukana::platform::PrintRecording;
 
 struct Sheet {
     const char* name;
-    QSizeF inches; // upright
+    QSizeF inches; // the drawable area, upright
     Orientation orientation;
 };
 
-inline const QSizeF kA4{210 / 25.4, 297 / 25.4};
-inline const QSizeF kB5{176 / 25.4, 250 / 25.4};
+// What a printer draws on: the sheet less its margins of 3.5 mm.
+inline const QSizeF kA4{(210 - 7) / 25.4, (297 - 7) / 25.4};
+inline const QSizeF kB5{(176 - 7) / 25.4, (250 - 7) / 25.4};
 inline const Sheet kSheets[] = {{"A4 portrait", kA4, Orientation::Portrait},
                                 {"A4 landscape", kA4, Orientation::Landscape},
                                 {"B5 portrait", kB5, Orientation::Portrait},
