@@ -241,6 +241,7 @@ void AnalysisWindow::formLoad() {
         grid_->setText(0, c, QString::fromUtf8(headings[c]));
         grid_->setColWidth(c, kRankingWidths[c]);
     }
+    grid_->setColElided(1, true); // a long name ends in "…", the counts stay in view
     fillList(weekdayList_, weekdayEntries());
     if (arrivalSlotList_)
         fillList(arrivalSlotList_, arrivalSlotEntries());

@@ -102,6 +102,10 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
     QStringList lines;
     for (const std::string& line : shaped.lines)
         lines << platform::toQString(line);
+    if (lines.size() == 1 && shaped.points == kFontPoints && fitsByAdvances(lines[0])) {
+        surface_.text({place_.left, bandTop + place_.oneLine}, lines[0]);
+        return;
+    }
     if (lines.size() == 1) {
         const platform::FittedText fitted =
             fitText(lines[0], room_, shaped.points, place_.smallest, TextKeep::Start, widthAt);
@@ -110,21 +114,19 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
         use(kFontPoints);
         return;
     }
-    // Lines no higher than their pitch, the size found as for a width, down to the floor; then
-    // one size for all the lines, the one the widest needs.
-    const platform::TextWidthAt heightAt = [&](const QString&, double points) {
-        use(points);
+    // Lines no higher than their pitch, down to the floor; then one size for all the lines,
+    // the one the widest needs.
+    const auto heightAt = [&](double size) {
+        use(size);
         return surface_.lineHeight();
     };
-    double points =
-        fitText(lines[0], place_.pitch, shaped.points, place_.smallest, TextKeep::Start, heightAt)
-            .points;
+    double points = sizeWithinPitch(shaped.points, heightAt);
     for (const QString& line : lines)
         points = std::min(
             points, fitText(line, room_, points, place_.smallest, TextKeep::Start, widthAt).points);
     // Lines still higher than their pitch stand a line apart; those past the label's depth go,
     // the last line kept taking the rest of the label, cut.
-    const double height = heightAt(QString(), points);
+    const double height = heightAt(points);
     const double pitch = std::max(place_.pitch, height);
     const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
     if (lines.size() > kept)
@@ -136,6 +138,36 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
         surface_.text({place_.left, bandTop + place_.firstLine + pitch * double(j)}, fitted.text);
     }
     use(kFontPoints);
+}
+
+bool KeyLabels::fitsByAdvances(const QString& text) const {
+    // Laid out, a text may kern or join its characters; a tenth of the room covers that.
+    double width = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+        auto at = advances_.find(c);
+        if (at == advances_.end())
+            at = advances_.insert(c, surface_.textWidth(QString(c)));
+        width += *at;
+    }
+    return width <= 0.9 * room_;
+}
+
+// On the quarter points, as the widths are fitted: first where the heights' proportion points,
+// then down from there.
+double KeyLabels::sizeWithinPitch(double points,
+                                  const std::function<double(double)>& heightAt) const {
+    constexpr double kStep = 0.25;
+    const double height = heightAt(points);
+    if (height <= place_.pitch)
+        return points;
+    const double smallest = std::min(place_.smallest, points);
+    const double guess = std::floor(points * place_.pitch / height / kStep) * kStep;
+    double size = std::max(smallest, std::min(points - kStep, guess));
+    while (size > smallest && heightAt(size) > place_.pitch)
+        size = std::max(smallest, size - kStep);
+    return size;
 }
 
 int rankingScrollMaximum(int heightTwips) {

@@ -5,6 +5,9 @@
 #include "core/analysis.h"
 #include "ranking_scale.h"
 
+#include <QHash>
+
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,9 +47,18 @@ class KeyLabels {
     void draw(const std::string& label, double bandTop) const;
 
   private:
+    // The largest size from points down whose line is no higher than the pitch; the floor
+    // where none is.
+    double sizeWithinPitch(double points, const std::function<double(double)>& heightAt) const;
+    // True when the text, at 9 points, is no wider than the room by a margin that its
+    // characters' advances added up leave: most labels fit so, and need not be laid out to
+    // be measured.
+    bool fitsByAdvances(const QString& text) const;
+
     platform::DrawingSurface& surface_;
     KeyLabelPlace place_;
-    double room_; // from the labels' left edge to just before the frame
+    double room_;                           // from the labels' left edge to just before the frame
+    mutable QHash<QChar, double> advances_; // at 9 points
 };
 
 // Clears both surfaces and draws the chart. An empty ranking leaves them blank, the scale as it

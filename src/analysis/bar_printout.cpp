@@ -4,6 +4,7 @@
 #include "platform/print_fit.h"
 #include "storage/display_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lukana {
@@ -16,6 +17,7 @@ constexpr int kRowsPerPage = 33;
 constexpr double kChartTop = 380;
 constexpr double kBarLeft = 600;
 constexpr double kBarLength = 1400;
+constexpr double kBarPageWidth = 2200, kBarPageHeight = 3900;
 // Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart.
 const KeyLabelPlace kPaperLabels{100, kBarLeft, 40, 10,
                                  32,  100,      16, platform::kSmallestPrintPoints};
@@ -32,7 +34,7 @@ class BarPrinter {
     void print(const std::vector<RankingRow>& rows) {
         top_ = rows.empty() ? 0 : static_cast<double>(rows.front().value);
         page_.setFontSize(9);
-        page_.setScale({0, 0}, {2200, 3900});
+        page_.setScale({0, 0}, {kBarPageWidth, kBarPageHeight});
         heading();
         const KeyLabels labels(page_, kPaperLabels);
         int row = headerRows_;
@@ -41,7 +43,7 @@ class BarPrinter {
             for (const RankingRow& entry : rows) {
                 if (page_.failed())
                     return;
-                if (++row > kRowsPerPage) {
+                if (++row > rowsPerPage_) {
                     frame(lastRow + 1);
                     lastRow = 0;
                     page_.newPage();
@@ -59,15 +61,31 @@ class BarPrinter {
   private:
     double rowTop(int r) const { return kChartTop + 100.0 * r; }
 
+    // The header lines one below the other, and below them the scale figures above the frame:
+    // the chart starts a row lower for each condition piece after the first and wherever the
+    // lines reach below the figures.
     void heading() {
         page_.setFontSize(12);
-        page_.text({200, 100}, QString::fromStdString(header_.title));
-        page_.text({400, 270}, QString::fromStdString(header_.periodLine));
-        const QStringList pieces = printPieces(header_.conditionLine, 45);
-        for (int p = 0; p < pieces.size(); ++p)
-            page_.text({400, 330.0 + 60 * p}, pieces[p]);
-        headerRows_ = static_cast<int>(pieces.size()) - 1;
+        const PrintedHeader printed =
+            printHeader(page_, header_, {{200, 100}, {400, 270}, {400, 330}, 60}, kBarPageWidth);
+        page_.setFontSize(10);
+        figureHeight_ = page_.lineHeight();
+        clearance_ = ruleClearance(page_, kBarPageHeight);
+        headerRows_ = printed.pieces - 1;
+        while (upperFigureTop() < printed.bottom)
+            ++headerRows_;
+        // The lower scale figures of a full page stay on the sheet.
+        rowsPerPage_ =
+            std::min(kRowsPerPage,
+                     static_cast<int>(
+                         (kBarPageHeight - figureHeight_ - clearance_ - kChartTop - 130) / 100));
         page_.setFontSize(9);
+    }
+
+    double frameTop() const { return rowTop(headerRows_) + 100; }
+    // Above the frame, no lower than a line of them clear of its top.
+    double upperFigureTop() const {
+        return std::min(rowTop(headerRows_) + 20, frameTop() - figureHeight_ - clearance_);
     }
 
     void bar(int r, const RankingRow& entry, const KeyLabels& labels) {
@@ -75,12 +93,16 @@ class BarPrinter {
         const double value = static_cast<double>(entry.value);
         const double end = kBarLeft + kBarLength * value / top_;
         page_.filledBox({end, rowTop(r) + 20}, {kBarLeft, rowTop(r + 1) - 20}, paletteColor(12));
-        page_.text({end, rowTop(r) + 35}, strForm(value) + ' ');
+        // Behind the bar's end, or behind the frame where it would run into the frame's edge.
+        const QString figure = strForm(value) + ' ';
+        const double frameRight = kBarLeft + kBarLength;
+        const bool intoFrame = end < frameRight && end + page_.textWidth(figure) > frameRight;
+        page_.text({intoFrame ? frameRight : end, rowTop(r) + 35}, figure);
     }
 
     // lastRow: the row of the page's last bar, 1 on a page without bars.
     void frame(int lastRow) {
-        const double top = rowTop(headerRows_) + 100;
+        const double top = frameTop();
         const double bottom = rowTop(lastRow) + 130;
         page_.setForeColor(paletteColor(9));
         page_.setLineWidth(3);
@@ -91,7 +113,7 @@ class BarPrinter {
         page_.setLineWidth(1);
         page_.setFontSize(10);
         const double middle = std::floor(top_ / 2 * 10) / 10;
-        for (double y : {bottom, rowTop(headerRows_) + 20}) {
+        for (double y : {bottom + clearance_, upperFigureTop()}) {
             page_.text({1980, y}, strForm(top_));
             page_.text({580, y}, strForm(0));
             page_.text({1280, y}, strForm(middle));
@@ -103,6 +125,9 @@ class BarPrinter {
     const ReportHeader& header_;
     double top_ = 0;
     int headerRows_ = 0;
+    int rowsPerPage_ = kRowsPerPage;
+    double figureHeight_ = 0; // of a line of scale figures
+    double clearance_ = 0;    // between the frame and a scale figure
 };
 
 } // namespace

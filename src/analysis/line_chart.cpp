@@ -24,13 +24,36 @@ int pieceLength(const QString& rest) {
     return rest.size() >= 2 && rest[0].isHighSurrogate() ? 2 : 1;
 }
 
-// The row label stands downwards under its point, one piece below the other.
-void printRowLabel(Surface& s, int i, QString label) {
-    for (int k = 0; !label.isEmpty(); ++k) {
-        s.setTextPosition({kPointStep * i - 10, -50 - 230.0 * k});
-        const int n = pieceLength(label);
-        s.print(label.left(n));
-        label.remove(0, n);
+constexpr double kLabelTop = -50, kLabelPitch = 230, kSurfaceBottom = -700;
+
+// The rows of a row label: a piece each, where they all stand above the bottom of the surface;
+// else a piece of digits shares its row with the character after it ("12月1日" as 12月, 1日).
+// lineHeight: of the labels' font, negative as y grows upwards.
+QStringList labelRows(const QString& label, double lineHeight) {
+    QStringList pieces;
+    for (QString rest = label; !rest.isEmpty(); rest.remove(0, pieces.last().size()))
+        pieces << rest.left(pieceLength(rest));
+    const auto fits = [&](const QStringList& rows) {
+        return kLabelTop - kLabelPitch * double(rows.size() - 1) + lineHeight >= kSurfaceBottom;
+    };
+    if (fits(pieces))
+        return pieces;
+    QStringList rows;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        rows << pieces[k];
+        const bool digits = pieces[k][0] >= u'0' && pieces[k][0] <= u'9';
+        if (digits && k + 1 < pieces.size())
+            rows.last() += pieces[++k];
+    }
+    return rows;
+}
+
+// The row label stands downwards under its point, one row below the other.
+void printRowLabel(Surface& s, int i, const QString& label, double lineHeight) {
+    const QStringList rows = labelRows(label, lineHeight);
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        s.setTextPosition({kPointStep * i - 10, kLabelTop - kLabelPitch * double(k)});
+        s.print(rows[k]);
     }
 }
 
@@ -57,9 +80,11 @@ void drawPass(Surface& s, const Series& series, const LineScale& scale, bool wit
     if (range > 0) {
         // The labels before the line, which lies over any it crosses: the pen changes colour
         // once rather than twice a point.
-        if (withTexts)
+        if (withTexts) {
+            const double lineHeight = s.lineHeight();
             for (int i = 0; i < scale.count; ++i)
-                printRowLabel(s, i, QString::fromStdString(series.labels[i]));
+                printRowLabel(s, i, QString::fromStdString(series.labels[i]), lineHeight);
+        }
         QPointF previous;
         for (int i = 0; i < scale.count; ++i) {
             const QPointF point(kPointStep * i, double(series.values[i]) / range * kAxisHeight);

@@ -2,6 +2,8 @@
 
 #include "line_chart.h"
 
+#include <algorithm>
+
 namespace lukana {
 
 using platform::paletteColor;
@@ -10,9 +12,68 @@ namespace {
 
 constexpr int kPointsPerPage = 41;
 constexpr double kPlotHeight = 2000;
+constexpr double kLineRight = 4000, kLineBottom = -700;
+constexpr double kLabelStep = 100;  // between two points
+constexpr double kLabelPoints = 12; // the header's size, where the labels fit in it
+constexpr double kLeastLabelPoints = 7;
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+// Downward, a row a character, two digits in a row sharing one: "12月1日" is 12, 月, 1, 日.
+QStringList labelRows(QString text) {
+    QStringList rows;
+    while (!text.isEmpty()) {
+        const int take = text.size() >= 2 && isDigit(text[0]) && isDigit(text[1]) ? 2 : 1;
+        rows << text.left(take);
+        text.remove(0, take);
+    }
+    return rows;
+}
+
+// How the point labels are printed: in a size and at every stride-th point such that each
+// stands apart from the next one labelled, even the last of a full page, which is moved left
+// to end on the sheet; the rows pitch apart.
+struct LabelLayout {
+    double points = kLabelPoints;
+    int stride = 1;
+    double pitch = 80;
+    double margin = 0; // kept clear after a label
+};
+
+LabelLayout labelLayout(platform::PageWriter& page, const Series& series) {
+    QStringList rows;
+    for (const std::string& label : series.labels)
+        for (const QString& row : labelRows(QString::fromStdString(label)))
+            if (!rows.contains(row))
+                rows << row;
+    LabelLayout layout;
+    const auto widest = [&] {
+        double width = 0;
+        for (const QString& row : rows)
+            width = std::max(width, page.textWidth(row));
+        return width;
+    };
+    // Two labels, one of them moved left by as much as it is wider than the room after its
+    // point, stand a quarter digit apart.
+    const auto fits = [&](int stride) {
+        layout.margin = page.textWidth(QStringLiteral("0")) / 4;
+        return 2 * (widest() + layout.margin) <= kLabelStep * stride + 10;
+    };
+    for (;; ++layout.stride) {
+        for (layout.points = kLabelPoints; layout.points >= kLeastLabelPoints;
+             layout.points -= 0.5) {
+            page.setFontSize(layout.points);
+            if (fits(layout.stride))
+                break;
+        }
+        if (layout.points >= kLeastLabelPoints)
+            break;
+    }
+    layout.pitch = std::max(80.0, -page.lineHeight());
+    page.setFontSize(kLabelPoints);
+    return layout;
 }
 
 class LinePrinter {
@@ -23,8 +84,10 @@ class LinePrinter {
     void print(const Series& series) {
         const LineScale scale = lineScale(series);
         const double span = scale.max - scale.min;
-        page_.setScale({-200, 2400}, {4000, -700});
-        heading();
+        page_.setScale({-200, 2400}, {kLineRight, kLineBottom});
+        // The plot reaches up to the header's last line, no further.
+        plotHeight_ = std::min(kPlotHeight, heading() - ruleClearance(page_, 2400 - kLineBottom));
+        labels_ = labelLayout(page_, series);
         int position = -1;
         int lastPosition = 0;
         QPointF previous;
@@ -45,7 +108,7 @@ class LinePrinter {
                 if (i < static_cast<int>(series.labels.size()))
                     label(position, QString::fromStdString(series.labels[i]));
                 const QPointF point(100.0 * position,
-                                    static_cast<float>(series.values[i] / span * kPlotHeight));
+                                    static_cast<float>(series.values[i] / span * plotHeight_));
                 if (joined)
                     page_.line(previous, point, paletteColor(12));
                 previous = point;
@@ -57,36 +120,47 @@ class LinePrinter {
     }
 
   private:
-    void heading() {
+    // The title names the key, a menu item perhaps: cut there where it is too wide. Returns
+    // the bottom of the last line.
+    double heading() {
         page_.setFontSize(12);
-        page_.text({-100, 2300}, QString::fromStdString(header_.title));
-        page_.text({-50, 2200}, QString::fromStdString(header_.periodLine));
-        const QStringList pieces = printPieces(header_.conditionLine, 45);
-        for (int j = 0; j < pieces.size(); ++j)
-            page_.text({-50, 2100.0 - 100 * j}, pieces[j]);
+        const HeaderPlaces places{
+            {-100, 2300}, {-50, 2200}, {-50, 2100}, -100, platform::HeadingPart::Name};
+        return printHeader(page_, header_, places, kLineRight).bottom;
     }
 
-    // Downward, a row a character, two digits in a row sharing one: "12月1日" is 12, 月, 1, 日.
-    void label(int position, QString text) {
-        for (int k = 0; !text.isEmpty(); ++k) {
-            const int take = text.size() >= 2 && isDigit(text[0]) && isDigit(text[1]) ? 2 : 1;
-            page_.text({100.0 * position - 10, -50.0 - 80 * k}, text.left(take));
-            text.remove(0, take);
+    void label(int position, const QString& text) {
+        if (position % labels_.stride != 0)
+            return;
+        const QStringList rows = labelRows(text);
+        if (rows.isEmpty())
+            return;
+        const bool sized = labels_.points != kLabelPoints;
+        if (sized)
+            page_.setFontSize(labels_.points);
+        for (int k = 0; k < rows.size(); ++k) {
+            const double x = std::min(kLabelStep * position - 10,
+                                      kLineRight - labels_.margin - page_.textWidth(rows[k]));
+            page_.text({x, -50.0 - labels_.pitch * k}, rows[k]);
         }
+        if (sized)
+            page_.setFontSize(kLabelPoints);
     }
 
     void axes(int lastPosition) {
         page_.setForeColor(paletteColor(9));
         page_.setLineWidth(3);
-        page_.line({0, 0}, {0, kPlotHeight});
+        page_.line({0, 0}, {0, plotHeight_});
         page_.line({0, 0}, {100.0 * lastPosition, 0});
-        page_.line({0, kPlotHeight / 2}, {10, kPlotHeight / 2});
+        page_.line({0, plotHeight_ / 2}, {10, plotHeight_ / 2});
         page_.setForeColor(paletteColor(0));
         page_.setLineWidth(1);
     }
 
     platform::PageWriter& page_;
     const ReportHeader& header_;
+    LabelLayout labels_;
+    double plotHeight_ = kPlotHeight;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "pie_printout.h"
 
 #include "pie_chart.h"
+#include "platform/print_fit.h"
 #include "storage/display_format.h"
 
 #include <algorithm>
@@ -13,7 +14,12 @@ namespace {
 
 constexpr int kSectors = 10;
 constexpr int kFirstColour = 9;
-constexpr int kLastLegendRow = 48;
+constexpr double kPiePageWidth = 2200, kPiePageHeight = 3900;
+constexpr QPointF kPieCentre{1100, 1000};
+constexpr double kPieRadius = 600;
+// The pie reaches no higher than this above its centre, nor lower below it: clear of the
+// sheet's top and of the title.
+constexpr double kPieReach = 900;
 
 class PiePrinter {
   public:
@@ -26,24 +32,31 @@ class PiePrinter {
     }
 
     void print() {
-        page_.setScale({0, 0}, {2200, 3900});
+        page_.setScale({0, 0}, {kPiePageWidth, kPiePageHeight});
         page_.setFontSize(9);
         if (total_ > 0)
             pie();
         page_.setFontSize(12);
-        page_.text({200, 1980}, QString::fromStdString(header_.title));
-        page_.text({200, 2150}, QString::fromStdString(header_.periodLine));
-        const QStringList pieces = printPieces(header_.conditionLine, 45);
-        for (int i = 0; i < pieces.size(); ++i)
-            page_.text({400, 2230.0 + 80 * i}, pieces[i]);
-        if (total_ > 0)
-            legend(20 + static_cast<int>(pieces.size()) - 1);
+        const PrintedHeader printed =
+            printHeader(page_, header_, {{200, 1980}, {200, 2150}, {400, 2230}, 80}, kPiePageWidth);
+        if (total_ > 0) {
+            // Below the condition line as far as the line stands below its place.
+            const int lastPiece = printed.pieces - 1;
+            legendShift_ = printed.lastPieceTop - (2230.0 + 80 * lastPiece);
+            legend(20 + lastPiece);
+        }
         page_.endDocument();
     }
 
   private:
-    // The smallest of the top keys first, counter-clockwise from 3 o'clock.
+    // The smallest of the top keys first, counter-clockwise from 3 o'clock. The radius is
+    // measured across the sheet: where the sheet lies on its side, a pie of the full radius
+    // would reach past its top and over the title, so it is drawn smaller.
     void pie() {
+        const QSizeF area = page_.areaTwips();
+        const double downPerAcross =
+            area.width() / kPiePageWidth / (area.height() / kPiePageHeight);
+        const double radius = std::min(kPieRadius, kPieReach / downPerAcross);
         page_.setFontSize(9);
         page_.setFillSolid(true);
         float angle = 1e-10f;
@@ -53,7 +66,7 @@ class PiePrinter {
                 continue;
             const double end = angle + 2 * kChartPi * static_cast<double>(it->value) / total_;
             page_.setFillColor(paletteColor(colour));
-            page_.pie({1100, 1000}, 600, angle, end);
+            page_.pie(kPieCentre, radius, angle, end);
             angle = static_cast<float>(end);
             colour = nextSectorColor(colour);
         }
@@ -75,15 +88,17 @@ class PiePrinter {
                 column = 1;
                 rowLines = 0;
             }
-            if (row > kLastLegendRow) {
+            // A row that would run off the sheet starts the next page.
+            if (rowTop(row) + 80 > kPiePageHeight) {
                 page_.newPage();
                 row = 1;
+                legendShift_ = 0;
             }
             const double left = 700.0 * (column - 1);
-            page_.filledBox({left + 20, 80.0 * row + 330}, {left + 80, 80.0 * row + 360},
+            page_.filledBox({left + 20, rowTop(row)}, {left + 80, rowTop(row) + 30},
                             paletteColor(colour));
             const std::string text = it->label + "; " + plainDecimal(double(it->value));
-            page_.setTextPosition({left + 100, 80.0 * row + 335});
+            page_.setTextPosition({left + 100, rowTop(row) + 5});
             const ChartLabel shaped = chartLabel(text);
             if (shaped.wrapped()) {
                 page_.setFontSize(shaped.points);
@@ -102,10 +117,13 @@ class PiePrinter {
         }
     }
 
+    double rowTop(int row) const { return 80.0 * row + 330 + legendShift_; }
+
     platform::PageWriter& page_;
     const ReportHeader& header_;
     std::vector<RankingRow> top_;
     double total_ = 0;
+    double legendShift_ = 0;
 };
 
 } // namespace

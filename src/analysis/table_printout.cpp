@@ -11,7 +11,7 @@ namespace {
 constexpr int kLastLine = 41;
 constexpr int kLabelWidth = 47;
 constexpr double kLeft = 250, kRankRule = 480, kLabelX = 500, kValueRule = 2880, kRight = 3200,
-                 kPageWidth = 3450;
+                 kPageWidth = 3450, kTableHeight = 4400;
 constexpr double kTablePoints = 9;
 
 class TablePrinter {
@@ -20,8 +20,16 @@ class TablePrinter {
         : page_(page), header_(header) {}
 
     void setUp(const std::vector<TableLine>& rows) {
-        page_.setScale({0, 0}, {kPageWidth, 4400});
-        page_.setFontSize(kTablePoints);
+        page_.setScale({0, 0}, {kPageWidth, kTableHeight});
+        // A line that would come nearer the rule under it than the clearance stands in the
+        // middle of its row, smaller where it does not fit there either.
+        const double clearance = ruleClearance(page_, kTableHeight);
+        page_.setFontSize(points_);
+        while (page_.lineHeight() + 2 * clearance > 100 && points_ > platform::kSmallestPrintPoints)
+            page_.setFontSize(points_ -= 0.25);
+        const double height = page_.lineHeight();
+        if (height + clearance > 80)
+            rowTextLift_ = 20 - (100 - height) / 2;
         fitValueColumn(rows);
         heading();
     }
@@ -44,7 +52,7 @@ class TablePrinter {
             figure(kValueRule, right_, line_, row.value);
             for (int i = 0; i < lines; ++i)
                 platform::textBeforeNextRule(page_, kLabelX, kValueRule, textTop(line_ + i),
-                                             label[i], kTablePoints);
+                                             label[i], points_);
             line_ += lines - 1;
             page_.line({kLeft, 100.0 * line_ + 280}, {right_, 100.0 * line_ + 280});
         }
@@ -67,10 +75,11 @@ class TablePrinter {
         right_ = std::clamp(kValueRule + widest + 2 * margin, kRight, kPageWidth);
     }
 
-    static double textTop(int line) { return 100.0 * line + 200; }
+    // 20 below the row's top rule, or in the middle of the row.
+    double textTop(int line) const { return 100.0 * line + 200 - rowTextLift_; }
     // Right-aligned between two rules, drawn smaller or cut where it is too wide.
     void figure(double leftRule, double rule, int line, const QString& s) {
-        platform::textBetweenRules(page_, leftRule, rule, textTop(line), s, kTablePoints);
+        platform::textBetweenRules(page_, leftRule, rule, textTop(line), s, points_);
     }
 
     void heading() {
@@ -100,6 +109,8 @@ class TablePrinter {
     int line_ = 0;
     int headerEnd_ = 0;
     double right_ = kRight;
+    double rowTextLift_ = 0;
+    double points_ = kTablePoints;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // pie wedges in the colours of the 16-colour palette.
 #include <QColor>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 namespace lukana::platform {
@@ -61,6 +62,9 @@ class PageWriter : public DrawingSurface {
     virtual void abort() = 0;
     virtual bool failed() const = 0;
     virtual bool ended() const = 0;
+    // The drawable area of the sheet in twips, as the printer chosen lays it: its paper size and
+    // orientation, which a printout asks for but the printer choice may change.
+    virtual QSizeF areaTwips() const = 0;
 };
 
 } // namespace lukana::platform

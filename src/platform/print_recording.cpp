@@ -112,14 +112,18 @@ void RecordingPageWriter::record(PrintOp op, std::vector<double> args, const QSt
 
 void RecordingPageWriter::setScale(QPointF topLeft, QPointF bottomRight) {
     record(PrintOp::Scale, {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()});
-    const bool portrait = recording_->orientation == Orientation::Portrait;
-    const double pageWidthTwips = (portrait ? 8 : 11) * 1440.0;
-    const double pageHeightTwips = (portrait ? 11 : 8) * 1440.0;
+    const QSizeF area = areaTwips();
+    const double pageWidthTwips = area.width();
+    const double pageHeightTwips = area.height();
     if (bottomRight.y() != topLeft.y() && bottomRight.x() != topLeft.x()) {
         origin_ = topLeft;
         unitsPerTwipX_ = (bottomRight.x() - topLeft.x()) / pageWidthTwips;
         unitsPerTwipY_ = (bottomRight.y() - topLeft.y()) / pageHeightTwips;
     }
+}
+QSizeF RecordingPageWriter::areaTwips() const {
+    const QSizeF upright = recording_->paperInches * 1440.0;
+    return recording_->orientation == Orientation::Portrait ? upright : upright.transposed();
 }
 void RecordingPageWriter::setFontSize(double points) {
     record(PrintOp::FontSize, {points});

@@ -48,7 +48,8 @@ struct PrintRecording {
     int calls = 0; // calls carried out, new pages and the end included
     bool ended = false;
     bool aborted = false;
-    int dotsPerInch = 1200; // the printer's resolution, at which texts are measured
+    int dotsPerInch = 1200;    // the printer's resolution, at which texts are measured
+    QSizeF paperInches{8, 11}; // the sheet standing upright; landscape turns it
 
     QStringList page(size_t index) const;  // the calls of one page as toString gives them
     QStringList texts(size_t index) const; // only the texts: "200,60 本店"
@@ -63,14 +64,14 @@ class RecordingPageWriter : public PageWriter {
     void setFontSize(double points) override;
     void text(QPointF topLeft, const QString& text) override;
     // Measured in the printing font as a printer of the recording's resolution would, on the
-    // nominal page.
+    // recording's sheet.
     double textWidth(const QString& text) const override;
     // As high as a line of the printing font on such a printer.
     double lineHeight() const override;
     void setTextPosition(QPointF topLeft) override { position_ = topLeft; }
     QPointF textPosition() const override { return position_; }
     // Records a text at the text position; the position then moves down by a nominal line of
-    // 1.2 times the font size on a page of 8 × 11 inches (11 × 8 in landscape).
+    // 1.2 times the font size on the recording's sheet.
     void print(const QString& text) override;
     void setLineWidth(int width) override;
     void setForeColor(QColor color) override;
@@ -88,6 +89,7 @@ class RecordingPageWriter : public PageWriter {
     void abort() override;
     bool failed() const override { return failed_; }
     bool ended() const override { return recording_->ended; }
+    QSizeF areaTwips() const override;
 
   private:
     bool proceed();                // counts a call; false when it must not take effect

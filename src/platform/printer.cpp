@@ -94,6 +94,10 @@ class PrinterPageWriter : public PageWriter {
     void pie(QPointF centre, double radius, double start, double end) override {
         draw([&](PainterSurface& s) { s.pie(centre, radius, start, end); });
     }
+    QSizeF areaTwips() const override {
+        const double twipsPerDot = 1440.0 / printer_->resolution();
+        return {printer_->width() * twipsPerDot, printer_->height() * twipsPerDot};
+    }
     void newPage() override {
         if (ready() && !printer_->newPage())
             failed_ = true;

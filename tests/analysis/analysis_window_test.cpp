@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/pointer.h"
+#include "platform/screen_fit.h"
 #include "platform/surface.h"
 #include "storage/cp932.h"
 #include "storage/masters.h"
@@ -597,4 +598,23 @@ TEST_F(AnalysisWindowTest, RowClickDrawsTheLineChartAndANewRankingClearsIt) {
     QImage blank(w->surface(ChartPicture::LineTexts).image().size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_EQ(w->surface(ChartPicture::LineTexts).image(), blank);
+}
+
+TEST_F(AnalysisWindowTest, LongMenuNamesInTheRankingTableEndInAnEllipsisInsideTheirCell) {
+    const QString narrow = "Premium Single Malt Whisky Aged Twenty One Years On The Rocks W";
+    const QString wide = "特選黒毛和牛サーロインステーキ御膳と季節の野菜の炊き合わせ";
+    writeMenu("本店", {item(1, narrow.toStdString(), 0), item(2, wide.toStdString(), 0)}, {});
+    addSlip("本店", 2003, 12, 5, kEightToNine, {{1, 4}, {2, 3}});
+    auto w = open(AnalysisKind::Menu);
+    ASSERT_EQ(w->rankingGrid()->rows(), 3);
+    platform::ScreenTextRecording painted;
+    w->rankingGrid()->grab();
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const platform::ScreenText* name = painted.last(w->rankingGrid(), {1, row});
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->fitted.text.endsWith(u'…')) << name->fitted.text.toStdString();
+        EXPECT_TRUE((row == 1 ? narrow : wide).startsWith(name->fitted.text.chopped(1)));
+        EXPECT_LE(name->fitted.width, name->room.width());
+    }
 }

@@ -21,6 +21,13 @@ PrintRecording barPrintout(const std::vector<RankingRow>& rows,
     return printed([&] { printBarChart(header(condition), rows); });
 }
 
+// The condition line's first piece: a line of the title's size below the period line.
+double conditionTop() {
+    return 270 + lineHeight(12, 3900);
+}
+// The scale figures under the frame stand a point below it.
+const double kUnderFrame = 20 * 3900 / (11 * 1440.0);
+
 QString barAt(int row, double end, const char* colour = "255,0,0") {
     return QStringLiteral("fillbox %1,%2 600,%3 %4")
         .arg(end)
@@ -40,7 +47,7 @@ TEST(BarPrintout, ThirtyFourKeysTakeTwoPagesEachWithHeaderBarsAndFrame) {
     for (size_t p = 0; p < 2; ++p) {
         const QStringList texts = rec.texts(p);
         EXPECT_EQ(texts.mid(0, 3), (QStringList{at(200, 100, kTitle), at(400, 270, kPeriod),
-                                                at(400, 330, kCondition)}));
+                                                at(400, conditionTop(), kCondition)}));
     }
     EXPECT_EQ(calls(rec, 0, "fillbox").size(), 33);
     EXPECT_EQ(calls(rec, 0, "fillbox")[0], barAt(1, 2000));
@@ -51,7 +58,7 @@ TEST(BarPrintout, ThirtyFourKeysTakeTwoPagesEachWithHeaderBarsAndFrame) {
     // a full page's frame ends 50 below its 33rd bar; the frame of one bar 50 below row 1
     EXPECT_TRUE(first.contains("box 600,480 2000,3810"));
     EXPECT_TRUE(rec.page(1).contains("box 600,480 2000,610"));
-    EXPECT_TRUE(rec.texts(0).contains(at(1980, 3810, " 10")));
+    EXPECT_TRUE(rec.texts(0).contains(at(1980, 3810 + kUnderFrame, " 10")));
 }
 
 TEST(BarPrintout, TwoPieceConditionStartsTheBarsInRowTwoWithThirtyTwoAPage) {
@@ -59,8 +66,8 @@ TEST(BarPrintout, TwoPieceConditionStartsTheBarsInRowTwoWithThirtyTwoAPage) {
     ASSERT_EQ(rec.pages.size(), 2u);
     const QStringList texts = rec.texts(0);
     const QStringList pieces = printPieces(kLongCondition, 45);
-    EXPECT_TRUE(texts.contains(at(400, 330, pieces[0])));
-    EXPECT_TRUE(texts.contains(at(400, 390, pieces[1])));
+    EXPECT_TRUE(texts.contains(at(400, conditionTop(), pieces[0])));
+    EXPECT_TRUE(texts.contains(at(400, conditionTop() + lineHeight(12, 3900), pieces[1])));
     EXPECT_EQ(calls(rec, 0, "fillbox").size(), 32);
     EXPECT_EQ(calls(rec, 0, "fillbox")[0], barAt(2, 2000));
     EXPECT_EQ(calls(rec, 1, "fillbox"), QStringList{barAt(2, 2000)});
@@ -87,7 +94,7 @@ TEST(BarPrintout, AllZeroRankingPrintsAnEmptyFrameWithSixZeroFigures) {
     EXPECT_TRUE(rec.page(0).contains("box 600,480 2000,610"));
     const QStringList texts = rec.texts(0).mid(3);
     EXPECT_EQ(texts.size(), 6);
-    EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^\\d+,\\d+  0$"))).size(), 6);
+    EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^\\d+,[\\d.]+  0$"))).size(), 6);
 }
 
 TEST(BarPrintout, BarsValuesAndScaleFollowTheLargestValue) {
@@ -104,7 +111,7 @@ TEST(BarPrintout, BarsValuesAndScaleFollowTheLargestValue) {
         EXPECT_EQ(calls(rec, 0, "fillbox")[1], barAt(2, c.end));
         const QStringList texts = rec.texts(0);
         EXPECT_TRUE(texts.contains(at(c.end, 615, QStringLiteral(" %1 ").arg(c.value))));
-        EXPECT_TRUE(texts.contains(at(1280, 710, c.middle)));
+        EXPECT_TRUE(texts.contains(at(1280, 710 + kUnderFrame, c.middle)));
         EXPECT_TRUE(texts.contains(at(1280, 400, c.middle)));
     }
 }

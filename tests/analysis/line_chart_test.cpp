@@ -65,7 +65,8 @@ TEST(LineChart, RowLabelsStandDownwardsInPiecesUnderTheirPoint) {
         const char* label;
         QStringList pieces;
     };
-    for (const Case& c : {Case{"12月1日", {"12", "月", "1", "日"}},
+    // four pieces would run past the bottom: a number shares its row with its unit
+    for (const Case& c : {Case{"12月1日", {"12月", "1日"}},
                           {"0週", {"0", "週"}},
                           {"10月", {"10", "月"}},
                           {"１２月", {"１", "２", "月"}},
@@ -151,4 +152,35 @@ TEST(LineChart, PictureHasTheLineRisingToTheTopAndTheBlueAxis) {
             ASSERT_NE(image.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
     // (0, 1000) → (114.3, 60)
     EXPECT_EQ(image.pixelColor(114, 60), QColor(0, 0, 255));
+}
+
+// The first day of a month carries its month; its label stands whole above the bottom of the
+// texts surface, as recorded and as painted.
+TEST(LineChart, AMonthsFirstDayLabelStandsWholeAboveTheBottom) {
+    const auto drawn = [](const std::string& first) {
+        auto s = std::make_unique<LineSurfaces>();
+        Series series = seriesOf({4, 8, 2});
+        series.labels = {first, "2日", "3日"};
+        s->draw(series);
+        return s;
+    };
+    const auto with = drawn("12月1日");
+    const double rowTopAtLeast = -700 - with->texts.lineHeight(); // y grows upwards
+    QString rows;
+    for (const platform::PrintCall& call : with->textCalls->pages[0])
+        if (call.op == platform::PrintOp::Text && call.args[0] == -10) {
+            EXPECT_GE(call.args[1], rowTopAtLeast) << call.text.toStdString();
+            rows += call.text;
+        }
+    EXPECT_EQ(rows, "12月1日");
+
+    const QImage image = with->texts.image();
+    const QImage without = drawn("")->texts.image();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(ink.bottom(), image.height() - 1) << "cut at the bottom";
 }

@@ -41,6 +41,15 @@ inline std::vector<RankingRow> ranking(int count, std::int64_t value) {
     return ranking(std::vector<std::int64_t>(count, value));
 }
 
+// The height of a line of the printing font at points, on a sheet of the recording printer
+// scaled to pageHeight units down.
+inline double lineHeight(double points, double pageHeight) {
+    lukana::platform::RecordingPageWriter page(std::make_shared<PrintRecording>());
+    page.setScale({0, 0}, {1, pageHeight});
+    page.setFontSize(points);
+    return page.lineHeight();
+}
+
 // The calls of a page that start with `op` ("fillbox", "line", …).
 inline QStringList calls(const PrintRecording& rec, size_t page, const QString& op) {
     return rec.page(page).filter(QRegularExpression(QStringLiteral("^%1 ").arg(op)));

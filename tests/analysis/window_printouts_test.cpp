@@ -2,6 +2,7 @@
 #include "analysis/detail_condition_frame.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
+#include "printout_fixture.h"
 #include "storage/cp932.h"
 #include "storage/state.h"
 #include "support/files.h"
@@ -69,8 +70,9 @@ TEST_F(WindowPrintoutsTest, ChartPrintButtonPrintsTheChartOfTheChosenKind) {
     const PrintRecording bar = press(window->rankingPrintButton());
     EXPECT_EQ(bar.documentName, "集客状況レポート_本店_棒グラフ_20031201-20031231");
     EXPECT_EQ(bar.texts(0).mid(0, 3),
-              (QStringList{"200,100 集客状況レポート", "400,270 " + kShownPeriod,
-                           QStringLiteral("400,330  曜日:全て  客層:全て")}));
+              (QStringList{
+                  "200,100 集客状況レポート", "400,270 " + kShownPeriod,
+                  at(400, 270 + printout_fixture::lineHeight(12, 3900), " 曜日:全て  客層:全て")}));
     EXPECT_TRUE(bar.texts(0).contains("100,520 21時"));
     EXPECT_TRUE(bar.texts(0).contains("100,720 18時"));
 
