@@ -233,18 +233,14 @@ void WindowFitTest::checkEveryWindow(const std::function<void(platform::Window&)
     SplashWindow splash;
     BreakTimeWindow breakTimes;
     PrinterMethodChoice printerChoice;
-    RenameByKindDialog rename;
-    SupplierRenameDialog supplierRename;
-    MenuCategoryRenameDialog categoryRename;
-    BankRenameDialog bankRename;
+    RenameDialog rename(RenamedList::Departments);
     RecoveryDialog recovery;
     for (platform::Window* w : std::initializer_list<platform::Window*>{
-             &login, &splash, &breakTimes, &printerChoice, &rename, &supplierRename,
-             &categoryRename, &bankRename, &recovery}) {
+             &login, &splash, &breakTimes, &printerChoice, &rename, &recovery}) {
         script.window(checkAndClose);
         runModal(*w);
     }
-    EXPECT_EQ(checked.size(), 29u); // kinds of window
+    EXPECT_EQ(checked.size(), 26u); // kinds of window
 
     exitProgram(script, *main, platform::Answer::No);
     programDir.clear();
