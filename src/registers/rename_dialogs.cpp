@@ -95,6 +95,7 @@ RenameDialog::RenameDialog(RenamedList list, QWidget* parent)
     setMinimumWidth(320);
     makeFixedDialog();
     setEscapeButton(cancelButton_);
+    setDefaultButton(okButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
