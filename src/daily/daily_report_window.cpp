@@ -242,14 +242,10 @@ void DailyReportWindow::showDate() {
                    platform::toQString(Str(curMonth)) + QStringLiteral("月") +
                    platform::toQString(Str(curDay)) + QStringLiteral("日"));
     departmentName_ = name;
-    if (nippouYearLoaded != curYear || nippouMonthLoaded != curMonth) {
-        for (const DamagedFile& damaged :
-             monthFiles_.load(name, curYear, curMonth, *previousMonth_))
-            tellDamagedFile(damaged);
+    if (loadMonthTellingDamage(curYear, curMonth, nippouYearLoaded, nippouMonthLoaded, false, [&] {
+            return monthFiles_.load(name, curYear, curMonth, *previousMonth_);
+        }))
         monthDays_ = Nissuu(curYear, curMonth);
-    }
-    nippouYearLoaded = curYear;
-    nippouMonthLoaded = curMonth;
     showDay();
     setMousePointer(Pointer::Normal);
 }

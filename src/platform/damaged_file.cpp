@@ -30,4 +30,15 @@ void tellDamagedFile(const DamagedFile& damaged, bool rebuilt, const QString& ke
            Buttons::Ok, Icon::Warning);
 }
 
+bool loadMonthTellingDamage(int year, int month, int& loadedYear, int& loadedMonth, bool again,
+                            const std::function<std::vector<DamagedFile>()>& load) {
+    const bool read = again || year != loadedYear || month != loadedMonth;
+    if (read)
+        for (const DamagedFile& damaged : load())
+            tellDamagedFile(damaged);
+    loadedYear = year;
+    loadedMonth = month;
+    return read;
+}
+
 } // namespace lukana::platform

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace lukana::platform {
 
@@ -20,5 +22,11 @@ QString notMovedAsideMessage(const QString& file, const std::string& path,
 // Shows the one that applies as a warning.
 void tellDamagedFile(const DamagedFile& damaged, bool rebuilt = false,
                      const QString& keptNote = {});
+
+// A window's month read afresh unless it is the month loaded already (again forces it): load
+// reads the files and gives the damaged ones it met, each then told in turn. The month becomes
+// the month loaded. True when it was read.
+bool loadMonthTellingDamage(int year, int month, int& loadedYear, int& loadedMonth, bool again,
+                            const std::function<std::vector<DamagedFile>()>& load);
 
 } // namespace lukana::platform

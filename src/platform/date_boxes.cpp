@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace lukana::platform {
 namespace {
 
@@ -35,7 +37,9 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.box = new TextBox(this);
     p.box->setStripCommas(true);
     p.box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    p.box->setMaximumWidth(part == DatePart::Year ? 48 : 32);
+    // However small the window, a year and a month or day show whole, as Str writes them.
+    p.box->setWidestText(part == DatePart::Year ? QStringLiteral(" 8888") : QStringLiteral(" 88"));
+    p.box->setMaximumWidth(std::max(p.box->minimumWidth(), part == DatePart::Year ? 48 : 32));
     p.spinner = new Spinner(this);
     p.spinner->setRange(minimum, maximum);
     p.box->onChange([this, part] { boxEdited(part); });

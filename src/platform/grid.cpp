@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVarLengthArray>
@@ -749,6 +750,8 @@ bool Grid::cellAt(QPoint point, int& row, int& col) const {
 void Grid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     shapeChanged();
+    if (widenedShowsFirst_ && event->size().width() > event->oldSize().width())
+        setLeftCol(std::min(fixedCols_, cols_));
 }
 
 void Grid::changeEvent(QEvent* event) {

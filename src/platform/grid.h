@@ -134,6 +134,9 @@ class Grid : public QAbstractScrollArea {
     void setLeftCol(int col);
     // Scrolls as little as needed for the cell to lie wholly in view (as far as it fits).
     void showCell(int row, int col);
+    // A view that grows wider scrolls back to its first columns (a list's figures), so that a
+    // window enlarged while scrolled sideways shows them again.
+    void showFirstColumnsWhenWidened() { widenedShowsFirst_ = true; }
 
     // Where the cell is drawn now, in the coordinates of `widget` (an editor's parent).
     QRect cellRect(int row, int col, const QWidget* widget) const;
@@ -245,6 +248,7 @@ class Grid : public QAbstractScrollArea {
     int fixedCols_ = 0;
     int row_ = 0, col_ = 0;
     int topRow_ = 0, leftCol_ = 0;
+    bool widenedShowsFirst_ = false;
     int pressedRow_ = -1, pressedCol_ = -1;
     int fillingDepth_ = 0;
     int topBeforeFilling_ = 0, leftBeforeFilling_ = 0;

@@ -65,8 +65,8 @@ Status AccountTitleRegister::writeList() {
 }
 
 void AccountTitleRegister::openRenameDialog() {
-    registerKind = 2; // RenameByKindDialog then takes the account titles
-    RenameByKindDialog dialog;
+    registerKind = 2;
+    RenameDialog dialog(RenamedList::AccountTitles);
     runModal(dialog);
 }
 

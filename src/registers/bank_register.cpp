@@ -71,7 +71,7 @@ Status BankRegister::writeList() {
 }
 
 void BankRegister::openRenameDialog() {
-    BankRenameDialog dialog;
+    RenameDialog dialog(RenamedList::Banks);
     runModal(dialog);
 }
 

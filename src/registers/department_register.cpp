@@ -305,7 +305,7 @@ Status DepartmentRegister::writeList() {
 
 void DepartmentRegister::openRenameDialog() {
     registerKind = 0;
-    RenameByKindDialog dialog;
+    RenameDialog dialog(RenamedList::Departments);
     runModal(dialog);
 }
 

@@ -42,7 +42,7 @@ Status MenuCategoryRegister::writeList() {
 }
 
 void MenuCategoryRegister::openRenameDialog() {
-    MenuCategoryRenameDialog dialog;
+    RenameDialog dialog(RenamedList::MenuCategories);
     platform::runModal(dialog);
 }
 

@@ -72,7 +72,7 @@ Status MenuItemRegister::writeList() {
 
 void MenuItemRegister::openRenameDialog() {
     registerKind = 4;
-    RenameByKindDialog dialog;
+    RenameDialog dialog(RenamedList::MenuItems);
     runModal(dialog);
 }
 

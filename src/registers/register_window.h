@@ -12,7 +12,7 @@
 //   path through a RegisterFileGuard of damaged_files.h, so that a damaged file is moved aside and
 //   never written over; readList also does whatever the register does when its file cannot
 //   be read; a register that works on the list in memory only reads nothing) and
-//   openRenameDialog() (set registerKind or supplierRenameMode if needed and runModal the dialog).
+//   openRenameDialog() (runModal the RenameDialog of its list).
 // - Registers with details put their controls into detailsPanel() and override
 //   showSelectedEntry (fill the controls from the selected entry), storeDetails (take the
 //   controls into the selected entry), clearDetails

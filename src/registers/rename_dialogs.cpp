@@ -12,8 +12,6 @@ namespace lukana {
 
 using namespace platform;
 
-int supplierRenameMode = 0;
-
 namespace {
 
 // The name at renameIndex, empty when that is no position of the list.
@@ -27,12 +25,69 @@ const std::string& itself(const std::string& s) {
     return s;
 }
 
+QString caption(RenamedList list) {
+    switch (list) {
+    case RenamedList::Departments:
+        return QStringLiteral("店舗目名変更");
+    case RenamedList::AccountTitles:
+    case RenamedList::Suppliers: // the caption users know for suppliers names account titles
+        return QStringLiteral("勘定科目名変更");
+    case RenamedList::MenuItems:
+        return QStringLiteral("メニュー名変更");
+    case RenamedList::SubAccounts:
+        return QStringLiteral("補助科目名変更");
+    case RenamedList::MenuCategories:
+        return QStringLiteral("メニュー分類項目名変更");
+    case RenamedList::Banks:
+        return QStringLiteral("Form1"); // this dialog never set a caption of its own
+    }
+    return {};
+}
+
+std::string currentName(RenamedList list) {
+    switch (list) {
+    case RenamedList::Departments:
+        return nameAt(busyoRecs, kBusyoCapacity, [](const BusyoRec& r) { return r.name; });
+    case RenamedList::AccountTitles:
+        return nameAt(tekiyouNames, kTekiyouCapacity, itself);
+    case RenamedList::MenuItems:
+        return nameAt(menudRecs, kMenudCapacity, [](const MenuItem& m) { return m.name; });
+    case RenamedList::Suppliers:
+        return nameAt(siireNames, kSiireCapacity, itself);
+    case RenamedList::SubAccounts:
+        return nameAt(tyNames, kTyCapacity, itself);
+    case RenamedList::MenuCategories:
+        return nameAt(mbunRecs, kMbunCapacity, [](const MenuBunrui& b) { return b.name; });
+    case RenamedList::Banks:
+        return nameAt(kouzaNames, kKouzaCapacity, itself);
+    }
+    return {};
+}
+
+// When the dialog puts the normal pointer back: as it loads, and each time it becomes active.
+struct PointerRule {
+    bool normalOnLoad = true;
+    bool normalOnActivate = false;
+};
+
+PointerRule pointerRule(RenamedList list) {
+    switch (list) {
+    case RenamedList::Suppliers:
+    case RenamedList::SubAccounts:
+        return {true, true};
+    case RenamedList::Banks:
+        return {false, true};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
-RenameDialog::RenameDialog(PointerRule pointer, QWidget* parent)
+RenameDialog::RenameDialog(RenamedList list, QWidget* parent)
     : Window(parent), nameBox_(new TextBox(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)), pointer_(pointer) {
+      cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)), list_(list) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(nameBox_, 0, 0, 1, 2);
     grid->addWidget(okButton_, 1, 0);
@@ -40,20 +95,21 @@ RenameDialog::RenameDialog(PointerRule pointer, QWidget* parent)
     setMinimumWidth(320);
     makeFixedDialog();
     setEscapeButton(cancelButton_);
+    setDefaultButton(okButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void RenameDialog::formLoad() {
-    setWindowTitle(caption());
-    nameBox_->setText(QString::fromStdString(currentName()));
+    setWindowTitle(caption(list_));
+    nameBox_->setText(QString::fromStdString(currentName(list_)));
     renameResult = nameBox_->text().toStdString();
-    if (pointer_.normalOnLoad)
+    if (pointerRule(list_).normalOnLoad)
         setMousePointer(platform::Pointer::Normal);
 }
 
 void RenameDialog::formActivate() {
-    if (pointer_.normalOnActivate)
+    if (pointerRule(list_).normalOnActivate)
         setMousePointer(platform::Pointer::Normal);
 }
 
@@ -67,69 +123,6 @@ void RenameDialog::onOkClicked() {
 
 void RenameDialog::onCancelClicked() {
     closeWindow();
-}
-
-RenameByKindDialog::RenameByKindDialog(QWidget* parent) : RenameDialog({}, parent) {}
-
-QString RenameByKindDialog::caption() const {
-    switch (registerKind) {
-    case 0:
-        return QStringLiteral("店舗目名変更");
-    case 2:
-        return QStringLiteral("勘定科目名変更");
-    case 4:
-        return QStringLiteral("メニュー名変更");
-    default:
-        return {};
-    }
-}
-
-std::string RenameByKindDialog::currentName() const {
-    switch (registerKind) {
-    case 0:
-        return nameAt(busyoRecs, kBusyoCapacity, [](const BusyoRec& r) { return r.name; });
-    case 2:
-        return nameAt(tekiyouNames, kTekiyouCapacity, itself);
-    case 4:
-        return nameAt(menudRecs, kMenudCapacity, [](const MenuItem& m) { return m.name; });
-    default:
-        return {};
-    }
-}
-
-SupplierRenameDialog::SupplierRenameDialog(QWidget* parent) : RenameDialog({true, true}, parent) {}
-
-QString SupplierRenameDialog::caption() const {
-    // The supplier mode's caption names account titles; that is the caption users know.
-    return supplierRenameMode == 1 ? QStringLiteral("補助科目名変更")
-                                   : QStringLiteral("勘定科目名変更");
-}
-
-std::string SupplierRenameDialog::currentName() const {
-    if (supplierRenameMode == 1)
-        return nameAt(tyNames, kTyCapacity, itself);
-    return nameAt(siireNames, kSiireCapacity, itself);
-}
-
-MenuCategoryRenameDialog::MenuCategoryRenameDialog(QWidget* parent) : RenameDialog({}, parent) {}
-
-QString MenuCategoryRenameDialog::caption() const {
-    return QStringLiteral("メニュー分類項目名変更");
-}
-
-std::string MenuCategoryRenameDialog::currentName() const {
-    return nameAt(mbunRecs, kMbunCapacity, [](const MenuBunrui& b) { return b.name; });
-}
-
-BankRenameDialog::BankRenameDialog(QWidget* parent) : RenameDialog({false, true}, parent) {}
-
-// This dialog never set a caption of its own.
-QString BankRenameDialog::caption() const {
-    return QStringLiteral("Form1");
-}
-
-std::string BankRenameDialog::currentName() const {
-    return nameAt(kouzaNames, kKouzaCapacity, itself);
 }
 
 } // namespace lukana

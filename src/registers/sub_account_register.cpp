@@ -53,10 +53,8 @@ Status SubAccountRegister::writeList() {
 }
 
 void SubAccountRegister::openRenameDialog() {
-    supplierRenameMode = 1;
-    SupplierRenameDialog dialog;
+    RenameDialog dialog(RenamedList::SubAccounts);
     runModal(dialog);
-    supplierRenameMode = 0;
 }
 
 void SubAccountRegister::formLoad() {

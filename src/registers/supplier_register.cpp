@@ -163,8 +163,7 @@ Status SupplierRegister::writeList() {
 }
 
 void SupplierRegister::openRenameDialog() {
-    supplierRenameMode = 0; // the supplier mode
-    SupplierRenameDialog dialog;
+    RenameDialog dialog(RenamedList::Suppliers);
     runModal(dialog);
 }
 

@@ -85,6 +85,7 @@ DriveChoiceDialog::DriveChoiceDialog(const QString& caption, const QString& labe
     setWindowTitle(caption);
     makeFixedDialog();
     setEscapeButton(cancelButton_);
+    setDefaultButton(okButton_);
     auto* choice = new QHBoxLayout;
     choice->addWidget(driveChoice_, 1);
     choice->addWidget(otherFolderButton_);

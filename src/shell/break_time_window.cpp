@@ -79,6 +79,7 @@ BreakTimeWindow::BreakTimeWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("休憩時間設定"));
     makeFixedDialog();
     setEscapeButton(cancelButton_);
+    setDefaultButton(okButton_);
     auto* grid = new QGridLayout(this);
     const char* captions[] = {"時間", "分　～", "時間", "分", "分"};
     for (int r = 0; r < kRows; ++r) {

@@ -51,11 +51,9 @@ LoginWindow::LoginWindow(QWidget* parent)
     grid->addWidget(cancelButton_, 4, 2);
     setFixedWidth(380);
 
-    okButton_->setDefault(true);
-    okButton_->setAutoDefault(true);
+    setDefaultButton(okButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-    connect(passwordBox_, &QLineEdit::returnPressed, this, [this] { onOkClicked(); });
 }
 
 void LoginWindow::formLoad() {

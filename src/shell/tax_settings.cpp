@@ -45,6 +45,7 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
     makeFixedDialog();
     setEscapeButton(cancelButton_);
+    setDefaultButton(okButton_);
     tabs_->addTab(QStringLiteral("消費税"));
     tabs_->addTab(QStringLiteral("売掛金の処理"));
 

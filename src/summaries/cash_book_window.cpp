@@ -55,6 +55,7 @@ CashBookWindow::CashBookWindow(QWidget* parent)
     layOutCashGrids(*listGrid_, *totalsGrid_);
     listGrid_->setRowSource(&rows_);
     listGrid_->scrollSidewaysWith(*totalsGrid_); // the totals stay under their columns
+    listGrid_->showFirstColumnsWhenWidened();
 
     filters_->onChosen([this](int list) {
         if (list == kToParty)

@@ -5,10 +5,6 @@
 #include "storage/display_format.h"
 #include "storage/state.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace lukana {
 
 using namespace platform;
@@ -25,30 +21,12 @@ MonthlySummaryWindow::MonthlySummaryWindow(QWidget* parent)
     : SummaryWindow(DateForm::MonthDay, QStringLiteral("どこから"), QStringLiteral("どこへ"),
                     parent),
       periodCaption_(new QLabel(this)), closingDay_(new ClosingDayEntry(this)),
-      recalculateButton_(new QPushButton(QStringLiteral("再計算"), this)),
       previousMonthButton_(new QPushButton(QStringLiteral("前の月"), this)),
       nextMonthButton_(new QPushButton(QStringLiteral("次の月"), this)) {
     setWindowTitle(QStringLiteral("月間支出集計"));
-    resize(960, 640);
-    auto* frame = new QGroupBox(QStringLiteral("締め日"), this);
-    auto* frameRow = new QHBoxLayout(frame);
-    frameRow->addWidget(closingDay_);
-    frameRow->addWidget(recalculateButton_);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(periodCaption_);
-    bottom->addWidget(frame);
-    bottom->addStretch();
-    bottom->addWidget(previousMonthButton_);
-    bottom->addWidget(nextMonthButton_);
-    bottom->addWidget(printButton_);
-    bottom->addWidget(backButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(filters_);
-    layout->addWidget(listGrid_, 5);
-    layout->addWidget(totalsGrid_, 1);
-    layout->addLayout(bottom);
+    layOut(periodCaption_, QStringLiteral("締め日"), closingDay_,
+           {previousMonthButton_, nextMonthButton_});
     closingDay_->onDayChanged([](int day) { simeGenkin = day; });
-    connect(recalculateButton_, &QPushButton::clicked, this, [this] { recalculate(); });
     connect(previousMonthButton_, &QPushButton::clicked, this, [this] { stepShownMonth(-1); });
     connect(nextMonthButton_, &QPushButton::clicked, this, [this] { stepShownMonth(1); });
 }

@@ -16,7 +16,6 @@ class MonthlySummaryWindow : public SummaryWindow {
 
     QLabel* periodCaption() const { return periodCaption_; }
     platform::ClosingDayEntry* closingDay() const { return closingDay_; }
-    QPushButton* recalculateButton() const { return recalculateButton_; }
     QPushButton* previousMonthButton() const { return previousMonthButton_; }
 
     const ShownMonth& shownMonth() const { return shown_; }
@@ -35,7 +34,6 @@ class MonthlySummaryWindow : public SummaryWindow {
   private:
     QLabel* periodCaption_;
     platform::ClosingDayEntry* closingDay_;
-    QPushButton* recalculateButton_;
     QPushButton* previousMonthButton_;
     QPushButton* nextMonthButton_;
 

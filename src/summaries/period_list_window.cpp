@@ -3,10 +3,6 @@
 #include "platform/file_names.h"
 #include "storage/state.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace lukana {
 
 using namespace platform;
@@ -14,26 +10,10 @@ using namespace platform;
 PeriodListWindow::PeriodListWindow(QWidget* parent)
     : SummaryWindow(DateForm::YearMonthDay, QStringLiteral("出金元"), QStringLiteral("入金先"),
                     parent),
-      periodEntry_(new PeriodEntry(this)),
-      recalculateButton_(new QPushButton(QStringLiteral("再計算"), this)) {
+      periodEntry_(new PeriodEntry(this)) {
     setWindowTitle(QStringLiteral("期間集計表"));
-    resize(960, 640);
     periodEntry_->setGuard(&hyoujiChu);
-    auto* period = new QGroupBox(QStringLiteral("計算期間"), this);
-    auto* periodRow = new QHBoxLayout(period);
-    periodRow->addWidget(periodEntry_);
-    periodRow->addWidget(recalculateButton_);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(period);
-    bottom->addStretch();
-    bottom->addWidget(printButton_);
-    bottom->addWidget(backButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(filters_);
-    layout->addWidget(listGrid_, 5);
-    layout->addWidget(totalsGrid_, 1);
-    layout->addLayout(bottom);
-    connect(recalculateButton_, &QPushButton::clicked, this, [this] { recalculate(); });
+    layOut(nullptr, QStringLiteral("計算期間"), periodEntry_, {});
 }
 
 void PeriodListWindow::formLoad() {

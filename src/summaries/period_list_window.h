@@ -12,7 +12,6 @@ class PeriodListWindow : public SummaryWindow {
     explicit PeriodListWindow(QWidget* parent = nullptr);
 
     platform::PeriodEntry* periodEntry() const { return periodEntry_; }
-    QPushButton* recalculateButton() const { return recalculateButton_; }
 
   protected:
     void formLoad() override;
@@ -26,7 +25,6 @@ class PeriodListWindow : public SummaryWindow {
 
   private:
     platform::PeriodEntry* periodEntry_;
-    QPushButton* recalculateButton_;
 
     // The period of the last recalculation, which its printout names.
     SpinDate listedFrom_, listedTo_;

@@ -5,6 +5,10 @@
 #include "platform/pointer.h"
 #include "storage/state.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 namespace lukana {
 
 using namespace platform;
@@ -23,6 +27,37 @@ SummaryWindow::SummaryWindow(DateForm dateForm, const QString& fromHeading,
     filters_->onMatchModeChosen([this] { recalculate(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { onPrintClicked(); });
     connect(backButton_, &QPushButton::clicked, this, [this] { closeWindow(); });
+}
+
+void SummaryWindow::layOut(QWidget* first, const QString& periodCaption, QWidget* periodEntry,
+                           std::initializer_list<QPushButton*> buttons) {
+    resize(960, 640);
+    recalculateButton_ = new QPushButton(QStringLiteral("再計算"), this);
+    auto* frame = new QGroupBox(periodCaption, this);
+    auto* frameRow = new QHBoxLayout(frame);
+    frameRow->addWidget(periodEntry);
+    frameRow->addWidget(recalculateButton_);
+    auto* bottom = new QHBoxLayout;
+    if (first)
+        bottom->addWidget(first);
+    bottom->addWidget(frame);
+    bottom->addStretch();
+    for (QPushButton* b : buttons)
+        bottom->addWidget(b);
+    bottom->addWidget(printButton_);
+    bottom->addWidget(backButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(filters_);
+    layout->addWidget(listGrid_, 5);
+    layout->addWidget(totalsGrid_, 1);
+    layout->addLayout(bottom);
+    // Made last, 再計算 is put back right after the period it recalculates in the focus order.
+    QWidget* previous = recalculateButton_;
+    for (QPushButton* b : buttons) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+    connect(recalculateButton_, &QPushButton::clicked, this, [this] { recalculate(); });
 }
 
 std::string SummaryWindow::shownDepartmentName() {

@@ -21,6 +21,7 @@ class SummaryWindow : public platform::Window {
     FilterControls* filters() const { return filters_; }
     platform::Grid* listGrid() const { return listGrid_; }
     platform::Grid* totalsGrid() const { return totalsGrid_; }
+    QPushButton* recalculateButton() const { return recalculateButton_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* backButton() const { return backButton_; }
 
@@ -35,9 +36,15 @@ class SummaryWindow : public platform::Window {
     platform::Grid* totalsGrid_;
     QPushButton* printButton_;
     QPushButton* backButton_;
+    QPushButton* recalculateButton_ = nullptr; // 再計算, made by layOut
 
     SummaryWindow(DateForm dateForm, const QString& fromHeading, const QString& toHeading,
                   QWidget* parent);
+    // Lays the window out, after its own controls are made: the filters, the list over its
+    // totals, and beneath them `first` (if any), the frame of the period (its caption, its
+    // entry and 再計算), a gap, the buttons given, 印刷 and 戻る.
+    void layOut(QWidget* first, const QString& periodCaption, QWidget* periodEntry,
+                std::initializer_list<QPushButton*> buttons);
     void formActivate() override;
 
     // The months and days of the period to list, when the recalculation runs.

@@ -257,13 +257,10 @@ void VoucherBookWindow::showDate(bool reloadMonth) {
     setWindowTitle(QStringLiteral("仕入仕訳票(%1)  %2年%3月%4日")
                        .arg(departmentName(), platform::toQString(Str(curYear)),
                             platform::toQString(Str(curMonth)), platform::toQString(Str(curDay))));
-    if (curMonth != loadedMonth_ || curYear != loadedYear_ || reloadMonth) {
-        for (const DamagedFile& d : months_.load(busyoNames[denpyouBusyo], curYear, curMonth))
-            tellDamagedFile(d);
+    if (loadMonthTellingDamage(curYear, curMonth, loadedYear_, loadedMonth_, reloadMonth, [&] {
+            return months_.load(busyoNames[denpyouBusyo], curYear, curMonth);
+        }))
         daysInMonth = Nissuu(curYear, curMonth);
-    }
-    loadedMonth_ = curMonth;
-    loadedYear_ = curYear;
     showDay();
     setMousePointer(Pointer::Normal);
 }

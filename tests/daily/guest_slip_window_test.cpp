@@ -601,3 +601,13 @@ TEST_F(GuestSlipWindowTest, TheKindStaysInViewBesideTwelveDigitSpendsAndEveryCon
         EXPECT_TRUE(window->rect().contains(control->geometry()))
             << control->metaObject()->className();
 }
+
+// Columns wider than the window together: the grid stops at the window's edge and scrolls.
+TEST_F(GuestSlipWindowTest, AGridWiderThanTheWindowEndsInsideIt) {
+    open();
+    grid().setColWidth(10, 20000); // one column alone wider than the window
+    type(3, 1, "1");               // the totals refresh, and the grid its width
+    ASSERT_GT(grid().widthShowingAllColumns(), window->width());
+    EXPECT_TRUE(window->rect().contains(grid().geometry()))
+        << grid().geometry().right() << " past " << window->width();
+}

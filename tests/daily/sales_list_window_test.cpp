@@ -12,11 +12,13 @@
 #include "support/files.h"
 #include "support/linked_totals.h"
 #include "support/painted_figures.h"
+#include "support/painted_ink.h"
 #include "support/printed_rules.h"
 #include "support/printed_text.h"
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 
+#include <QLayout>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -235,6 +237,34 @@ TEST_F(SalesListWindowTest, MonthAndYearBoxesAndSpinners) {
     EXPECT_EQ(curYear, 9999);
     EXPECT_EQ(curMonth, 12);
     EXPECT_TRUE(script.boxes().empty());
+}
+
+// Made as small as it goes, the window still shows the year and the month whole and as large
+// as at its opening size.
+TEST_F(SalesListWindowTest, YearAndMonthShowWholeAtTheSmallestSize) {
+    TestScript script;
+    SalesListWindow window;
+    window.load();
+    window.show();
+    const std::pair<TextBox*, QString> shown[] = {{window.yearBox(), QStringLiteral(" 2004")},
+                                                  {window.monthBox(), QStringLiteral(" 12")}};
+    auto inks = [&] {
+        std::vector<QSize> sizes;
+        for (const auto& [box, text] : shown)
+            sizes.push_back(inkOfText(
+                                *box, [box](const QString& t) { box->setTextQuietly(t); }, text)
+                                .bounds.size());
+        return sizes;
+    };
+    const std::vector<QSize> opened = inks();
+    window.resize(QLayout::closestAcceptableSize(&window, QSize(0, 0)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::vector<QSize> smallest = inks();
+    for (size_t i = 0; i < opened.size(); ++i) {
+        ASSERT_FALSE(opened[i].isEmpty());
+        EXPECT_EQ(smallest[i], opened[i])
+            << shown[i].second.toStdString() << " in a box of " << shown[i].first->width();
+    }
 }
 
 TEST_F(SalesListWindowTest, ASpinnerStepRewritesOnlyTheBoxOfTheSpinnerThatMoved) {

@@ -6,6 +6,8 @@
 #include "support/ui_script.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -499,6 +501,44 @@ TEST(Grid, LinkedTotalsTakeTheListsColumnWidths) {
     EXPECT_GE(list.colWidth(3) / kTwipsPerPixel,
               list.fontMetrics().horizontalAdvance(totals.text(1, 2)) + 5);
     expectInLine("fitted to the total");
+}
+
+// What the screen shows of a shown window, as last painted: nothing is painted for the asking.
+QImage shownPixels(QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The list's columns resized after the totals were painted: once the window has handled its
+// events, the totals are painted anew under them, their text and lines where the list's are.
+TEST(Grid, LinkedTotalsArePaintedAnewWhenTheListsColumnsAreResized) {
+    GridInWindow w(4, 4); // all columns in view, before and after: no scroll bar comes
+    Grid& list = *w.grid;
+    list.setFixedCols(1);
+    Grid& totals = w.totalsBeneath(4, 400);
+    totals.show();
+    list.scrollSidewaysWith(totals);
+    totals.setColAlignment(2, Qt::AlignRight);
+    totals.setText(0, 2, QStringLiteral("12,345"));
+    (void)shownPixels(w.window);
+    list.setColWidth(1, 300);
+    list.setColWidth(2, 2400);
+    const QImage shown = shownPixels(w.window);
+    totals.setText(0, 2, QString());
+    const QImage without = shownPixels(w.window);
+    const QRect cell = totals.cellRect(0, 2, &w.window);
+    QRect ink;
+    for (int y = totals.y(); y < totals.y() + totals.height(); ++y)
+        for (int x = totals.x(); x < totals.x() + totals.width(); ++x)
+            if (shown.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(cell.contains(ink)) << "painted at " << ink.left() << ".." << ink.right()
+                                    << ", the column at " << cell.left() << ".." << cell.right();
+    EXPECT_GT(ink.right(), cell.right() - 10); // at the column's end
 }
 
 TEST(Grid, ShowCellScrollsAsLittleAsNeeded) {

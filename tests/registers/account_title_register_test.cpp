@@ -123,7 +123,7 @@ TEST_F(AccountTitleRegisterTest, RenameKeepsTheIdAndIsDroppedByDiscard) {
     const std::string saved = readBytes(tekiyouFile());
     script.window<AccountTitleRegister>([&](AccountTitleRegister& w) {
         clickRow(w.nameList(), 3);
-        script.window<RenameByKindDialog>([](RenameByKindDialog& d) {
+        script.window<RenameDialog>([](RenameDialog& d) {
             EXPECT_EQ(d.windowTitle(), "勘定科目名変更");
             EXPECT_EQ(mousePointer(), Pointer::Normal);
             d.nameBox()->setText("売掛");
@@ -136,7 +136,7 @@ TEST_F(AccountTitleRegisterTest, RenameKeepsTheIdAndIsDroppedByDiscard) {
 
         clickRow(w.nameList(), 3);
         script
-            .window<RenameByKindDialog>([](RenameByKindDialog& d) {
+            .window<RenameDialog>([](RenameDialog& d) {
                 d.nameBox()->setText("現金");
                 d.okButton()->click();
             })

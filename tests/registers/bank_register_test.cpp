@@ -107,7 +107,7 @@ TEST_F(BankRegisterTest, DeleteAsksOnceAndRenameIsDroppedByDiscard) {
         EXPECT_EQ(rows(w.nameList()), (QStringList{"B"}));
 
         clickRow(w.nameList(), 0);
-        script.window<BankRenameDialog>([](BankRenameDialog& d) {
+        script.window<RenameDialog>([](RenameDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Form1");
             d.nameBox()->setText("BB");
             d.okButton()->click();

@@ -20,7 +20,7 @@ void insert(DepartmentRegister& w, const QString& name) {
 
 // Answers the rename dialog with this name.
 void renameTo(TestScript& script, const QString& name) {
-    script.window<RenameByKindDialog>([name](RenameByKindDialog& d) {
+    script.window<RenameDialog>([name](RenameDialog& d) {
         EXPECT_EQ(d.windowTitle(), "店舗目名変更");
         d.nameBox()->setText(name);
         d.onOkClicked();
@@ -269,7 +269,7 @@ TEST_F(DepartmentRegisterTest, RenameWithPendingChangesAsksAndThenSavesEverythin
         EXPECT_EQ(w.selectedRow(), 0);
         EXPECT_TRUE(startsWith(readBytes(misenaPath()), lines({" 2", "本店"})));
         // Cancelled: the same name, saved all the same.
-        script.window<RenameByKindDialog>([](RenameByKindDialog& d) { d.onCancelClicked(); });
+        script.window<RenameDialog>([](RenameDialog& d) { d.onCancelClicked(); });
         w.editButtons()[2]->click();
         EXPECT_EQ(w.selectedRow(), -1);
         EXPECT_TRUE(w.listChanged());

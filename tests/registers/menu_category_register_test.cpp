@@ -267,7 +267,7 @@ TEST_F(MenuCategoryRegisterTest, DeleteAsksTwiceAndRenameKeepsTheId) {
         EXPECT_FALSE(w.selectionGroupEnabled());
         w.closeWindow();
     });
-    script.window<MenuCategoryRenameDialog>([](MenuCategoryRenameDialog& d) {
+    script.window<RenameDialog>([](RenameDialog& d) {
         EXPECT_EQ(d.windowTitle(), "メニュー分類項目名変更");
         EXPECT_EQ(d.nameBox()->text(), "A");
         EXPECT_EQ(mousePointer(), Pointer::Normal);
@@ -309,12 +309,11 @@ TEST_F(MenuCategoryRegisterTest, RenameToAnotherEntrysNameIsRefused) {
         w.setListChanged(false);
         w.closeWindow();
     });
-    script.window<MenuCategoryRenameDialog>([](MenuCategoryRenameDialog& d) {
+    script.window<RenameDialog>([](RenameDialog& d) {
         d.nameBox()->setText("A");
         d.okButton()->click();
     });
-    script.window<MenuCategoryRenameDialog>(
-        [](MenuCategoryRenameDialog& d) { d.cancelButton()->click(); });
+    script.window<RenameDialog>([](RenameDialog& d) { d.cancelButton()->click(); });
     openMenuCategoryRegister();
     EXPECT_EQ(script.boxes()[1].text, "同じ名前があります");
 }

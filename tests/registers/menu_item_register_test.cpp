@@ -137,7 +137,7 @@ TEST_F(MenuItemRegisterTest, MoveCarriesTheDetailsAndRenameUsesTheMenuDialog) {
         EXPECT_EQ(registerKind, 4);
         w.closeWindow();
     });
-    script.window<RenameByKindDialog>([](RenameByKindDialog& d) {
+    script.window<RenameDialog>([](RenameDialog& d) {
         EXPECT_EQ(d.windowTitle(), "メニュー名変更");
         EXPECT_EQ(d.nameBox()->text(), "Wine");
         d.nameBox()->setText("Red wine");

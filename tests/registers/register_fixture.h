@@ -26,7 +26,6 @@ class RegisterTest : public ::testing::Test {
   protected:
     void SetUp() override {
         lukana::resetSharedState();
-        lukana::supplierRenameMode = 0;
         lukana::driveRoot = drive.str();
         lukana::setWriteFaultHook({});
         std::filesystem::create_directories(lukana::dataRoot());

@@ -13,25 +13,22 @@ TEST_F(RegisterTest, RenameDialogsTakeCaptionAndNameFromTheirMode) {
     mbunRecs[1].name = "Food";
     kouzaNames[1] = "みずほ";
     struct Case {
-        std::function<RenameDialog*()> make;
-        int kind, mode;
+        RenamedList list;
         QString caption;
         QString name;
     } cases[] = {
-        {[] { return new RenameByKindDialog; }, 0, 0, "店舗目名変更", "支店"},
-        {[] { return new RenameByKindDialog; }, 2, 0, "勘定科目名変更", "売掛金"},
-        {[] { return new RenameByKindDialog; }, 4, 0, "メニュー名変更", "Beer"},
-        {[] { return new SupplierRenameDialog; }, 0, 0, "勘定科目名変更", "酒店"},
-        {[] { return new SupplierRenameDialog; }, 0, 1, "補助科目名変更", "電気"},
-        {[] { return new MenuCategoryRenameDialog; }, 0, 0, "メニュー分類項目名変更", "Food"},
-        {[] { return new BankRenameDialog; }, 0, 0, "Form1", "みずほ"},
+        {RenamedList::Departments, "店舗目名変更", "支店"},
+        {RenamedList::AccountTitles, "勘定科目名変更", "売掛金"},
+        {RenamedList::MenuItems, "メニュー名変更", "Beer"},
+        {RenamedList::Suppliers, "勘定科目名変更", "酒店"},
+        {RenamedList::SubAccounts, "補助科目名変更", "電気"},
+        {RenamedList::MenuCategories, "メニュー分類項目名変更", "Food"},
+        {RenamedList::Banks, "Form1", "みずほ"},
     };
     renameIndex = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
-        registerKind = c.kind;
-        supplierRenameMode = c.mode;
-        std::unique_ptr<RenameDialog> dialog(c.make());
+        auto dialog = std::make_unique<RenameDialog>(c.list);
         TestScript script;
         script.window([&](Window& w) {
             EXPECT_EQ(w.windowTitle(), c.caption);
@@ -48,7 +45,7 @@ TEST_F(RegisterTest, RenameDialogCancelKeepsTheNameAndOkDropsCommas) {
     mbunRecs[0].name = "Food";
     renameIndex = 0;
     TestScript script;
-    MenuCategoryRenameDialog dialog;
+    RenameDialog dialog(RenamedList::MenuCategories);
     script.window([&](Window&) {
         dialog.nameBox()->setText("Snacks");
         dialog.cancelButton()->click();

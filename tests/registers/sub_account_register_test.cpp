@@ -154,7 +154,7 @@ TEST_F(SubAccountRegisterTest, RenameSavesAtOnceAndTheTwinKeepsItsName) {
         chooseTitle(w, "売掛金");
         clickRow(w.nameList(), 1);
         script.answer(Answer::Ok)
-            .window<SupplierRenameDialog>([](SupplierRenameDialog& d) {
+            .window<RenameDialog>([](RenameDialog& d) {
                 EXPECT_EQ(d.windowTitle(), "補助科目名変更");
                 EXPECT_EQ(d.nameBox()->text(), "B");
                 d.nameBox()->setText("A"); // another row of this title
@@ -165,13 +165,12 @@ TEST_F(SubAccountRegisterTest, RenameSavesAtOnceAndTheTwinKeepsItsName) {
         EXPECT_FALSE(std::filesystem::exists(rootFilePath("ty.dat")));
 
         clickRow(w.nameList(), 0);
-        script.answer(Answer::Ok).window<SupplierRenameDialog>([](SupplierRenameDialog& d) {
+        script.answer(Answer::Ok).window<RenameDialog>([](RenameDialog& d) {
             EXPECT_EQ(d.nameBox()->text(), "A");
             d.nameBox()->setText("AA");
             d.okButton()->click();
         });
         w.editButtons()[2]->click();
-        EXPECT_EQ(supplierRenameMode, 0);
         EXPECT_EQ(rows(w.nameList()), (QStringList{"AA", "B"}));
         EXPECT_FALSE(w.listChanged());
         w.backButton()->click(); // saved: nothing to ask

@@ -240,7 +240,7 @@ TEST_F(SupplierRegisterTest, RenameSavesTheWholeListAtOnce) {
     script.window<SupplierRegister>([&](SupplierRegister& w) {
         insert(w, "C"); // unsaved so far
         clickRow(w.nameList(), 0);
-        script.answer(Answer::Ok).window<SupplierRenameDialog>([](SupplierRenameDialog& d) {
+        script.answer(Answer::Ok).window<RenameDialog>([](RenameDialog& d) {
             EXPECT_EQ(d.windowTitle(), "勘定科目名変更");
             EXPECT_EQ(d.nameBox()->text(), "A");
             d.nameBox()->setText("AA");
@@ -268,7 +268,7 @@ TEST_F(SupplierRegisterTest, RenameToAnotherNameIsRefusedAndSavesNothing) {
     script.window<SupplierRegister>([&](SupplierRegister& w) {
         clickRow(w.nameList(), 1);
         script.answer(Answer::Ok)
-            .window<SupplierRenameDialog>([](SupplierRenameDialog& d) {
+            .window<RenameDialog>([](RenameDialog& d) {
                 d.nameBox()->setText("A");
                 d.okButton()->click();
             })
@@ -289,7 +289,7 @@ TEST_F(SupplierRegisterTest, RenameWhoseSaveFailsSaysSoAndStaysChanged) {
         clickRow(w.nameList(), 0);
         setWriteFaultHook([](WriteStage) { return true; });
         script.answer(Answer::Ok)
-            .window<SupplierRenameDialog>([](SupplierRenameDialog& d) {
+            .window<RenameDialog>([](RenameDialog& d) {
                 d.nameBox()->setText("AA");
                 d.okButton()->click();
             })

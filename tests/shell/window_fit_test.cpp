@@ -20,7 +20,10 @@
 #include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -233,18 +236,14 @@ void WindowFitTest::checkEveryWindow(const std::function<void(platform::Window&)
     SplashWindow splash;
     BreakTimeWindow breakTimes;
     PrinterMethodChoice printerChoice;
-    RenameByKindDialog rename;
-    SupplierRenameDialog supplierRename;
-    MenuCategoryRenameDialog categoryRename;
-    BankRenameDialog bankRename;
+    RenameDialog rename(RenamedList::Departments);
     RecoveryDialog recovery;
     for (platform::Window* w : std::initializer_list<platform::Window*>{
-             &login, &splash, &breakTimes, &printerChoice, &rename, &supplierRename,
-             &categoryRename, &bankRename, &recovery}) {
+             &login, &splash, &breakTimes, &printerChoice, &rename, &recovery}) {
         script.window(checkAndClose);
         runModal(*w);
     }
-    EXPECT_EQ(checked.size(), 29u); // kinds of window
+    EXPECT_EQ(checked.size(), 26u); // kinds of window
 
     exitProgram(script, *main, platform::Answer::No);
     programDir.clear();
@@ -262,4 +261,41 @@ TEST_F(WindowFitTest, EveryWindowFitsAnXScreen) {
               QRect(0, 0, kScreenWidth, kScreenHeight));
     const ProgramFonts fonts;
     checkEveryWindow(expectFitsOnX);
+}
+
+// As in a desktop's dialogs, OK is the default: drawn so, and Enter where the focus opens
+// presses it.
+TEST_F(WindowFitTest, EveryDialogWithOkTakesEnterAsOk) {
+    std::set<std::string> dialogs;
+    checkEveryWindow([&](platform::Window& w) {
+        const std::string name = w.metaObject()->className();
+        checked.insert(name);
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text().compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0)
+                ok = b;
+        if (!ok)
+            return;
+        dialogs.insert(name);
+        EXPECT_TRUE(ok->isDefault()) << name;
+        // What OK does is tested with each dialog; here only that Enter reaches it.
+        QObject::disconnect(ok, &QAbstractButton::clicked, nullptr, nullptr);
+        int presses = 0;
+        QObject::connect(ok, &QAbstractButton::clicked, [&] { ++presses; });
+        // Where the focus is, else in the first box, as a user types a name and presses Enter.
+        QWidget* focus = w.focusWidget();
+        for (QLineEdit* box : w.findChildren<QLineEdit*>())
+            if (!focus && box->isVisible())
+                focus = box;
+        if (!focus)
+            focus = &w;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &enter);
+        EXPECT_EQ(presses, 1) << name << ", the focus in a " << focus->metaObject()->className();
+    });
+    EXPECT_EQ(dialogs,
+              (std::set<std::string>{"lukana::BackupDialog", "lukana::BreakTimeWindow",
+                                     "lukana::ClosingDaysDialog", "lukana::FiscalYearEndDialog",
+                                     "lukana::LoginWindow", "lukana::RecoveryDialog",
+                                     "lukana::RenameDialog", "lukana::TaxSettingsDialog"}));
 }

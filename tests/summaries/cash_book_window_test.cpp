@@ -15,6 +15,8 @@
 #include "support/ui_script.h"
 #include "support/voucher_lines.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -292,6 +294,30 @@ TEST_F(CashBookWindowTest, ColumnsShowALongPartyNameAndTwelveDigitFiguresWhole) 
                           grid->colWidth(col))
                     << text.toStdString();
             }
+}
+
+// Scrolled sideways to a long party name and then enlarged, the window shows its figure
+// columns again, the totals under them.
+TEST_F(CashBookWindowTest, AWindowThatGrowsShowsItsFigureColumns) {
+    siireNames[0].clear();
+    for (int i = 0; i < 70; ++i)
+        siireNames[0] += "酒";
+    CashBookWindow w;
+    w.load();
+    w.show();
+    Grid* list = w.listGrid();
+    list->setLeftCol(6); // the party column first
+    ASSERT_EQ(list->leftCol(), 6);
+    ASSERT_EQ(w.totalsGrid()->leftCol(), 6);
+    w.resize(1280, 740);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const Grid* grid : {list, w.totalsGrid()}) {
+        EXPECT_EQ(grid->leftCol(), 1);
+        for (int col = 0; col <= 5; ++col)
+            EXPECT_TRUE(grid->viewport()->rect().contains(
+                grid->cellRect(grid->rows() - 1, col, grid->viewport())))
+                << col;
+    }
 }
 
 // Payments of twelve digits run the balance and the totals to fourteen: painted whole in both
