@@ -122,7 +122,11 @@ bool TextBox::event(QEvent* event) {
 void TextBox::tellRefusal() {
     if (!std::exchange(refused_, false))
         return;
-    msgBox(QStringLiteral("金額は%1桁までです。").arg(maxDigits_));
+    tellDigitLimit(maxDigits_);
+}
+
+void tellDigitLimit(int digits) {
+    msgBox(QStringLiteral("金額は%1桁までです。").arg(digits));
 }
 
 void TextBox::textWasChanged(const QString& text) {

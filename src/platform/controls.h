@@ -69,6 +69,9 @@ class TextBox : public QLineEdit {
 
 using lukana::kAmountDigits;
 
+// The message that a figure passes the digits its box takes.
+void tellDigitLimit(int digits);
+
 // The change event follows the chosen entry (its index), whether the user or the window
 // chose it; clearing the list changes it to no entry (-1). The click event runs with every
 // change event and also when the user chooses from the list the entry already chosen, for
