@@ -306,6 +306,10 @@ void CheckBox::setValueQuietly(int v) {
     quiet_ = was;
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return text().isEmpty() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}
+
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && handler_)

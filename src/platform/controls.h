@@ -146,6 +146,11 @@ class CheckBox : public QCheckBox {
     // Ticks or clears without the change event.
     void setValueQuietly(int v);
 
+  protected:
+    // A box without a caption is a mark laid over a cell: a click anywhere on it counts, not
+    // only on its small square.
+    bool hitButton(const QPoint& pos) const override;
+
   private:
     ChangeHandler handler_;
     bool quiet_ = false;
