@@ -321,6 +321,7 @@ void DailyReportWindow::showDay() {
     staffChoice_->setListIndex(staff);
     showingDay_ = false;
     sheet_.refreshCardSales();
+    sheet_.refreshRunningProfit();
 }
 
 // ---- edits ----

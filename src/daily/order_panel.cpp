@@ -30,6 +30,23 @@ template <class T> std::span<const T> listed(const std::vector<T>& records, int 
 std::span<const MenuItem> listedMenus() {
     return listed(menudRecs, menudCount);
 }
+
+// Whether the edit was refused; if so, the user is told why.
+bool toldRefusal(QuantityEdit result) {
+    switch (result) {
+    case QuantityEdit::TooLarge:
+        msgBox(QStringLiteral("数量は32767までです"));
+        return true;
+    case QuantityEdit::TooManyLines:
+        msgBox(QStringLiteral("1枚の伝票に入力できるメニューは101品目までです"));
+        return true;
+    case QuantityEdit::AmountTooLarge:
+        tellDigitLimit(kAmountDigits);
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 OrderPanel::OrderPanel(QWidget* parent)
@@ -155,11 +172,8 @@ void OrderPanel::onQuantityChanged() {
         return; // nothing is stored under a slip that is not counted
     const MenuItem& item = menudRecs[shown_[row - 1]];
     const QuantityEdit result =
-        setQuantity(*day_, slip_, item.id, leadingNumber(text.toStdString()));
-    if (result == QuantityEdit::TooLarge || result == QuantityEdit::TooManyLines) {
-        msgBox(result == QuantityEdit::TooLarge
-                   ? QStringLiteral("数量は32767までです")
-                   : QStringLiteral("1枚の伝票に入力できるメニューは101品目までです"));
+        setOrderQuantity(*day_, slip_, listedMenus(), item.id, leadingNumber(text.toStdString()));
+    if (toldRefusal(result)) {
         auto stored = quantityOf(*day_, slip_, item.id);
         const QString shown = stored ? QString::number(*stored) : QString();
         orders_->setText(row, kQuantityCol, shown);

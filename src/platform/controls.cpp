@@ -122,7 +122,11 @@ bool TextBox::event(QEvent* event) {
 void TextBox::tellRefusal() {
     if (!std::exchange(refused_, false))
         return;
-    msgBox(QStringLiteral("金額は%1桁までです。").arg(maxDigits_));
+    tellDigitLimit(maxDigits_);
+}
+
+void tellDigitLimit(int digits) {
+    msgBox(QStringLiteral("金額は%1桁までです。").arg(digits));
 }
 
 void TextBox::textWasChanged(const QString& text) {
@@ -300,6 +304,10 @@ void CheckBox::setValueQuietly(int v) {
     quiet_ = true;
     setChecked(v != 0);
     quiet_ = was;
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return text().isEmpty() ? rect().contains(pos) : QCheckBox::hitButton(pos);
 }
 
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {

@@ -69,6 +69,9 @@ class TextBox : public QLineEdit {
 
 using lukana::kAmountDigits;
 
+// The message that a figure passes the digits its box takes.
+void tellDigitLimit(int digits);
+
 // The change event follows the chosen entry (its index), whether the user or the window
 // chose it; clearing the list changes it to no entry (-1). The click event runs with every
 // change event and also when the user chooses from the list the entry already chosen, for
@@ -142,6 +145,11 @@ class CheckBox : public QCheckBox {
     void setValue(int v) { setChecked(v != 0); }
     // Ticks or clears without the change event.
     void setValueQuietly(int v);
+
+  protected:
+    // A box without a caption is a mark laid over a cell: a click anywhere on it counts, not
+    // only on its small square.
+    bool hitButton(const QPoint& pos) const override;
 
   private:
     ChangeHandler handler_;

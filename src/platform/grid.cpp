@@ -664,6 +664,8 @@ void setEditorValue(QWidget* editor, const QVariant& value) {
         check->setValue(value.toInt());
 }
 
+} // namespace
+
 // Escape in an editor laid over a cell undoes what was typed since it was placed, or since the
 // last Enter or Tab, and closes it: the editor gets that value back through its change event,
 // so the window's data and totals follow as after any edit, and the cell its text (a 0 shown
@@ -695,9 +697,13 @@ class EscapeRestoresEditor : public QObject {
             return QObject::eventFilter(watched, event);
         auto* editor = static_cast<QWidget*>(parent());
         if (editor->isVisible() && editorValue(editor) != value_) {
-            setEditorValue(editor, value_);
             if (grid_)
+                grid_->restoringEditor_ = true;
+            setEditorValue(editor, value_);
+            if (grid_) {
+                grid_->restoringEditor_ = false;
                 grid_->setText(row_, col_, cellText_);
+            }
         }
         if (grid_)
             grid_->setFocus();
@@ -717,8 +723,6 @@ class EscapeRestoresEditor : public QObject {
     QString cellText_;
     QVariant value_;
 };
-
-} // namespace
 
 void Grid::placeEditor(QWidget* editor, int row, int col) {
     editor->setGeometry(cellRect(row, col, editor->parentWidget()));

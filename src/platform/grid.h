@@ -48,6 +48,8 @@ class GridRowSource {
     virtual QString text(int row, int col) const = 0;
 };
 
+class EscapeRestoresEditor;
+
 class Grid : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -142,6 +144,9 @@ class Grid : public QAbstractScrollArea {
     QRect cellRect(int row, int col, const QWidget* widget) const;
     // Lays the editor over the cell, in front, and shows it. The window has loaded its value.
     void placeEditor(QWidget* editor, int row, int col);
+    // Whether Escape is giving an editor its remembered value back just now: the change event
+    // then takes an edit back rather than making one.
+    bool restoringEditor() const { return restoringEditor_; }
 
     void onClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
     void onScroll(std::function<void()> handler) { scrollHandler_ = std::move(handler); }
@@ -180,6 +185,7 @@ class Grid : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
+    friend class EscapeRestoresEditor;
     struct CellStyle {
         QColor background;
         Qt::Alignment alignment;
@@ -249,6 +255,7 @@ class Grid : public QAbstractScrollArea {
     int row_ = 0, col_ = 0;
     int topRow_ = 0, leftCol_ = 0;
     bool widenedShowsFirst_ = false;
+    bool restoringEditor_ = false;
     int pressedRow_ = -1, pressedCol_ = -1;
     int fillingDepth_ = 0;
     int topBeforeFilling_ = 0, leftBeforeFilling_ = 0;

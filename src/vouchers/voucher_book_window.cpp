@@ -284,7 +284,10 @@ void VoucherBookWindow::storeShownDay() {
         // rounded. A typed one replaces it, even when it reads the same.
         if (amountTyped_[static_cast<size_t>(k)])
             day.amount[k] = leadingNumber(voucherGrid_->text(r, kAmountCol).toStdString());
-        day.tax[k] = leadingNumber(voucherGrid_->text(r, kTaxCol).toStdString());
+        // A stored tax the cell shows, rounded, stays as stored.
+        const QString tax = voucherGrid_->text(r, kTaxCol);
+        if (day.tax[k] == 0 || platform::toQString(Format(day.tax[k], "######")) != tax)
+            day.tax[k] = leadingNumber(tax.toStdString());
         day.denpyouCount = r;
     }
 }

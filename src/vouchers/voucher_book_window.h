@@ -127,6 +127,12 @@ class VoucherBookWindow : public platform::Window {
     void onSubAccountChosen();
     void onAmountChanged();
     void onTaxChanged();
+    // The figure an amount or tax cell holds, as its editor opens with it: the voucher's own,
+    // unrounded, unless the cell was typed into; none for 0.
+    QString figureInCell(int row, int col) const;
+    // Whether Escape gives the amount or tax editor back the text it opened with: the voucher
+    // then keeps what it held.
+    bool backAsOpened(int slot, int col, const QString& text) const;
     void onNoteChanged();
     void moveTo(int row, int col);
     void appendOnEntryRow();
@@ -181,6 +187,13 @@ class VoucherBookWindow : public platform::Window {
     std::vector<SubAccountChoice> subAccountChoices_;
     // Slots of the shown day whose amount was typed since the grid was last filled.
     std::vector<bool> amountTyped_ = std::vector<bool>(kDenpyouCapacity);
+    // The voucher as the amount or tax editor last opened on it.
+    struct OpenedFigure {
+        int slot = -1, col = -1;
+        QString text;
+        bool amountTyped = false;
+        double tax = 0;
+    } opened_;
 };
 
 } // namespace lukana

@@ -123,7 +123,9 @@ void VoucherBookWindow::placeEditor() {
     case kAmountCol:
     case kTaxCol: {
         TextBox* box = col == kAmountCol ? amountEditor_ : taxEditor_;
-        box->setTextQuietly(leadingNumber(cell.toStdString()) > 0 ? cell : QString());
+        opened_ = {slot, col, figureInCell(row, col), amountTyped_[static_cast<size_t>(slot)],
+                   day.tax[slot]};
+        box->setTextQuietly(opened_.text);
         editor = box;
         break;
     }
@@ -173,6 +175,24 @@ void VoucherBookWindow::placeEditor() {
     }
     voucherGrid_->placeEditor(editor, row, col);
     editor->setFocus();
+}
+
+QString VoucherBookWindow::figureInCell(int row, int col) const {
+    const int slot = slotOfRow(row);
+    const DenpyouDay& day = shownDay();
+    // An untyped amount and a stored tax show rounded; the split tax and a typed amount are
+    // what the cell shows.
+    double figure = leadingNumber(voucherGrid_->text(row, col).toStdString());
+    if (col == kAmountCol && !amountTyped_[static_cast<size_t>(slot)])
+        figure = day.amount[slot];
+    else if (col == kTaxCol && day.tax[slot] != 0)
+        figure = day.tax[slot];
+    return figure == 0 ? QString() : platform::toQString(plainDecimal(figure));
+}
+
+bool VoucherBookWindow::backAsOpened(int slot, int col, const QString& text) const {
+    return voucherGrid_->restoringEditor() && opened_.slot == slot && opened_.col == col &&
+           text == opened_.text;
 }
 
 void VoucherBookWindow::appendOnEntryRow() {
@@ -276,9 +296,10 @@ void VoucherBookWindow::onAmountChanged() {
     const QString text = amountEditor_->text();
     voucherGrid_->setText(row, voucherGrid_->col(),
                           platform::toQString(Format(text.toStdString(), "######")));
-    amountTyped_[static_cast<size_t>(slot)] = true;
+    const bool back = backAsOpened(slot, kAmountCol, text);
+    amountTyped_[static_cast<size_t>(slot)] = back ? opened_.amountTyped : true;
     // A new amount drops its own row's stored tax; other rows keep theirs.
-    shownDay().tax[slot] = 0;
+    shownDay().tax[slot] = back ? opened_.tax : 0;
     showTotals();
     if (onEntryRow() && !text.isEmpty())
         addEntryRow();
@@ -292,6 +313,11 @@ void VoucherBookWindow::onTaxChanged() {
     if (slot < 0)
         return;
     const QString text = taxEditor_->text();
+    if (backAsOpened(slot, kTaxCol, text)) {
+        shownDay().tax[slot] = opened_.tax;
+        showTotals(); // the row as it was shown
+        return;
+    }
     voucherGrid_->setText(row, kTaxCol, platform::toQString(Format(text.toStdString(), "######")));
     const double tax = leadingNumber(text.toStdString());
     const double amount = leadingNumber(voucherGrid_->text(row, kAmountCol).toStdString());

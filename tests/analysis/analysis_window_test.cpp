@@ -419,6 +419,23 @@ TEST_F(AnalysisWindowTest, TableCsvOfDecemberByteForByte) {
               analysis_fixtures::decemberCustomerTableCsv() + "\r\n");
 }
 
+TEST_F(AnalysisWindowTest, GuestsAfterMidnightAreInTheTableAndItsCsvAtTheClockHours) {
+    addSlip("本店", 2003, 12, 5, {2, 1, 0, 0, 22, 0, 1, 30}); // 22時 to 1時 of the next day
+    auto w = open(AnalysisKind::Customers);
+    TestScript script;
+    script.saveFile(QString::fromStdString(target("table.csv")));
+    script.answer(platform::Answer::Ok);
+    w->tableCsvButton()->click();
+    const std::string text = fileText(target("table.csv"));
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(cell(*w, row, 2), "3") << row;
+    EXPECT_EQ(cell(*w, 3, 1), "1時");
+    EXPECT_EQ(cell(*w, 4, 1), "0時");
+    EXPECT_NE(text.find("1,23時,3\r\n1,22時,3\r\n1,1時,3\r\n1,0時,3\r\n5,21時,0\r\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(AnalysisWindowTest, HeadingOnlyMenuTableAndAQuotedName) {
     auto w = open(AnalysisKind::Menu);
     TestScript script;

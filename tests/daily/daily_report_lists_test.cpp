@@ -367,3 +367,23 @@ TEST_F(DailyReportTest, EscapeInAListEditorPutsTheLineBack) {
             });
         }
 }
+
+// The mark laid over a payment's 非課税 cell takes a click anywhere on the cell, not only on its
+// small square: each click turns it over, in the cell and in the line.
+TEST_F(DailyReportTest, AClickAnywhereOnThePaymentsExemptCellTurnsTheMarkOver) {
+    open([](DailyReportWindow& w) {
+        DayListGrid& list = *w.payments();
+        Grid& grid = *list.grid();
+        addLine(list, 0, "1080");
+        for (double part : kAwayFromTheSquare)
+            for (int tick : {1, 0}) {
+                clickCell(grid, 1, 2);
+                ASSERT_TRUE(list.exemptBox()->isVisible());
+                clickAt(list.exemptBox(), acrossTheMiddle(list.exemptBox(), part));
+                EXPECT_EQ(grid.text(1, 2), tick ? "◎" : "") << part;
+                EXPECT_EQ(shownDay().kaidasiHikazei[0], tick) << part;
+            }
+        reportChanged = 0;
+        w.closeWindow();
+    });
+}

@@ -215,3 +215,30 @@ TEST_F(DailyReportTest, TheCreditClosingDayOfTheDepartmentShownSurvivesTheVouche
             script.window<VoucherBookStandIn>([](VoucherBookStandIn& book) { book.closeWindow(); });
         });
 }
+
+// The month's 仮想粗利 to date is worked out on every day shown, also where the shown day's own
+// figure reads as the one before: on opening, and between two days without sales.
+TEST_F(DailyReportTest, TheRunningVirtualProfitIsTheMonthToDateOfEveryDayShown) {
+    auto month = std::make_unique<NippouMonth>();
+    for (int d = 1; d <= 9; ++d) {
+        (*month)[d].kingaku[7] = 2000;
+        (*month)[d].kingaku[21] = 1000; // 2000 less a day's 1000 of fixed costs
+    }
+    ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *month, 31000).ok());
+    open([](DailyReportWindow& w) {
+        const QLabel* label = w.amounts()->runningProfitLabel();
+        const struct {
+            int day;
+            const char* shown;
+        } days[] = {{10, "8,000"}, {11, "7,000"}, {10, "8,000"}};
+        for (const auto& d : days) {
+            if (curDay != d.day)
+                step(w, DatePart::Day, d.day > curDay);
+            ASSERT_EQ(curDay, d.day);
+            EXPECT_EQ(w.sheet().text(21), "-1000") << d.day;
+            EXPECT_EQ(label->text(), QString::fromUtf8(d.shown)) << d.day;
+        }
+        reportChanged = 0;
+        w.closeWindow();
+    });
+}

@@ -3,9 +3,12 @@
 #include "daily/order_panel.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "storage/months.h"
 #include "storage/state.h"
+#include "support/files.h"
 #include "support/grid_clicks.h"
 #include "support/painted_figures.h"
+#include "support/temp_dir.h"
 #include "support/ui_script.h"
 
 #include <QClipboard>
@@ -338,18 +341,63 @@ TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
         EXPECT_EQ(box.text, QStringLiteral("金額は12桁までです。"));
 }
 
+// An order line whose amount would pass twelve digits is refused with the digit message, as
+// the quantity limit refuses its own, and so is one that takes the slip's total past them: the
+// slip keeps its quantities and its amount paid, and the month file no figure in exponent form.
+TEST_F(GuestSlipWindowTest, AnOrderPastTwelveDigitsIsRefused) {
+    menudRecs[0].price = 999999999999; // ビール
+    menudRecs[1].price = 1;            // 枝豆
+    menudRecs[2].price = 30518509;     // 焼酎: 32767 of it make 999,999,984,403
+    open();
+    clickCell(grid(), 3, 13);
+    const struct {
+        int row;
+        const char* quantity;
+        bool refused;
+        double paid;
+    } steps[] = {
+        {1, "32767", true, 0},             // 32,766,999,999,967,233
+        {1, "2", true, 0},                 // 1,999,999,999,998
+        {1, "1", false, 999999999999},     //
+        {2, "1", true, 999999999999},      // a total of 1,000,000,000,000
+        {1, "", false, 0},                 // removed
+        {3, "32767", false, 999999984403}, //
+        {2, "1", false, 999999984404},     //
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.quantity) + " at row " + std::to_string(s.row));
+        const std::size_t told = script.boxes().size();
+        const QString before = window->orderPanel()->orders()->text(s.row, 2);
+        if (s.refused)
+            script.answer(Answer::Ok);
+        order(s.row, QString::fromUtf8(s.quantity));
+        ASSERT_EQ(script.boxes().size(), told + (s.refused ? 1 : 0));
+        if (s.refused) {
+            EXPECT_EQ(script.boxes().back().text, QStringLiteral("金額は12桁までです。"));
+            EXPECT_EQ(window->orderPanel()->orders()->text(s.row, 2), before);
+        }
+        EXPECT_EQ(day().slipValues[0][kSlipPaid], s.paid);
+    }
+    TempDir folder;
+    const std::string file = (folder.path() / "200312.dat").string();
+    ASSERT_TRUE(writeNippouMonth(file, nippouMonth, 0).ok());
+    EXPECT_EQ(readBytes(file).find_first_of("Ee"), std::string::npos);
+}
+
 // The order panel's prices, total and pieces show whole beside a long menu name, every column
 // in view.
 TEST_F(GuestSlipWindowTest, OrderFiguresShowWholeBesideALongName) {
     menudRecs[0].name = std::string(40, 'W');
     menudRecs[0].price = 999999999999;
     menudRecs[1].price = -999999999999;
+    fillDay(1);
     open();
-    clickCell(grid(), 3, 13);
-    Grid& orders = *window->orderPanel()->orders();
+    // Typed, a total past twelve digits is refused: the file holds this one.
     for (const auto& [quantity, total] :
-         {std::pair{"1", "¥999,999,999,999"}, std::pair{"3", "¥2,999,999,999,997"}}) {
-        order(1, quantity);
+         {std::pair{1, "¥999,999,999,999"}, std::pair{3, "¥2,999,999,999,997"}}) {
+        setQuantity(day(), 0, 10, quantity);
+        clickCell(grid(), 3, 13);
+        Grid& orders = *window->orderPanel()->orders();
         ASSERT_EQ(orders.text(4, 1), QString::fromUtf8(total));
         for (int row = 1; row < orders.rows(); ++row)
             for (int col : {1, 2})
@@ -359,7 +407,7 @@ TEST_F(GuestSlipWindowTest, OrderFiguresShowWholeBesideALongName) {
                     << orders.text(row, col).toStdString();
         EXPECT_LE(orders.widthShowingAllColumns(), orders.width());
     }
-    EXPECT_TRUE(orders.shownText(1, 0).endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(window->orderPanel()->orders()->shownText(1, 0).endsWith(QStringLiteral("…")));
 }
 
 // Twelve slips of minus twelve digits sum to fourteen: the totals, the unit prices ("@…") and
@@ -375,8 +423,8 @@ TEST_F(GuestSlipWindowTest, SumsPastTwelveDigitsArePaintedWhole) {
     EXPECT_TRUE(figures.contains(QStringLiteral("-11999999999988")));
     EXPECT_TRUE(figures.contains(QStringLiteral("-@999,999,999,999.")))
         << figures.join(' ').toStdString();
+    setQuantity(day(), 0, 10, 12); // typed, refused: the file holds it
     clickCell(grid(), 3, 13);
-    order(1, "12");
     Grid& orders = *window->orderPanel()->orders();
     EXPECT_TRUE(expectFiguresPaintedWhole(orders).contains(QStringLiteral("¥11,999,999,999,988")));
 }

@@ -5,15 +5,26 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+// Presses and releases the left button at a point of a widget.
+inline void clickAt(QWidget* widget, QPointF at) {
+    QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 // Presses and releases the left button in the middle of the cell as it is drawn now.
 inline void clickCell(lukana::platform::Grid& grid, int row, int col) {
     QWidget* view = grid.viewport();
-    QPointF at = grid.cellRect(row, col, view).center();
-    QPointF global = view->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
+    clickAt(view, grid.cellRect(row, col, view).center());
+}
+
+// Places across the middle of a mark laid over a cell, away from its square at the left: parts
+// of its width.
+inline constexpr double kAwayFromTheSquare[] = {0.8, 0.97};
+inline QPointF acrossTheMiddle(const QWidget* box, double part) {
+    return {box->width() * part, box->height() / 2.0};
 }

@@ -339,6 +339,23 @@ TEST_F(VoucherEditingTest, FullWidthDigitsAreStoredAsTheirFigure) {
     }
 }
 
+// The mark laid over the 非課税 cell takes a click anywhere on the cell, not only on its small
+// square: each click turns it over, in the cell and in the voucher.
+TEST_F(VoucherEditingTest, AClickAnywhereOnTheExemptCellTurnsTheMarkOver) {
+    TestScript script;
+    withVoucherBook(script, [&](W& w) {
+        for (double part : kAwayFromTheSquare)
+            for (int tick : {1, 0}) {
+                click(w, 1, W::kExemptCol);
+                ASSERT_TRUE(w.exemptEditor()->isVisible());
+                clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), part));
+                EXPECT_EQ(cell(w, 1, W::kExemptCol), tick ? "◎" : "") << part;
+                EXPECT_EQ(denpyouMonth[2].taxExempt[0], tick) << part;
+            }
+        w.unloadWindow();
+    });
+}
+
 TEST_F(VoucherEditingTest, EnterOrder) {
     TestScript script;
     withVoucherBook(script, [&](W& w) {

@@ -132,6 +132,50 @@ TEST_F(VoucherLoadSaveTest, OnlyTheRowsTypedIntoTakeTheirAmountFromTheGrid) {
     EXPECT_EQ((*saved)[3].amount[0], 1500.25);
 }
 
+// An amount or tax editor opens with the figure its voucher holds, a negative one or one with a
+// fraction too; an edit taken back with Escape leaves the voucher as it was, and the save
+// writes that figure unchanged.
+TEST_F(VoucherLoadSaveTest, AnEditorOpensWithTheHeldFigureAndEscapeKeepsItForTheSave) {
+    const struct {
+        const char* what;
+        V voucher;
+        int col;
+        const char* opens;
+    } cases[] = {
+        {"negative amount", {-1999999999998, 2, 0, 1, 10}, Window::kAmountCol, "-1999999999998"},
+        {"amount with a half", {999999999999.5, 2, 0, 1, 10}, Window::kAmountCol, "999999999999.5"},
+        {"tax with a half", {1000, 2, 0, 1, 10, 0, 0, 0, 0, 50.5}, Window::kTaxCol, "50.5"},
+        {"negative tax", {-1080, 2, 0, 1, 10, 0, 0, 0, 0, -80}, Window::kTaxCol, "-80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        april = std::make_unique<DenpyouMonth>();
+        append((*april)[2], c.voucher);
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](Window& w) {
+            const QStringList before = rowTexts(w, 1);
+            click(w, 1, c.col);
+            TextBox* editor = c.col == Window::kAmountCol ? w.amountEditor() : w.taxEditor();
+            ASSERT_TRUE(editor->isVisible());
+            EXPECT_EQ(editor->text(), c.opens);
+            sendKey(editor, Qt::Key_Backspace);
+            ASSERT_NE(rowTexts(w, 1), before);
+            sendKey(editor, Qt::Key_Escape);
+            EXPECT_EQ(rowTexts(w, 1), before);
+            click(w, 1, Window::kNoteCol);
+            typeText(w.noteEditor(), "x"); // the month is saved for this change
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        EXPECT_EQ((*saved)[2].amount[0], c.voucher.amount);
+        if (c.voucher.tax != 0) { // a tax of 0 is saved as the split shown
+            EXPECT_EQ((*saved)[2].tax[0], c.voucher.tax);
+        }
+    }
+}
+
 // A tick and a tax put on the entry row, then another day and back: the entry row is new and
 // what was put there earlier never reaches the voucher it becomes. (A tick left in the slot
 // would also drop the tax, so a tax alone is a case of its own.)

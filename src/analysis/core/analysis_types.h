@@ -12,7 +12,8 @@ namespace lukana {
 
 enum class AnalysisKind { Customers, Menu };
 
-// An hour of the day 0..30 (slip times run past 24 after midnight); only 0..23 are ranked.
+// An hour of a slip 0..30 (slip times run past 24 after midnight); the hours are counted,
+// ranked and shown as the clock hours 0..23, an hour after midnight h at h - 24.
 inline constexpr int kHourKeys = 31;
 inline constexpr int kRankedHours = 24;
 

@@ -5,8 +5,8 @@ namespace lukana {
 KeyMap KeyMap::hours() {
     KeyMap map;
     for (int h = 0; h < kHourKeys; ++h)
-        map.keys_.push_back(h);
-    map.size_ = kHourKeys;
+        map.keys_.push_back(h % kRankedHours);
+    map.size_ = kRankedHours;
     return map;
 }
 

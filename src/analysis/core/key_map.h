@@ -1,6 +1,7 @@
 #pragma once
-// The keys a calculation counts under, numbered densely: the hours 0..30, or the distinct ids of
-// the department's menu items (other ids on the slips are not counted).
+// The keys a calculation counts under, numbered densely: the clock hours 0..23 (a slip's hours
+// 24..30 count under 0..6), or the distinct ids of the department's menu items (other ids on
+// the slips are not counted).
 #include "analysis_types.h"
 
 #include <vector>

@@ -74,7 +74,7 @@ struct PeriodAggregation::Run {
             return;
         for (std::uint32_t hours = countedHours(values[4], values[5], values[6], values[7]);
              hours != 0; hours &= hours - 1)
-            add(std::countr_zero(hours), *persons);
+            add(keys.keyOf(std::countr_zero(hours)), *persons);
     }
 
     void addLines(const NippouDay& day, int g) {

@@ -54,6 +54,13 @@ void AmountSheet::refreshCardSales() {
     notify(kCardSales);
 }
 
+void AmountSheet::refreshRunningProfit() {
+    if (!shown_.days)
+        return;
+    runningProfit_ = Format(monthToDate(*shown_.days, 21, shown_.day, value(21)), "###,###");
+    notify(kRunningProfit);
+}
+
 void AmountSheet::follow(int box) {
     switch (box) {
     case 0:
@@ -99,11 +106,7 @@ void AmountSheet::follow(int box) {
         perGuest(15, 13);
         break;
     case 21:
-        if (shown_.days) {
-            runningProfit_ =
-                Format(monthToDate(*shown_.days, 21, shown_.day, value(21)), "###,###");
-            notify(kRunningProfit);
-        }
+        refreshRunningProfit();
         break;
     case 25:
     case 26:

@@ -35,6 +35,9 @@ class AmountSheet {
     void writeFixedCosts(std::string_view text);
 
     const std::string& runningProfit() const { return runningProfit_; }
+    // Works out the month's 仮想粗利 to the shown day again: a shown day may write box 21
+    // the text it already holds.
+    void refreshRunningProfit();
     const CardSales& cardSales() const { return cardSales_; }
     void refreshCardSales();
 

@@ -230,6 +230,38 @@ OrderSummary orderSummary(const NippouDay& day, int slip, std::span<const MenuIt
     return out;
 }
 
+namespace {
+// Shown in whole yen, the figure has more whole digits than an amount takes.
+bool passesAmountDigits(double amount) {
+    static const double limit = std::pow(10.0, kAmountDigits);
+    return !(std::round(std::fabs(amount)) < limit);
+}
+} // namespace
+
+QuantityEdit setOrderQuantity(NippouDay& day, int slip, std::span<const MenuItem> menus, int menuId,
+                              double value) {
+    const double q = std::nearbyint(value);
+    if (q > kMaxQuantity)
+        return QuantityEdit::TooLarge;
+    const double quantity = q >= 1 ? q : 0;
+    double before = 0, after = 0;
+    for (const MenuItem& item : menus) {
+        const double stored = quantityOf(day, slip, item.id).value_or(0);
+        before += stored * item.price;
+        if (item.id != menuId) {
+            after += stored * item.price;
+        } else {
+            const double amount = quantity * item.price;
+            if (quantity != stored && passesAmountDigits(amount))
+                return QuantityEdit::AmountTooLarge;
+            after += amount;
+        }
+    }
+    if (passesAmountDigits(after) && std::fabs(after) > std::fabs(before))
+        return QuantityEdit::AmountTooLarge;
+    return setQuantity(day, slip, menuId, value);
+}
+
 std::vector<int> menusShown(std::span<const MenuItem> menus, std::span<const MenuBunrui> categories,
                             int filter) {
     std::vector<int> shown;

@@ -64,11 +64,17 @@ bool countEntrySlip(NippouDay& day);
 bool deleteSlip(NippouDay& day, int slip);
 
 // Order lines.
-enum class QuantityEdit { Stored, Removed, Unchanged, TooLarge, TooManyLines };
+enum class QuantityEdit { Stored, Removed, Unchanged, TooLarge, TooManyLines, AmountTooLarge };
 // Sets the quantity of a menu item on a slip: a value rounding to 0 or less removes its line.
 QuantityEdit setQuantity(NippouDay& day, int slip, int menuId, double value);
 // The quantity of a menu item on a slip, nothing when the slip has no line for it.
 std::optional<int> quantityOf(const NippouDay& day, int slip, int menuId);
+
+// Sets the quantity as setQuantity does, unless the line's amount, or the slip's order total
+// where the edit takes it further from 0, would pass an amount's whole digits (AmountTooLarge):
+// the total becomes the amount paid.
+QuantityEdit setOrderQuantity(NippouDay& day, int slip, std::span<const MenuItem> menus, int menuId,
+                              double value);
 
 struct OrderSummary {
     double total = 0;

@@ -3,6 +3,7 @@
 #include "storage/routines.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,16 +92,30 @@ TEST(CustomerAnalysis, RanksTiesLaterHourFirstWithSharedRank) {
     EXPECT_EQ(a.rowKey(3), 19);
 }
 
-TEST(CustomerAnalysis, HoursAfterMidnightAreCountedButNotRanked) {
+// Slip hours 24..30 are the clock hours 0..6: counted there with the guests who came after
+// midnight, in the totals, the ranking, the day rows and the line series alike.
+TEST(CustomerAnalysis, HoursAfterMidnightCountAsTheClockHours) {
     MemoryMonths months;
-    months.addSlip(2003, 12, 5, {2, 1}, {22, 0, 1, 30});
+    months.addSlip(2003, 12, 5, {2, 1}, {22, 0, 1, 30}); // 22, 23, 24, 25
+    months.addSlip(2003, 12, 5, {2}, {1, 0, 2, 30});     // 1, 2
+    months.addSlip(2003, 12, 6, {1}, {23, 0, 30, 30});   // 23, 24 .. 30
     Analysis a(AnalysisKind::Customers);
     a.recalculate(period(2003, 12, 1, 2003, 12, 31), {}, {}, months);
-    EXPECT_EQ(a.figures().totals[22], 3);
-    EXPECT_EQ(a.figures().totals[24], 3);
-    EXPECT_EQ(a.figures().totals[25], 3);
-    for (const RankingRow& row : a.rows())
-        EXPECT_NE(row.label, "24時");
+    const std::map<std::string, std::int64_t> expected{{"0時", 4}, {"1時", 6},  {"2時", 3},
+                                                       {"3時", 1}, {"4時", 1},  {"5時", 1},
+                                                       {"6時", 1}, {"22時", 3}, {"23時", 4}};
+    ASSERT_EQ(a.rows().size(), 24u);
+    for (int r = 1; r <= 24; ++r) {
+        const RankingRow& row = a.rows()[r - 1];
+        const auto it = expected.find(row.label);
+        EXPECT_EQ(row.value, it == expected.end() ? 0 : it->second) << row.label;
+        a.buildSeries(r, LineAxis::Days);
+        EXPECT_EQ(a.series().values[4] + a.series().values[5], row.value) << row.label;
+    }
+    EXPECT_EQ(a.rows()[0].label, "1時");
+    EXPECT_EQ(a.rows()[1].label, "23時");
+    EXPECT_EQ(a.rows()[2].label, "0時");
+    EXPECT_EQ(a.rows()[2].rank, 2);
 }
 
 TEST(CustomerAnalysis, RowsOfDecemberAndFebruaryOfALeapYear) {
