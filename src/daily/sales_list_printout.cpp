@@ -18,15 +18,10 @@ namespace {
 constexpr double kRow = 70, kColumn = 300;
 constexpr double kLeft = 60, kRight = 4430, kFirstRule = 170, kFirstColumn = 220;
 
-void textAt(platform::DrawingSurface& page, double x, double y, const QString& text) {
-    if (!text.isEmpty())
-        page.text({x, y}, text);
-}
-
 constexpr double kListPoints = 8;
 
-// A cell's text right-aligned between the rules of its column, drawn smaller or cut where it
-// is too wide.
+// A cell's text right-aligned between the rules of its column, drawn smaller where it is too
+// wide.
 void cell(platform::DrawingSurface& page, int column, int line, const std::string& text) {
     const double rule = (column - 1) * kColumn + kFirstColumn;
     platform::textBetweenRules(page, rule - kColumn, rule, line * kRow + 180,
@@ -35,7 +30,8 @@ void cell(platform::DrawingSurface& page, int column, int line, const std::strin
 
 // A day's or a summary row's label in the band left of the first column.
 void label(platform::DrawingSurface& page, double y, const std::string& text) {
-    platform::textBeforeNextRule(page, 70, kFirstColumn, y, platform::toQString(text), kListPoints);
+    platform::textBeforeNextRule(page, 70, kFirstColumn, y, platform::toQString(text), kListPoints,
+                                 platform::PrintedText::Whole);
 }
 
 } // namespace
@@ -61,7 +57,9 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
         label(page, days * kRow + 250 + static_cast<double>(r) * kRow, kSalesListSummaryLabels[r]);
     // Headings over the amount columns only; the shares have none on paper.
     for (int j = 0; j < kSalesListAmountColumns; ++j)
-        textAt(page, kFirstColumn + j * kColumn, 180, platform::toQString(kSalesListHeadings[j]));
+        platform::textBeforeNextRule(
+            page, kFirstColumn + j * kColumn, kFirstColumn + (j + 1) * kColumn, 180,
+            platform::toQString(kSalesListHeadings[j]), kListPoints, platform::PrintedText::Whole);
 
     for (int line = 1; line <= lines; ++line) {
         const SalesListRow& row =

@@ -52,26 +52,30 @@ class SlipPage {
              {platform::toQString(rest)}},
             12);
         w_.setFontSize(kSlipPoints);
+        // Each heading keeps before the rule right of it.
         static const struct {
             const char* text;
-            double x, y;
-        } headings[] = {{"入店", 540, 180},     {"出店", 640, 180},     {"No", 50, 220},
-                        {"男性", 100, 220},     {"女性", 150, 220},     {"男児", 200, 220},
-                        {"女児", 250, 220},     {"大人合計", 300, 220}, {"子供合計", 370, 220},
-                        {"合計人数", 440, 220}, {"時", 510, 280},       {"分", 560, 280},
-                        {"時", 610, 280},       {"分", 660, 280},       {"滞在時間", 710, 220},
-                        {"ご清算", 780, 220},   {"客単価", 880, 220}};
+            double x, y, rule;
+        } headings[] = {
+            {"入店", 540, 180, 600},     {"出店", 640, 180, 700},     {"No", 50, 220, 90},
+            {"男性", 100, 220, 140},     {"女性", 150, 220, 190},     {"男児", 200, 220, 240},
+            {"女児", 250, 220, 290},     {"大人合計", 300, 220, 360}, {"子供合計", 370, 220, 430},
+            {"合計人数", 440, 220, 500}, {"時", 510, 280, 550},       {"分", 560, 280, 600},
+            {"時", 610, 280, 650},       {"分", 660, 280, 700},       {"滞在時間", 710, 220, 770},
+            {"ご清算", 780, 220, 870},   {"客単価", 880, 220, 980}};
         for (const auto& h : headings)
-            w_.text({h.x, h.y}, QString::fromUtf8(h.text));
+            platform::textBeforeNextRule(w_, h.x, h.rule, h.y, QString::fromUtf8(h.text),
+                                         kSlipPoints, platform::PrintedText::Whole);
     }
 
-    // A figure right-aligned in its column, drawn smaller or cut where it is too wide.
+    // A figure right-aligned in its column, drawn smaller where it is too wide.
     void figure(int column, double y, const std::string& text) {
         platform::textBetweenRules(w_, kRules[column], kRules[column + 1], y,
                                    platform::toQString(text), kSlipPoints);
     }
     void caption(double y, const QString& text) {
-        platform::textBeforeNextRule(w_, 50, kRules[1], y, text, kSlipPoints);
+        platform::textBeforeNextRule(w_, 50, kRules[1], y, text, kSlipPoints,
+                                     platform::PrintedText::Whole);
     }
 
     void frame(int rows) {

@@ -5,6 +5,7 @@
 #include "daily/core/sales_list.h"
 #include "daily/sales_list_printout.h"
 #include "daily/slip_printout.h"
+#include "support/long_names.h"
 #include "support/printed_rules.h"
 #include "support/ui_script.h"
 
@@ -170,11 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Printouts, DailyPrintedFigures,
                          });
 
 namespace {
-
-// A department name of 63 characters, as the register takes it.
-const std::string kLongDepartment = "株式会社東京中央卸売市場酒類食品部門おもてなし本店" +
-                                    std::string("ひばりケ丘ローンプラザ出張所前店") +
-                                    "ナショナル・オーストラリア・バンク第一営業部";
 
 struct HeadingCase {
     const char* name;

@@ -125,8 +125,7 @@ inline testing::AssertionResult figuresEndBeforeRules(const PrintRecording& reco
 // rules from its left edge to its right, over the height of its font.
 inline testing::AssertionResult noTextAcrossRules(const PrintRecording& recording) {
     std::vector<std::string> crossed;
-    const double pageHeightTwips =
-        (recording.orientation == Orientation::Portrait ? 11 : 8) * 1440.0;
+    const double pageHeightTwips = recording.pageHeightTwips();
     for (size_t p = 0; p < recording.pages.size(); ++p) {
         const std::vector<PrintCall>& calls = recording.pages[p];
         const std::vector<Rule> rules = verticalRules(calls);
