@@ -67,9 +67,9 @@ Printed slips() {
 }
 
 // Runs one printout on a chosen printer of that resolution and records it.
-PrintRecording printedAt(int dotsPerInch, const std::function<void()>& print) {
+PrintRecording printedAt(int dotsPerInch, const std::function<void()>& print, Sheet sheet = {}) {
     TestScript script;
-    script.printerAt(dotsPerInch);
+    script.printerAt(dotsPerInch, sheet);
     print();
     EXPECT_TRUE(script.boxes().empty());
     EXPECT_EQ(script.printouts().size(), 1u);
@@ -177,6 +177,8 @@ struct HeadingCase {
     std::function<void()> print;
     QString start, end; // of the titles, page p's number for %1; the date whole
     int pages;
+    Sheet sheet = {};
+    bool cut = false; // the title too wide even at the least size: its name cut
 };
 
 void PrintTo(const HeadingCase& c, std::ostream* os) {
@@ -204,7 +206,7 @@ void salesListOfALongDepartment() {
 TEST_P(DailyPrintedHeadings, KeepTheirDateAndPageCountOnThePageAt150Dpi) {
     const HeadingCase& c = GetParam();
     ASSERT_EQ(QString::fromStdString(kLongDepartment).size(), 63);
-    const PrintRecording recording = printedAt(150, c.print);
+    const PrintRecording recording = printedAt(150, c.print, c.sheet);
     ASSERT_EQ(static_cast<int>(recording.pages.size()), c.pages);
     EXPECT_TRUE(textsInsidePage(recording));
     const QStringList titles = pageTitles(recording);
@@ -214,6 +216,7 @@ TEST_P(DailyPrintedHeadings, KeepTheirDateAndPageCountOnThePageAt150Dpi) {
         EXPECT_TRUE(title.startsWith(c.start)) << title.toStdString();
         EXPECT_TRUE(title.endsWith(QString(c.end).replace(QStringLiteral("%1"), page)))
             << title.toStdString();
+        EXPECT_EQ(title.contains(u'…'), c.cut) << title.toStdString();
     }
 }
 
@@ -222,6 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeadingCase{"GuestSlips", slipsOfALongDepartment,
                                   QStringLiteral("株式会社東京"),
                                   QStringLiteral("  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2},
+                      // A sheet on which the title must cut its name, not only shrink.
+                      HeadingCase{"GuestSlipsOnB5", slipsOfALongDepartment,
+                                  QStringLiteral("株式会社東京"),
+                                  QStringLiteral("…  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2,
+                                  kSheetB5, true},
                       HeadingCase{"SalesList", salesListOfALongDepartment,
                                   QStringLiteral(" 2026年 12月　株式会社東京"),
                                   QStringLiteral("バンク第一営業部"), 1}),
