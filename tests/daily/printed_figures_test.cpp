@@ -7,6 +7,7 @@
 #include "daily/slip_printout.h"
 #include "support/long_names.h"
 #include "support/printed_rules.h"
+#include "support/slip_day.h"
 #include "support/ui_script.h"
 
 #include <gtest/gtest.h>
@@ -102,17 +103,7 @@ const QStringList kWholeOnTheSalesList = {"-999,999,999,999", "9,999,999,999,991
 // Twelve slips of one guest each with twelve-digit amounts, one of them negative, and times
 // of two digits: the total paid runs to thirteen digits, the total per guest to twelve.
 PrintRecording widestSlips(int dotsPerInch) {
-    NippouDay day;
-    day.slipCount = 12;
-    for (int s = 0; s < day.slipCount; ++s) {
-        SlipValues& v = day.slipValues[s];
-        v[kSlipMen + s % 4] = 1;
-        v[kSlipArrivalHour] = 10;
-        v[kSlipArrivalMinute] = 59;
-        v[kSlipDepartureHour] = 23;
-        v[kSlipDepartureMinute] = 58;
-        v[kSlipPaid] = kTwelveDigits;
-    }
+    NippouDay day = twelveSlipsPaying(kTwelveDigits);
     day.slipValues[1][kSlipPaid] = -123456789012;
     day.slipValues[2][kSlipPaid] = 123456789012;
     return printedAt(dotsPerInch, [&] { printSlips(day, {"本店", 2003, 12, 9}); });

@@ -12,6 +12,7 @@
 #include "summaries/period_list_window.h"
 #include "support/long_names.h"
 #include "support/printed_sheets.h"
+#include "support/slip_day.h"
 #include "support/ui_script.h"
 
 #include <QPushButton>
@@ -76,17 +77,7 @@ PrintRecording salesList(const SheetChoice& choice) {
 
 // Twelve slips of one guest each, 2.5 trillion yen apiece: the total paid has fourteen digits.
 PrintRecording guestSlips(const SheetChoice& choice) {
-    NippouDay day;
-    day.slipCount = 12;
-    for (int s = 0; s < day.slipCount; ++s) {
-        SlipValues& v = day.slipValues[s];
-        v[kSlipMen + s % 4] = 1;
-        v[kSlipArrivalHour] = 10;
-        v[kSlipArrivalMinute] = 59;
-        v[kSlipDepartureHour] = 23;
-        v[kSlipDepartureMinute] = 58;
-        v[kSlipPaid] = 2500000000000;
-    }
+    NippouDay day = twelveSlipsPaying(2500000000000);
     day.slipValues[1][kSlipPaid] = -123456789012;
     day.slipValues[2][kSlipPaid] = 5123456791982;
     return printedOn(choice, [&] { printSlips(day, {kLongDepartment, 2026, 12, 1}); });
