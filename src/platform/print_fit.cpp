@@ -188,4 +188,17 @@ void headingBefore(DrawingSurface& surface, double x, double right, double top,
     fit.draw(x, top, fitted);
 }
 
+double placeAmongMovedRules(const std::vector<double>& rules, const std::vector<double>& moved,
+                            double x) {
+    for (size_t i = 0; i + 1 < rules.size(); ++i) {
+        if (x == rules[i])
+            return moved[i];
+        if (x < rules[i + 1]) {
+            const double scale = (moved[i + 1] - moved[i]) / (rules[i + 1] - rules[i]);
+            return moved[i] + (x - rules[i]) * std::min(1.0, scale);
+        }
+    }
+    return !rules.empty() && x == rules.back() ? moved.back() : x;
+}
+
 } // namespace lukana::platform

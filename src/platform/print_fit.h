@@ -49,6 +49,12 @@ struct TableColumn {
 };
 std::vector<double> fittedColumnWidths(const std::vector<TableColumn>& columns);
 
+// Where x of a table whose rules, the edges included and left to right, were `rules` lies once
+// they moved to `moved`: a rule where it went, anything else as far from the rule left of it
+// as before, or nearer in proportion where its column became narrower.
+double placeAmongMovedRules(const std::vector<double>& rules, const std::vector<double>& moved,
+                            double x);
+
 // A part of a printed heading or page title. Words, dates, periods and page counts are drawn
 // whole; a name may be cut.
 struct HeadingPart {

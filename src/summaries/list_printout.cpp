@@ -81,19 +81,8 @@ class FittedLayout {
     }
 
     const ListPrintLayout& layout() const { return fitted_; }
-    // Where x of the given layout lies now: a rule where its rule went, anything else as far
-    // from the rule left of it as before, or nearer where its column became narrower.
-    double place(double x) const {
-        for (size_t i = 0; i + 1 < edges_.size(); ++i) {
-            if (x == edges_[i])
-                return moved_[i];
-            if (x < edges_[i + 1]) {
-                const double scale = (moved_[i + 1] - moved_[i]) / (edges_[i + 1] - edges_[i]);
-                return moved_[i] + (x - edges_[i]) * std::min(1.0, scale);
-            }
-        }
-        return x == edges_.back() ? moved_.back() : x;
-    }
+    // Where x of the given layout lies now.
+    double place(double x) const { return placeAmongMovedRules(edges_, moved_, x); }
 
   private:
     // The column a right-aligned text ends in, before rule.

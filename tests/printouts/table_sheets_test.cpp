@@ -87,6 +87,9 @@ struct Printout {
     const char* name;
     PrintRecording (*print)(const SheetChoice&);
     QStringList whole; // headings and figures that must read back as they are
+    // The least size of its figures: the least print size where other columns have room to
+    // give them, else a smaller one.
+    double figurePoints = kSmallestPrintPoints;
 };
 
 const Printout kPrintouts[] = {
@@ -99,7 +102,11 @@ const Printout kPrintouts[] = {
     {"CashBook",
      summary<CashBookWindow, false>,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    {"SalesList", salesList, {"その他雑費", "10,999,999,999,989", "上平均"}},
+    // Fourteen figure columns alike: on a narrow sheet they can only be drawn smaller.
+    {"SalesList",
+     salesList,
+     {"その他雑費", "10,999,999,999,989", "上平均"},
+     kSmallestWholePrintPoints},
     {"GuestSlips",
      guestSlips,
      {"大人合計", "子供合計", "合計人数", "滞在時間", "¥30,000,000,002,970", "@2,500,000,000,000"}},
@@ -142,6 +149,7 @@ TEST_P(TableSheets, KeepEveryTextBetweenItsRulesAndEveryFigureWhole) {
     EXPECT_TRUE(textsClearOfRules(recording));
     EXPECT_TRUE(rulesContinueTheTable(recording));
     EXPECT_TRUE(figuresAndDatesWhole(recording, printout.whole));
+    EXPECT_TRUE(figuresAndDatesAtLeast(recording, printout.figurePoints));
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, TableSheets,

@@ -128,19 +128,24 @@ inline testing::AssertionResult rulesContinueTheTable(const PrintRecording& reco
     return testing::AssertionSuccess();
 }
 
+// A figure, date or time as printed: digits among signs, yen marks, separators and blanks.
+inline bool readsAsFigureOrDate(const QString& text) {
+    static const QRegularExpression figure(
+        QStringLiteral("^[-+¥\\\\@,./: ]*[0-9][-+¥\\\\@0-9,./: ]*$"));
+    return figure.match(text).hasMatch();
+}
+
 // No text printed is a figure or date cut with "…" ("¥…12,345", "26/ 1…"), and each of whole
 // is printed as it is.
 inline testing::AssertionResult figuresAndDatesWhole(const PrintRecording& recording,
                                                      const QStringList& whole) {
-    static const QRegularExpression figureOrDate(QStringLiteral("^[-+¥\\\\@0-9,./: ]*$"));
     QStringList unseen = whole, cut;
     for (const std::vector<PrintCall>& calls : recording.pages)
         for (const PrintCall& call : calls) {
             if (call.op != PrintOp::Text)
                 continue;
             unseen.removeAll(call.text);
-            if (call.text.contains(u'…') &&
-                figureOrDate.match(QString(call.text).remove(u'…')).hasMatch())
+            if (call.text.contains(u'…') && readsAsFigureOrDate(QString(call.text).remove(u'…')))
                 cut << call.text;
         }
     if (unseen.isEmpty() && cut.isEmpty())
@@ -148,6 +153,23 @@ inline testing::AssertionResult figuresAndDatesWhole(const PrintRecording& recor
     return testing::AssertionFailure()
            << "cut: " << cut.join(" | ").toStdString()
            << "; not printed whole: " << unseen.join(" | ").toStdString();
+}
+
+// Every figure or date is drawn at points or larger: a table with room to spare in other
+// columns gives it to its figures before it draws them smaller than the least size.
+inline testing::AssertionResult figuresAndDatesAtLeast(const PrintRecording& recording,
+                                                       double points) {
+    double inForce = 10;
+    for (size_t p = 0; p < recording.pages.size(); ++p)
+        for (const PrintCall& call : recording.pages[p]) {
+            if (call.op == PrintOp::FontSize)
+                inForce = call.args[0];
+            if (call.op == PrintOp::Text && inForce < points && readsAsFigureOrDate(call.text))
+                return testing::AssertionFailure()
+                       << "page " << p + 1 << ": " << call.text.toStdString() << " drawn at "
+                       << inForce << " points";
+        }
+    return testing::AssertionSuccess();
 }
 
 } // namespace printed_sheets
