@@ -87,8 +87,8 @@ struct Printout {
     const char* name;
     PrintRecording (*print)(const SheetChoice&);
     QStringList whole; // headings and figures that must read back as they are
-    // The least size of its figures: the least print size where other columns have room to
-    // give them, else a smaller one.
+    // The least size of its figures on any of the sheets: the least print size where other
+    // columns have the room to give them.
     double figurePoints = kSmallestPrintPoints;
 };
 
@@ -102,7 +102,8 @@ const Printout kPrintouts[] = {
     {"CashBook",
      summary<CashBookWindow, false>,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    // Fourteen figure columns alike: on a narrow sheet they can only be drawn smaller.
+    // Fourteen figure columns alike: on a narrow sheet they are drawn smaller than the least
+    // size, with what room the shares and the empty last column give them.
     {"SalesList",
      salesList,
      {"その他雑費", "10,999,999,999,989", "上平均"},
