@@ -11,6 +11,11 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 namespace lukana {
 
 namespace {
@@ -18,24 +23,76 @@ namespace {
 constexpr double kRow = 70, kColumn = 300;
 constexpr double kLeft = 60, kRight = 4430, kFirstRule = 170, kFirstColumn = 220;
 
-void textAt(platform::DrawingSurface& page, double x, double y, const QString& text) {
-    if (!text.isEmpty())
-        page.text({x, y}, text);
-}
-
 constexpr double kListPoints = 8;
 
-// A cell's text right-aligned between the rules of its column, drawn smaller or cut where it
-// is too wide.
-void cell(platform::DrawingSurface& page, int column, int line, const std::string& text) {
-    const double rule = (column - 1) * kColumn + kFirstColumn;
-    platform::textBetweenRules(page, rule - kColumn, rule, line * kRow + 180,
-                               platform::toQString(text), kListPoints);
+// The rules of the list as laid out for every figure at its size: the frame's left edge, the
+// rule after the day labels and after each column, and the frame's right edge.
+std::vector<double> partsRules() {
+    std::vector<double> rules{kLeft};
+    for (int j = 0; j < kSalesListColumns; ++j)
+        rules.push_back(kFirstColumn + j * kColumn);
+    rules.push_back(kRight);
+    return rules;
 }
 
-// A day's or a summary row's label in the band left of the first column.
-void label(platform::DrawingSurface& page, double y, const std::string& text) {
-    platform::textBeforeNextRule(page, 70, kFirstColumn, y, platform::toQString(text), kListPoints);
+// The rule column j's figures end before.
+double textRule(int j) {
+    return (j + 1) * kColumn + kFirstColumn;
+}
+
+// The list's columns on this page: where every figure fits its column they stay; else the
+// columns with room to spare give it to those whose figures need it. A heading needs its room
+// at the least size.
+class ListColumns {
+  public:
+    ListColumns(platform::DrawingSurface& page, const SalesList& list,
+                const std::vector<std::string>& labels)
+        : rules_(partsRules()) {
+        std::vector<platform::TableColumn> columns;
+        for (size_t i = 0; i + 1 < rules_.size(); ++i)
+            columns.push_back({rules_[i + 1] - rules_[i], true});
+        auto needs = [&](size_t i, const std::string& text, double points, double besides) {
+            if (!text.empty())
+                columns[i].need = std::max(
+                    columns[i].need,
+                    besides + platform::widthBetweenRules(page, platform::toQString(text), points));
+        };
+        for (const std::string& label : labels)
+            needs(0, label, kListPoints, kLabelX - kLeft);
+        auto rowNeeds = [&](const SalesListRow& row) {
+            for (int j = 0; j < kSalesListColumns; ++j)
+                needs(static_cast<size_t>(j + 1), row[j], kListPoints,
+                      rules_[static_cast<size_t>(j + 2)] - textRule(j));
+        };
+        for (const SalesListRow& row : list.days)
+            rowNeeds(row);
+        for (const SalesListRow& row : list.summary)
+            rowNeeds(row);
+        for (int j = 0; j < kSalesListAmountColumns; ++j)
+            needs(static_cast<size_t>(j + 1), kSalesListHeadings[j], platform::kSmallestPrintPoints,
+                  0);
+        page.setFontSize(kListPoints);
+        moved_.push_back(rules_.front());
+        for (double width : platform::fittedColumnWidths(columns))
+            moved_.push_back(moved_.back() + width);
+    }
+
+    // Where x of the list as laid out lies on this page.
+    double place(double x) const { return platform::placeAmongMovedRules(rules_, moved_, x); }
+
+    static constexpr double kLabelX = 70;
+
+  private:
+    std::vector<double> rules_, moved_;
+};
+
+// A cell's text right-aligned between the rules of its column, drawn smaller where it is too
+// wide.
+void cell(platform::DrawingSurface& page, const ListColumns& columns, int j, int line,
+          const std::string& text) {
+    const double rule = textRule(j);
+    platform::textBetweenRules(page, columns.place(rule - kColumn), columns.place(rule),
+                               line * kRow + 180, platform::toQString(text), kListPoints);
 }
 
 } // namespace
@@ -54,26 +111,44 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
                             {{platform::toQString(salesListTitle(year, month, {}))},
                              {platform::toQString(departmentName), platform::HeadingPart::Name}},
                             12);
-    page.setFontSize(kListPoints);
+    std::vector<std::string> labels;
     for (int d = 1; d <= days; ++d)
-        label(page, d * kRow + 180, Str(d) + weekdayName(year, month, d));
-    for (size_t r = 0; r < list.summary.size(); ++r)
-        label(page, days * kRow + 250 + static_cast<double>(r) * kRow, kSalesListSummaryLabels[r]);
+        labels.push_back(Str(d) + weekdayName(year, month, d));
+    labels.insert(labels.end(), kSalesListSummaryLabels.begin(),
+                  kSalesListSummaryLabels.begin() +
+                      static_cast<std::ptrdiff_t>(
+                          std::min(list.summary.size(), kSalesListSummaryLabels.size())));
+    const ListColumns columns(page, list, labels);
+    page.setFontSize(kListPoints);
+    // The labels of the days and of the summary rows, in the band left of the first column.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const double y = i < static_cast<size_t>(days)
+                             ? static_cast<double>(i + 1) * kRow + 180
+                             : days * kRow + 250 + static_cast<double>(i - days) * kRow;
+        platform::textBeforeNextRule(page, columns.place(ListColumns::kLabelX),
+                                     columns.place(kFirstColumn), y, platform::toQString(labels[i]),
+                                     kListPoints, platform::PrintedText::Whole);
+    }
     // Headings over the amount columns only; the shares have none on paper.
     for (int j = 0; j < kSalesListAmountColumns; ++j)
-        textAt(page, kFirstColumn + j * kColumn, 180, platform::toQString(kSalesListHeadings[j]));
+        platform::textBeforeNextRule(page, columns.place(kFirstColumn + j * kColumn),
+                                     columns.place(kFirstColumn + (j + 1) * kColumn), 180,
+                                     platform::toQString(kSalesListHeadings[j]), kListPoints,
+                                     platform::PrintedText::Whole);
 
     for (int line = 1; line <= lines; ++line) {
         const SalesListRow& row =
             line <= days ? list.days[line - 1] : list.summary[line - days - 1];
         for (int j = 0; j < kSalesListColumns; ++j)
-            cell(page, j + 2, line, row[j]);
+            cell(page, columns, j, line, row[j]);
         page.line({kLeft, line * kRow + kFirstRule}, {kRight, line * kRow + kFirstRule});
     }
 
     page.setLineWidth(1);
-    for (int j = 0; j < kSalesListColumns; ++j)
-        page.line({kFirstColumn + j * kColumn, kFirstRule}, {kFirstColumn + j * kColumn, bottom});
+    for (int j = 0; j < kSalesListColumns; ++j) {
+        const double x = columns.place(kFirstColumn + j * kColumn);
+        page.line({x, kFirstRule}, {x, bottom});
+    }
     page.setLineWidth(4);
     page.box({kLeft, kFirstRule}, {kRight, bottom});
     page.line({kLeft, days * kRow + 240}, {kRight, days * kRow + 240});

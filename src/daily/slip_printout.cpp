@@ -10,7 +10,10 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace lukana {
 
@@ -34,10 +37,106 @@ double rowText(int row) {
     return 100.0 * row + 280;
 }
 
+// The headings: each keeps before the rule right of it, `column` when that is the column it
+// heads, -1 over two columns.
+struct SlipHeading {
+    const char* text;
+    double x, y, rule;
+    int column;
+};
+constexpr SlipHeading kHeadings[] = {
+    {"入店", 540, 180, 600, -1},    {"出店", 640, 180, 700, -1},    {"No", 50, 220, 90, 0},
+    {"男性", 100, 220, 140, 1},     {"女性", 150, 220, 190, 2},     {"男児", 200, 220, 240, 3},
+    {"女児", 250, 220, 290, 4},     {"大人合計", 300, 220, 360, 5}, {"子供合計", 370, 220, 430, 6},
+    {"合計人数", 440, 220, 500, 7}, {"時", 510, 280, 550, 8},       {"分", 560, 280, 600, 9},
+    {"時", 610, 280, 650, 10},      {"分", 660, 280, 700, 11},      {"滞在時間", 710, 220, 770, 12},
+    {"ご清算", 780, 220, 870, 13},  {"客単価", 880, 220, 980, 14}};
+
+using SlipRow = std::array<std::string, kRules.size() - 1>; // a text per column, "" for none
+
+std::array<double, 7> personValues(const SlipValues& v) {
+    return {v[kSlipMen], v[kSlipWomen], v[kSlipBoys], v[kSlipGirls],
+            adults(v),   children(v),   persons(v)};
+}
+
+// The texts of the slips' rows and of the totals row, as printed.
+struct SlipTexts {
+    std::vector<SlipRow> rows;
+    SlipRow totals;
+};
+
+SlipTexts slipTexts(const NippouDay& day, int slips) {
+    SlipTexts texts;
+    std::array<double, 7> personTotals{};
+    long long stayTotal = 0;
+    double paidTotal = 0;
+    for (int t = 0; t < slips; ++t) {
+        const SlipValues& v = day.slipValues[t];
+        SlipRow& row = texts.rows.emplace_back();
+        row[0] = plainDecimal(t + 1);
+        const auto people = personValues(v);
+        for (int c = 0; c < 7; ++c) {
+            row[kFirstPersonColumn + c] = plainDecimal(people[c]);
+            personTotals[c] += people[c];
+        }
+        for (int c = 0; c < 4; ++c)
+            row[kFirstTimeColumn + c] = plainDecimal(v[kSlipArrivalHour + c]);
+        if (auto stay = stayMinutes(v)) {
+            row[kStayColumn] = stayText(*stay);
+            stayTotal += *stay;
+        }
+        row[kPaidColumn] = Format(v[kSlipPaid], "\\\\###,###");
+        paidTotal += v[kSlipPaid];
+        // In double precision, as the totals row: twelve-digit amounts keep every digit.
+        const double count = std::nearbyint(people[6]);
+        if (count > 0)
+            row[kSpendColumn] = Format(v[kSlipPaid] / count, "\\@###,###");
+    }
+    for (int c = 0; c < 7; ++c)
+        texts.totals[kFirstPersonColumn + c] = plainDecimal(personTotals[c]);
+    texts.totals[kStayColumn] = stayText(stayTotal);
+    texts.totals[kPaidColumn] = Format(paidTotal, "\\\\###,###");
+    if (personTotals[6] > 0)
+        texts.totals[kSpendColumn] = Format(paidTotal / personTotals[6], "\\@###,###");
+    return texts;
+}
+
+// The column rules on this page: where every figure fits at the printout's size they stay;
+// else the columns with room to spare give it to those whose figures need it, so that a figure
+// is drawn smaller only when the whole table lacks room. A heading needs its room at the least
+// size.
+std::vector<double> fittedRules(platform::DrawingSurface& w, const SlipTexts& texts) {
+    std::vector<platform::TableColumn> columns;
+    for (size_t c = 0; c + 1 < kRules.size(); ++c)
+        columns.push_back({kRules[c + 1] - kRules[c], true});
+    auto needs = [&](size_t c, const std::string& text, double points, double inset = 0) {
+        if (!text.empty())
+            columns[c].need =
+                std::max(columns[c].need,
+                         inset + platform::widthBetweenRules(w, platform::toQString(text), points));
+    };
+    for (const SlipRow& row : texts.rows)
+        for (size_t c = 0; c < row.size(); ++c)
+            needs(c, row[c], kSlipPoints);
+    for (size_t c = 0; c < texts.totals.size(); ++c)
+        needs(c, texts.totals[c], kSlipPoints);
+    needs(0, "合計", kSlipPoints, 50 - kRules[0]);
+    for (const SlipHeading& h : kHeadings)
+        if (h.column >= 0)
+            needs(static_cast<size_t>(h.column), h.text, platform::kSmallestPrintPoints,
+                  h.x - kRules[static_cast<size_t>(h.column)]);
+    w.setFontSize(kSlipPoints);
+    std::vector<double> rules{kRules.front()};
+    for (double width : platform::fittedColumnWidths(columns))
+        rules.push_back(rules.back() + width);
+    return rules;
+}
+
 class SlipPage {
   public:
-    SlipPage(platform::PageWriter& writer, const SlipPrintoutHead& head, int pageCount)
-        : w_(writer), head_(head), pageCount_(pageCount) {}
+    SlipPage(platform::PageWriter& writer, const SlipPrintoutHead& head, int pageCount,
+             const SlipTexts& texts)
+        : w_(writer), head_(head), pageCount_(pageCount), texts_(texts) {}
 
     void pageHead() {
         w_.setFontSize(12);
@@ -51,27 +150,25 @@ class SlipPage {
             {{platform::toQString(head_.departmentName), platform::HeadingPart::Name},
              {platform::toQString(rest)}},
             12);
+        if (rules_.empty())
+            rules_ = fittedRules(w_, texts_);
         w_.setFontSize(kSlipPoints);
-        static const struct {
-            const char* text;
-            double x, y;
-        } headings[] = {{"入店", 540, 180},     {"出店", 640, 180},     {"No", 50, 220},
-                        {"男性", 100, 220},     {"女性", 150, 220},     {"男児", 200, 220},
-                        {"女児", 250, 220},     {"大人合計", 300, 220}, {"子供合計", 370, 220},
-                        {"合計人数", 440, 220}, {"時", 510, 280},       {"分", 560, 280},
-                        {"時", 610, 280},       {"分", 660, 280},       {"滞在時間", 710, 220},
-                        {"ご清算", 780, 220},   {"客単価", 880, 220}};
-        for (const auto& h : headings)
-            w_.text({h.x, h.y}, QString::fromUtf8(h.text));
+        for (const SlipHeading& h : kHeadings)
+            platform::textBeforeNextRule(w_, place(h.x), place(h.rule), h.y,
+                                         QString::fromUtf8(h.text), kSlipPoints,
+                                         platform::PrintedText::Whole);
     }
 
-    // A figure right-aligned in its column, drawn smaller or cut where it is too wide.
-    void figure(int column, double y, const std::string& text) {
-        platform::textBetweenRules(w_, kRules[column], kRules[column + 1], y,
-                                   platform::toQString(text), kSlipPoints);
+    // A row's figures, each right-aligned in its column, drawn smaller where it is too wide.
+    void row(double y, const SlipRow& texts) {
+        for (size_t c = 0; c < texts.size(); ++c)
+            if (!texts[c].empty())
+                platform::textBetweenRules(w_, rules_[c], rules_[c + 1], y,
+                                           platform::toQString(texts[c]), kSlipPoints);
     }
     void caption(double y, const QString& text) {
-        platform::textBeforeNextRule(w_, 50, kRules[1], y, text, kSlipPoints);
+        platform::textBeforeNextRule(w_, place(50), rules_[1], y, text, kSlipPoints,
+                                     platform::PrintedText::Whole);
     }
 
     void frame(int rows) {
@@ -80,24 +177,31 @@ class SlipPage {
         w_.box({kSlipLeft, 170}, {kSlipRight, bottom});
         w_.line({kSlipLeft, 370}, {kSlipRight, 370});
         w_.setLineWidth(1);
-        w_.line({500, 270}, {700, 270});
-        for (double x : {90, 140, 190, 240, 290, 360, 430, 500, 600, 700, 770, 870})
-            w_.line({x, 170}, {x, bottom});
-        for (double x : {550, 650})
-            w_.line({x, 270}, {x, bottom});
+        w_.line({rules_[kFirstTimeColumn], 270}, {rules_[kStayColumn], 270});
+        for (size_t c = 1; c + 1 < rules_.size(); ++c)
+            if (c != kFirstTimeColumn + 1 && c != kFirstTimeColumn + 3)
+                w_.line({rules_[c], 170}, {rules_[c], bottom});
+        for (size_t c : {kFirstTimeColumn + 1, kFirstTimeColumn + 3})
+            w_.line({rules_[c], 270}, {rules_[c], bottom});
+    }
+    // The rules inside the totals row r.
+    void totalsRules(int r) {
+        for (size_t c = 1; c + 1 < rules_.size(); ++c)
+            w_.line({rules_[c], rowTop(r)}, {rules_[c], 100.0 * r + 370});
     }
 
   private:
+    double place(double x) const {
+        return platform::placeAmongMovedRules({kRules.begin(), kRules.end()}, rules_, x);
+    }
+
     platform::PageWriter& w_;
     const SlipPrintoutHead& head_;
     int pageCount_;
+    const SlipTexts& texts_;
+    std::vector<double> rules_; // fitted on the first page
     int page_ = 0;
 };
-
-std::array<double, 7> personValues(const SlipValues& v) {
-    return {v[kSlipMen], v[kSlipWomen], v[kSlipBoys], v[kSlipGirls],
-            adults(v),   children(v),   persons(v)};
-}
 
 } // namespace
 
@@ -105,12 +209,10 @@ void drawSlipPrintout(platform::PageWriter& w, const NippouDay& day, const SlipP
     const int slips = std::clamp(day.slipCount, 0, kSlipCapacity);
     // A day without slips still prints its one page.
     const int pageCount = std::max(1, (slips + kRowsPerPage - 1) / kRowsPerPage);
-    SlipPage page(w, head, pageCount);
-    std::array<double, 7> personTotals{};
-    long long stayTotal = 0;
-    double paidTotal = 0;
+    const SlipTexts texts = slipTexts(day, slips);
 
     w.setScale({0, 0}, {1020, 4800});
+    SlipPage page(w, head, pageCount, texts);
     page.pageHead();
     int line = 0;
     for (int t = 0; t < slips && !w.failed(); ++t) {
@@ -120,26 +222,7 @@ void drawSlipPrintout(platform::PageWriter& w, const NippouDay& day, const SlipP
             w.newPage();
             page.pageHead();
         }
-        const SlipValues& v = day.slipValues[t];
-        const double y = rowText(line);
-        page.figure(0, y, plainDecimal(t + 1));
-        const auto people = personValues(v);
-        for (int c = 0; c < 7; ++c) {
-            page.figure(kFirstPersonColumn + c, y, plainDecimal(people[c]));
-            personTotals[c] += people[c];
-        }
-        for (int c = 0; c < 4; ++c)
-            page.figure(kFirstTimeColumn + c, y, plainDecimal(v[kSlipArrivalHour + c]));
-        if (auto stay = stayMinutes(v)) {
-            page.figure(kStayColumn, y, stayText(*stay));
-            stayTotal += *stay;
-        }
-        page.figure(kPaidColumn, y, Format(v[kSlipPaid], "\\\\###,###"));
-        paidTotal += v[kSlipPaid];
-        // In double precision, as the totals row: twelve-digit amounts keep every digit.
-        const double count = std::nearbyint(people[6]);
-        if (count > 0)
-            page.figure(kSpendColumn, y, Format(v[kSlipPaid] / count, "\\@###,###"));
+        page.row(rowText(line), texts.rows[static_cast<size_t>(t)]);
         w.setLineWidth(1);
         w.line({kSlipLeft, rowTop(line)}, {kSlipRight, rowTop(line)});
     }
@@ -148,17 +231,11 @@ void drawSlipPrintout(platform::PageWriter& w, const NippouDay& day, const SlipP
     const int r = line + 1;
     const double y = rowText(r);
     page.caption(y, QStringLiteral("合計"));
-    for (int c = 0; c < 7; ++c)
-        page.figure(kFirstPersonColumn + c, y, plainDecimal(personTotals[c]));
-    page.figure(kStayColumn, y, stayText(stayTotal));
-    page.figure(kPaidColumn, y, Format(paidTotal, "\\\\###,###"));
-    if (personTotals[6] > 0)
-        page.figure(kSpendColumn, y, Format(paidTotal / personTotals[6], "\\@###,###"));
+    page.row(y, texts.totals);
     w.setLineWidth(4);
     w.box({kSlipLeft, rowTop(r)}, {kSlipRight, 100.0 * r + 370});
     w.setLineWidth(1);
-    for (size_t c = 1; c + 1 < kRules.size(); ++c)
-        w.line({kRules[c], rowTop(r)}, {kRules[c], 100.0 * r + 370});
+    page.totalsRules(r);
     w.endDocument();
 }
 

@@ -3,6 +3,7 @@
 #include "text_fit.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace lukana::platform {
 
@@ -17,6 +18,12 @@ class SurfaceFit {
 
     FittedText fit(const QString& text, double room, TextKeep keep) {
         return fitFrom(text, room, keep, points_, kSmallestPrintPoints);
+    }
+    // Drawn smaller than the least size rather than cut.
+    FittedText fitWhole(const QString& text, double room, TextKeep keep) {
+        const FittedText fitted = fit(text, room, keep);
+        return fitted.cut ? fitFrom(text, room, keep, fitted.points, kSmallestWholePrintPoints)
+                          : fitted;
     }
     // Cut, not made smaller, at that size.
     FittedText cutAt(const QString& text, double room, double size) {
@@ -102,12 +109,14 @@ double quarterDigit(const DrawingSurface& surface) {
 } // namespace
 
 void textBeforeNextRule(DrawingSurface& surface, double x, double rule, double top,
-                        const QString& text, double points) {
+                        const QString& text, double points, PrintedText kind) {
     if (text.isEmpty())
         return;
     const double margin = quarterDigit(surface);
     SurfaceFit fit(surface, points);
-    const FittedText fitted = fit.fit(text, rule - margin - x, TextKeep::Start);
+    const double room = rule - margin - x;
+    const FittedText fitted = kind == PrintedText::Whole ? fit.fitWhole(text, room, TextKeep::Start)
+                                                         : fit.fit(text, room, TextKeep::Start);
     fit.draw(x, top, fitted);
 }
 
@@ -117,8 +126,52 @@ void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, dou
         return;
     const double margin = quarterDigit(surface);
     SurfaceFit fit(surface, points);
-    const FittedText fitted = fit.fit(text, rule - leftRule - 2 * margin, TextKeep::End);
+    const FittedText fitted = fit.fitWhole(text, rule - leftRule - 2 * margin, TextKeep::End);
     fit.draw(rule - margin - fitted.width, top, fitted);
+}
+
+double widthBetweenRules(DrawingSurface& surface, const QString& text, double points) {
+    surface.setFontSize(points);
+    return surface.textWidth(text) + 2 * quarterDigit(surface);
+}
+
+std::vector<double> fittedColumnWidths(const std::vector<TableColumn>& columns) {
+    std::vector<double> widths;
+    double total = 0, lacking = 0;
+    for (const TableColumn& column : columns) {
+        widths.push_back(column.whole ? std::max(column.width, column.need) : column.width);
+        total += column.width;
+        lacking += widths.back() - column.width;
+    }
+    // Room taken from the columns that can give it, in proportion to what each can give.
+    auto give = [&](const std::function<double(size_t)>& canGive) {
+        double can = 0;
+        for (size_t i = 0; i < columns.size(); ++i)
+            can += canGive(i);
+        if (lacking <= 0 || can <= 0)
+            return;
+        const double part = std::min(1.0, lacking / can);
+        for (size_t i = 0; i < columns.size(); ++i)
+            widths[i] -= canGive(i) * part;
+        lacking = std::max(0.0, lacking - can * part);
+    };
+    give([&](size_t i) {
+        const TableColumn& c = columns[i];
+        return c.whole ? 0 : std::max(0.0, widths[i] - std::min(c.least, c.width));
+    });
+    give([&](size_t i) {
+        const TableColumn& c = columns[i];
+        return c.whole ? std::max(0.0, widths[i] - c.need) : 0;
+    });
+    if (lacking > 0) {
+        double names = 0, needs = 0;
+        for (size_t i = 0; i < columns.size(); ++i)
+            (columns[i].whole ? needs : names) += widths[i];
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].whole && needs > 0)
+                widths[i] *= (total - names) / needs;
+    }
+    return widths;
 }
 
 void headingBefore(DrawingSurface& surface, double x, double right, double top,
@@ -133,6 +186,19 @@ void headingBefore(DrawingSurface& surface, double x, double right, double top,
     if (fitted.cut)
         fitted = headingWithNamesCut(fit, heading, right - x, fitted.points);
     fit.draw(x, top, fitted);
+}
+
+double placeAmongMovedRules(const std::vector<double>& rules, const std::vector<double>& moved,
+                            double x) {
+    for (size_t i = 0; i + 1 < rules.size(); ++i) {
+        if (x == rules[i])
+            return moved[i];
+        if (x < rules[i + 1]) {
+            const double scale = (moved[i + 1] - moved[i]) / (rules[i + 1] - rules[i]);
+            return moved[i] + (x - rules[i]) * std::min(1.0, scale);
+        }
+    }
+    return !rules.empty() && x == rules.back() ? moved.back() : x;
 }
 
 } // namespace lukana::platform

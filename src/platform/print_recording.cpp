@@ -90,6 +90,13 @@ QStringList PrintRecording::texts(size_t index) const {
     return out;
 }
 
+double PrintRecording::pageWidthTwips() const {
+    return (orientation == Orientation::Portrait ? sheet.width : sheet.height) * 1440.0;
+}
+double PrintRecording::pageHeightTwips() const {
+    return (orientation == Orientation::Portrait ? sheet.height : sheet.width) * 1440.0;
+}
+
 RecordingPageWriter::RecordingPageWriter(std::shared_ptr<PrintRecording> recording, int failAtCall)
     : recording_(std::move(recording)), failAtCall_(failAtCall) {}
 
@@ -105,25 +112,21 @@ bool RecordingPageWriter::proceed() {
 }
 
 void RecordingPageWriter::record(PrintOp op, std::vector<double> args, const QString& text,
-                                 double width) {
+                                 double width, double height) {
     if (proceed())
-        recording_->pages.back().push_back({op, std::move(args), text, width});
+        recording_->pages.back().push_back({op, std::move(args), text, width, height});
 }
 
 void RecordingPageWriter::setScale(QPointF topLeft, QPointF bottomRight) {
     record(PrintOp::Scale, {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()});
-    const QSizeF area = areaTwips();
-    const double pageWidthTwips = area.width();
-    const double pageHeightTwips = area.height();
     if (bottomRight.y() != topLeft.y() && bottomRight.x() != topLeft.x()) {
         origin_ = topLeft;
-        unitsPerTwipX_ = (bottomRight.x() - topLeft.x()) / pageWidthTwips;
-        unitsPerTwipY_ = (bottomRight.y() - topLeft.y()) / pageHeightTwips;
+        unitsPerTwipX_ = (bottomRight.x() - topLeft.x()) / recording_->pageWidthTwips();
+        unitsPerTwipY_ = (bottomRight.y() - topLeft.y()) / recording_->pageHeightTwips();
     }
 }
 QSizeF RecordingPageWriter::areaTwips() const {
-    const QSizeF upright = recording_->paperInches * 1440.0;
-    return recording_->orientation == Orientation::Portrait ? upright : upright.transposed();
+    return {recording_->pageWidthTwips(), recording_->pageHeightTwips()};
 }
 void RecordingPageWriter::setFontSize(double points) {
     record(PrintOp::FontSize, {points});
@@ -135,7 +138,8 @@ void RecordingPageWriter::print(const QString& text) {
     position_ = QPointF(origin_.x(), position_.y() + fontPoints_ * 1.2 * 20 * unitsPerTwipY_);
 }
 void RecordingPageWriter::text(QPointF topLeft, const QString& text) {
-    record(PrintOp::Text, {topLeft.x(), topLeft.y()}, text, textWidth(text));
+    record(PrintOp::Text, {topLeft.x(), topLeft.y()}, text, textWidth(text),
+           std::abs(lineHeight()));
 }
 QFontMetricsF RecordingPageWriter::metrics() const {
     QFont font = pageFont();

@@ -32,7 +32,8 @@ struct PrintCall {
     std::vector<double>
         args; // points as x, y pairs; sizes and widths as one number; colours r, g, b
     QString text;
-    double width = 0; // of a text: its measured width in user units
+    double width = 0;  // of a text: its measured width in user units
+    double height = 0; // of a text: the height of its line, in user units
     // "text 200,60 本店", "box 40,170 980,370", "width 4", "font 12", "scale 0,0 1020,4800",
     // "line 0,0 2000,0" or with its own colour "line 0,0 2000,0 255,0,0", "fore 0,0,255",
     // "fill 0,255,0", "solid 1", "fillbox 0,20 2000,80 255,0,0", "pie 4400,2800 2100 0 1.5",
@@ -41,18 +42,29 @@ struct PrintCall {
     bool operator==(const PrintCall&) const = default;
 };
 
+// The printable area of a sheet in portrait, in inches.
+struct Sheet {
+    double width = 8, height = 11;
+};
+// A4 and B5 inside the margins of 3.5 mm that the printer dialog leaves on a PDF.
+inline constexpr Sheet kSheetA4{(210 - 7) / 25.4, (297 - 7) / 25.4};
+inline constexpr Sheet kSheetB5{(176 - 7) / 25.4, (250 - 7) / 25.4};
+
 struct PrintRecording {
     Orientation orientation = Orientation::Portrait;
+    Sheet sheet;
     QString documentName;
     std::vector<std::vector<PrintCall>> pages{{}};
     int calls = 0; // calls carried out, new pages and the end included
     bool ended = false;
     bool aborted = false;
     int dotsPerInch = 1200;    // the printer's resolution, at which texts are measured
-    QSizeF paperInches{8, 11}; // the sheet standing upright; landscape turns it
 
     QStringList page(size_t index) const;  // the calls of one page as toString gives them
     QStringList texts(size_t index) const; // only the texts: "200,60 本店"
+    // The page in the orientation printed, in twips.
+    double pageWidthTwips() const;
+    double pageHeightTwips() const;
 };
 
 class RecordingPageWriter : public PageWriter {
@@ -95,7 +107,8 @@ class RecordingPageWriter : public PageWriter {
     bool proceed();                // counts a call; false when it must not take effect
     QFontMetricsF metrics() const; // of the printing font on the recording's printer
     double twipsPerDot() const;
-    void record(PrintOp op, std::vector<double> args, const QString& text = {}, double width = 0);
+    void record(PrintOp op, std::vector<double> args, const QString& text = {}, double width = 0,
+                double height = 0);
 
     std::shared_ptr<PrintRecording> recording_;
     int failAtCall_;

@@ -65,9 +65,10 @@ UiScript::UiScript(Failure fail) : fail_(std::move(fail)) {
             break;
         }
         auto recording = std::make_shared<PrintRecording>();
-        recording->orientation = orientation;
+        recording->orientation = next.turned.value_or(orientation);
         recording->documentName = documentName;
         recording->dotsPerInch = next.dotsPerInch;
+        recording->sheet = next.sheet;
         printouts_.push_back(recording);
         return {Printout::Status::Ready,
                 std::make_unique<RecordingPageWriter>(recording, next.failAtCall)};
@@ -109,8 +110,8 @@ UiScript& UiScript::printer(bool chosen, int failAtCall) {
     return *this;
 }
 
-UiScript& UiScript::printerAt(int dotsPerInch) {
-    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, dotsPerInch});
+UiScript& UiScript::printerAt(int dotsPerInch, Sheet sheet, std::optional<Orientation> turned) {
+    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, dotsPerInch, sheet, turned});
     return *this;
 }
 

@@ -45,8 +45,10 @@ class UiScript {
     // failAtCall k > 0 its k-th call fails.
     UiScript& printer(bool chosen, int failAtCall = 0);
     // The next printer choice returns a printer of this resolution, at which the recording
-    // measures texts.
-    UiScript& printerAt(int dotsPerInch);
+    // measures texts, with that sheet chosen and, when given, the orientation the user turned
+    // it to in place of the printout's own.
+    UiScript& printerAt(int dotsPerInch, Sheet sheet = {},
+                        std::optional<Orientation> turned = std::nullopt);
     // The next printout finds the printer chosen unable to take the document.
     UiScript& printerUnavailable();
     // The next printout finds no printer at all.
@@ -74,6 +76,8 @@ class UiScript {
         enum class Kind { Cancelled, Chosen, Unavailable, None } kind;
         int failAtCall;
         int dotsPerInch = 1200;
+        Sheet sheet = {};
+        std::optional<Orientation> turned = std::nullopt;
     };
     std::deque<PrinterAnswer> printers_;
     std::vector<std::shared_ptr<PrintRecording>> printouts_;

@@ -197,7 +197,7 @@ void CashBookWindow::onPrintClicked() {
                     {QStringLiteral("の")},
                     name(kSubAccount)};
     layout.left = 80;
-    layout.columns = {{QStringLiteral("日付"), 110, 110, false},
+    layout.columns = {{QStringLiteral("日付"), 110, 110, false, true},
                       {QStringLiteral("入金額"), 270, 460, true},
                       {QStringLiteral("入金額計"), 510, 700, true},
                       {QStringLiteral("出金額"), 750, 940, true},
@@ -208,7 +208,7 @@ void CashBookWindow::onPrintClicked() {
                       {QStringLiteral("補助科目"), 2190, 2150, false},
                       {QStringLiteral("備考"), 2430, 2390, false}};
     layout.frameRules = {220, 460, 700, 940, 1180, 1420, 1900, 2140, 2380};
-    layout.totalsRules = {220, 460, 700, 940, 1180, 1420, 1660};
+    layout.totalsRules = {220, 460, 700, 940, 1180, 1420};
     layout.totals = {
         {700, QString::fromStdString(yen(listing_.receiptsTotal()))},
         {1180, QString::fromStdString(yen(listing_.paymentsTotal()))},

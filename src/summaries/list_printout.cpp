@@ -32,15 +32,95 @@ double ruleAfter(const std::vector<double>& rules, double x) {
     return found;
 }
 
+// The layout with its columns widened where a figure or date of the list needs it, on the
+// page as it is scaled now.
+class FittedLayout {
+  public:
+    FittedLayout(PageWriter& page, const ListPrintLayout& layout, int rowCount,
+                 const PrintCell& cell)
+        : edges_(layout.frameRules) {
+        edges_.insert(edges_.end(), {layout.left, kRight});
+        std::sort(edges_.begin(), edges_.end());
+        edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+        std::vector<TableColumn> columns;
+        for (size_t i = 0; i + 1 < edges_.size(); ++i)
+            columns.push_back(
+                {edges_[i + 1] - edges_[i], false, 0,
+                 std::min(edges_[i + 1] - edges_[i],
+                          widthBetweenRules(page, QStringLiteral("あ…"), kBodyPoints))});
+        for (size_t c = 0; c < layout.columns.size(); ++c) {
+            const PrintColumn& column = layout.columns[c];
+            if (!column.whole)
+                continue;
+            const size_t i = column.rightAligned ? ending(column.textX) : holding(column.textX);
+            const double inset = column.rightAligned ? 0 : column.textX - edges_[i];
+            columns[i].whole = true;
+            for (int r = 0; r < rowCount; ++r)
+                needs(columns[i], inset, page, cell(r, static_cast<int>(c)));
+        }
+        for (const PrintTotal& total : layout.totals) {
+            columns[ending(total.rule)].whole = true;
+            needs(columns[ending(total.rule)], 0, page, total.text);
+        }
+        page.setFontSize(kBodyPoints);
+        const std::vector<double> widths = fittedColumnWidths(columns);
+        moved_.push_back(edges_.front());
+        for (double width : widths)
+            moved_.push_back(moved_.back() + width);
+        fitted_ = layout;
+        for (PrintColumn& column : fitted_.columns) {
+            column.headingX = place(column.headingX);
+            column.textX = place(column.textX);
+        }
+        for (double& rule : fitted_.frameRules)
+            rule = place(rule);
+        for (double& rule : fitted_.totalsRules)
+            rule = place(rule);
+        for (PrintTotal& total : fitted_.totals)
+            total.rule = place(total.rule);
+    }
+
+    const ListPrintLayout& layout() const { return fitted_; }
+    // Where x of the given layout lies now.
+    double place(double x) const { return placeAmongMovedRules(edges_, moved_, x); }
+
+  private:
+    // The column a right-aligned text ends in, before rule.
+    size_t ending(double rule) const {
+        for (size_t i = 0; i + 1 < edges_.size(); ++i)
+            if (edges_[i + 1] >= rule)
+                return i;
+        return edges_.size() - 2;
+    }
+    // The column a text starting at x lies in.
+    size_t holding(double x) const {
+        for (size_t i = 0; i + 1 < edges_.size(); ++i)
+            if (edges_[i + 1] > x)
+                return i;
+        return edges_.size() - 2;
+    }
+    static void needs(TableColumn& column, double inset, PageWriter& page, const QString& text) {
+        if (!text.isEmpty())
+            column.need = std::max(column.need, inset + widthBetweenRules(page, text, kBodyPoints));
+    }
+
+    std::vector<double> edges_; // the layout's rules with the left and right edges, in order
+    std::vector<double> moved_; // where they lie now
+    ListPrintLayout fitted_;
+};
+
 class ListPrinter {
   public:
-    ListPrinter(PageWriter& page, const ListPrintLayout& layout)
-        : page_(page), layout_(layout), frameRules_(withEdges(layout.frameRules)),
-          totalsRules_(withEdges(layout.totalsRules)) {}
+    ListPrinter(PageWriter& page, const ListPrintLayout& layout) : page_(page), layout_(layout) {}
 
     void print(int rowCount, const PrintCell& cell) {
         page_.setFontSize(kBodyPoints);
         page_.setScale({0, 0}, {3200, 4000});
+        const FittedLayout fitted(page_, layout_, rowCount, cell);
+        layout_ = fitted.layout();
+        totalLabelX_ = fitted.place(110);
+        frameRules_ = withEdges(layout_.frameRules);
+        totalsRules_ = withEdges(layout_.totalsRules);
         heading();
         int line = -1;
         double y = 0;
@@ -62,10 +142,6 @@ class ListPrinter {
     }
 
   private:
-    void text(double x, double top, const QString& s) {
-        if (!s.isEmpty())
-            page_.text({x, top}, s);
-    }
     // Every cell keeps between the rules of its column.
     void place(const PrintColumn& column, const QString& s, double top) {
         if (column.rightAligned)
@@ -73,7 +149,7 @@ class ListPrinter {
                              kBodyPoints);
         else
             textBeforeNextRule(page_, column.textX, ruleAfter(frameRules_, column.textX), top, s,
-                               kBodyPoints);
+                               kBodyPoints, column.whole ? PrintedText::Whole : PrintedText::Name);
     }
     std::vector<double> withEdges(std::vector<double> rules) const {
         rules.insert(rules.end(), {layout_.left, kRight});
@@ -81,10 +157,14 @@ class ListPrinter {
     }
     void heading() {
         page_.setFontSize(12);
-        headingBefore(page_, 500, kRight, 50, layout_.title, 12);
+        // On a sheet of little height the title's line is higher in page units than the room
+        // above the frame: it moves up, a tenth of its line clear of the frame.
+        const double top = std::max(0.0, std::min(50.0, kFrameTop - 1.1 * page_.lineHeight()));
+        headingBefore(page_, 500, kRight, top, layout_.title, 12);
         page_.setFontSize(kBodyPoints);
         for (const PrintColumn& column : layout_.columns)
-            text(column.headingX, 200, column.heading);
+            textBeforeNextRule(page_, column.headingX, ruleAfter(frameRules_, column.headingX), 200,
+                               column.heading, kBodyPoints, PrintedText::Whole);
         page_.line({layout_.left, 290}, {kRight, 290});
     }
     void closeFrame(double y) {
@@ -96,7 +176,8 @@ class ListPrinter {
         page_.setLineWidth(1);
     }
     void totals(double y) {
-        text(110, y + 340, QStringLiteral("合計"));
+        textBeforeNextRule(page_, totalLabelX_, ruleAfter(totalsRules_, totalLabelX_), y + 340,
+                           QStringLiteral("合計"), kBodyPoints, PrintedText::Whole);
         for (const PrintTotal& total : layout_.totals)
             textBetweenRules(page_, ruleBefore(totalsRules_, total.rule), total.rule, y + 340,
                              total.text, kBodyPoints);
@@ -109,7 +190,8 @@ class ListPrinter {
     }
 
     PageWriter& page_;
-    const ListPrintLayout& layout_;
+    ListPrintLayout layout_;
+    double totalLabelX_ = 0;
     std::vector<double> frameRules_, totalsRules_; // with the left and right edges
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // The printouts of the summary lists and the cash book: landscape pages in a user scale of
 // 3200 by 4000, a title, column headings, 33 ruled rows a page in a boxed frame, and a boxed
-// totals line after the last row. The layouts differ only by the table below.
+// totals line after the last row. The layouts differ only by the table below, whose columns
+// keep their places unless a figure or date needs more room than its column has on the paper
+// chosen; the name columns then give it.
 #include "platform/print_fit.h"
 
 #include <QString>
@@ -14,8 +16,9 @@ namespace lukana {
 struct PrintColumn {
     QString heading;
     double headingX;
-    double textX; // the left edge, or the rule a right-aligned text ends before
-    bool rightAligned;
+    double textX;              // the left edge, or the rule a right-aligned text ends before
+    bool rightAligned;         // a figure
+    bool whole = rightAligned; // never cut: figures and dates
 };
 
 struct PrintTotal {

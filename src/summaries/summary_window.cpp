@@ -91,7 +91,7 @@ void SummaryWindow::onPrintClicked() {
     layout.title = filterTitle(*filters_);
     layout.title.insert(layout.title.begin(), platform::HeadingPart{printTitle()});
     layout.left = printLeft();
-    layout.columns.push_back({QStringLiteral("日付"), 110, printDateX(), false});
+    layout.columns.push_back({QStringLiteral("日付"), 110, printDateX(), false, true});
     const char* headings[] = {"税抜き額", "税抜き額計", "消費税", "消費税累計", "金額", "金額計"};
     for (int j = 1; j <= 6; ++j)
         layout.columns.push_back(

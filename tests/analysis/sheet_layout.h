@@ -28,17 +28,15 @@ using lukana::platform::PrintRecording;
 
 struct Sheet {
     const char* name;
-    QSizeF inches; // the drawable area, upright
+    lukana::platform::Sheet area; // what a printer draws on, upright
     Orientation orientation;
 };
 
-// What a printer draws on: the sheet less its margins of 3.5 mm.
-inline const QSizeF kA4{(210 - 7) / 25.4, (297 - 7) / 25.4};
-inline const QSizeF kB5{(176 - 7) / 25.4, (250 - 7) / 25.4};
-inline const Sheet kSheets[] = {{"A4 portrait", kA4, Orientation::Portrait},
-                                {"A4 landscape", kA4, Orientation::Landscape},
-                                {"B5 portrait", kB5, Orientation::Portrait},
-                                {"B5 landscape", kB5, Orientation::Landscape}};
+inline const Sheet kSheets[] = {
+    {"A4 portrait", lukana::platform::kSheetA4, Orientation::Portrait},
+    {"A4 landscape", lukana::platform::kSheetA4, Orientation::Landscape},
+    {"B5 portrait", lukana::platform::kSheetB5, Orientation::Portrait},
+    {"B5 landscape", lukana::platform::kSheetB5, Orientation::Landscape}};
 
 // Runs one printout on a 150 dpi printer that lays it on the sheet, whatever orientation the
 // printout asks for, and records it.
@@ -46,7 +44,7 @@ inline PrintRecording printedOn(const Sheet& sheet, const std::function<void()>&
     TestScript script;
     auto recording = std::make_shared<PrintRecording>();
     recording->orientation = sheet.orientation;
-    recording->paperInches = sheet.inches;
+    recording->sheet = sheet.area;
     recording->dotsPerInch = 150;
     lukana::platform::setPrintoutHook([&](Orientation, const QString& name) {
         recording->documentName = name;
@@ -106,8 +104,7 @@ inline QRectF textBox(const QString& text, QPointF topLeft, double width, double
 }
 
 inline QSizeF sheetTwips(const PrintRecording& rec) {
-    const QSizeF upright = rec.paperInches * 1440.0;
-    return rec.orientation == Orientation::Portrait ? upright : upright.transposed();
+    return {rec.pageWidthTwips(), rec.pageHeightTwips()};
 }
 
 inline std::vector<LaidPage> laidOut(const PrintRecording& rec) {

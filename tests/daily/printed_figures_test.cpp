@@ -5,7 +5,9 @@
 #include "daily/core/sales_list.h"
 #include "daily/sales_list_printout.h"
 #include "daily/slip_printout.h"
+#include "support/long_names.h"
 #include "support/printed_rules.h"
+#include "support/slip_day.h"
 #include "support/ui_script.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +68,9 @@ Printed slips() {
 }
 
 // Runs one printout on a chosen printer of that resolution and records it.
-PrintRecording printedAt(int dotsPerInch, const std::function<void()>& print) {
+PrintRecording printedAt(int dotsPerInch, const std::function<void()>& print, Sheet sheet = {}) {
     TestScript script;
-    script.printerAt(dotsPerInch);
+    script.printerAt(dotsPerInch, sheet);
     print();
     EXPECT_TRUE(script.boxes().empty());
     EXPECT_EQ(script.printouts().size(), 1u);
@@ -101,17 +103,7 @@ const QStringList kWholeOnTheSalesList = {"-999,999,999,999", "9,999,999,999,991
 // Twelve slips of one guest each with twelve-digit amounts, one of them negative, and times
 // of two digits: the total paid runs to thirteen digits, the total per guest to twelve.
 PrintRecording widestSlips(int dotsPerInch) {
-    NippouDay day;
-    day.slipCount = 12;
-    for (int s = 0; s < day.slipCount; ++s) {
-        SlipValues& v = day.slipValues[s];
-        v[kSlipMen + s % 4] = 1;
-        v[kSlipArrivalHour] = 10;
-        v[kSlipArrivalMinute] = 59;
-        v[kSlipDepartureHour] = 23;
-        v[kSlipDepartureMinute] = 58;
-        v[kSlipPaid] = kTwelveDigits;
-    }
+    NippouDay day = twelveSlipsPaying(kTwelveDigits);
     day.slipValues[1][kSlipPaid] = -123456789012;
     day.slipValues[2][kSlipPaid] = 123456789012;
     return printedAt(dotsPerInch, [&] { printSlips(day, {"本店", 2003, 12, 9}); });
@@ -171,16 +163,13 @@ INSTANTIATE_TEST_SUITE_P(Printouts, DailyPrintedFigures,
 
 namespace {
 
-// A department name of 63 characters, as the register takes it.
-const std::string kLongDepartment = "株式会社東京中央卸売市場酒類食品部門おもてなし本店" +
-                                    std::string("ひばりケ丘ローンプラザ出張所前店") +
-                                    "ナショナル・オーストラリア・バンク第一営業部";
-
 struct HeadingCase {
     const char* name;
     std::function<void()> print;
     QString start, end; // of the titles, page p's number for %1; the date whole
     int pages;
+    Sheet sheet = {};
+    bool cut = false; // the title too wide even at the least size: its name cut
 };
 
 void PrintTo(const HeadingCase& c, std::ostream* os) {
@@ -208,7 +197,7 @@ void salesListOfALongDepartment() {
 TEST_P(DailyPrintedHeadings, KeepTheirDateAndPageCountOnThePageAt150Dpi) {
     const HeadingCase& c = GetParam();
     ASSERT_EQ(QString::fromStdString(kLongDepartment).size(), 63);
-    const PrintRecording recording = printedAt(150, c.print);
+    const PrintRecording recording = printedAt(150, c.print, c.sheet);
     ASSERT_EQ(static_cast<int>(recording.pages.size()), c.pages);
     EXPECT_TRUE(textsInsidePage(recording));
     const QStringList titles = pageTitles(recording);
@@ -218,6 +207,7 @@ TEST_P(DailyPrintedHeadings, KeepTheirDateAndPageCountOnThePageAt150Dpi) {
         EXPECT_TRUE(title.startsWith(c.start)) << title.toStdString();
         EXPECT_TRUE(title.endsWith(QString(c.end).replace(QStringLiteral("%1"), page)))
             << title.toStdString();
+        EXPECT_EQ(title.contains(u'…'), c.cut) << title.toStdString();
     }
 }
 
@@ -226,6 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeadingCase{"GuestSlips", slipsOfALongDepartment,
                                   QStringLiteral("株式会社東京"),
                                   QStringLiteral("  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2},
+                      // A sheet on which the title must cut its name, not only shrink.
+                      HeadingCase{"GuestSlipsOnB5", slipsOfALongDepartment,
+                                  QStringLiteral("株式会社東京"),
+                                  QStringLiteral("…  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2,
+                                  kSheetB5, true},
                       HeadingCase{"SalesList", salesListOfALongDepartment,
                                   QStringLiteral(" 2026年 12月　株式会社東京"),
                                   QStringLiteral("バンク第一営業部"), 1}),

@@ -1,6 +1,6 @@
 // A table text is drawn whole at its column's size when it fits, smaller when it does not,
-// and cut with an ellipsis when even the smallest size is too wide; the column's size is in
-// force again afterwards.
+// and, a name, cut with an ellipsis when even the smallest size is too wide, where a figure is
+// drawn smaller still; the column's size is in force again afterwards.
 #include "platform/print_fit.h"
 #include "platform/print_recording.h"
 
@@ -20,7 +20,8 @@ struct Drawn {
 
 // Draws one text between the rules at 1000 and rule (1250 unless told) of a landscape page
 // 3200 wide, 8 points.
-Drawn draw(const QString& text, bool rightAligned, double rule = 1250) {
+Drawn draw(const QString& text, bool rightAligned, double rule = 1250,
+           PrintedText kind = PrintedText::Name) {
     auto recording = std::make_shared<PrintRecording>();
     recording->orientation = lukana::platform::Orientation::Landscape;
     RecordingPageWriter page(recording);
@@ -29,7 +30,7 @@ Drawn draw(const QString& text, bool rightAligned, double rule = 1250) {
     if (rightAligned)
         textBetweenRules(page, 1000, rule, 300, text, 8);
     else
-        textBeforeNextRule(page, 1020, rule, 300, text, 8);
+        textBeforeNextRule(page, 1020, rule, 300, text, 8, kind);
     Drawn drawn;
     for (const PrintCall& call : recording->pages[0]) {
         if (call.op == PrintOp::FontSize)
@@ -47,22 +48,24 @@ Drawn draw(const QString& text, bool rightAligned, double rule = 1250) {
 TEST(PrintFit, ATextKeepsBetweenTheRulesOfItsColumn) {
     const QString figure = QStringLiteral("-¥99,999,999");
     const QString wide = QStringLiteral("-¥999,999,999,999,999");
+    const QString widest = QStringLiteral("-¥999,999,999,999,999,999,999,999,999");
     const QString name = QStringLiteral("酒のやまだ");
     const QString longer = QStringLiteral("有限会社 酒のやまだ");
+    enum Size { Own, Smaller, BelowTheLeast };
     struct Case {
         QString text;
         bool rightAligned;
-        bool smaller;
+        Size size;
         QString start, end; // of the text drawn
     } cases[] = {
-        {figure, true, false, figure, figure},
-        {wide, true, true, wide, wide},
-        // A cut figure keeps its sign and its last digits, a cut name its start.
-        {QStringLiteral("-¥999,999,999,999,999,999,999,999,999"), true, true, QStringLiteral("-¥…"),
-         QStringLiteral("999,999")},
-        {name, false, false, name, name},
-        {longer, false, true, longer, longer},
-        {QStringLiteral("ナショナル・オーストラリア・バンク・リミテッド 本店"), false, true,
+        {figure, true, Own, figure, figure},
+        {wide, true, Smaller, wide, wide},
+        // A figure is never cut on paper: it is drawn smaller than the least size instead.
+        {widest, true, BelowTheLeast, widest, widest},
+        {name, false, Own, name, name},
+        {longer, false, Smaller, longer, longer},
+        // A cut name keeps its start.
+        {QStringLiteral("ナショナル・オーストラリア・バンク・リミテッド 本店"), false, Smaller,
          QStringLiteral("ナショナル"), QStringLiteral("…")},
     };
     for (const Case& c : cases) {
@@ -73,46 +76,41 @@ TEST(PrintFit, ATextKeepsBetweenTheRulesOfItsColumn) {
         EXPECT_LT(right, 1250);
         EXPECT_TRUE(d.text.text.startsWith(c.start)) << d.text.text.toStdString();
         EXPECT_TRUE(d.text.text.endsWith(c.end)) << d.text.text.toStdString();
-        EXPECT_EQ(d.points < 8, c.smaller);
-        EXPECT_GE(d.points, kSmallestPrintPoints);
+        EXPECT_EQ(d.points < 8, c.size != Own);
+        EXPECT_EQ(d.points < kSmallestPrintPoints, c.size == BelowTheLeast);
+        EXPECT_GE(d.points, kSmallestWholePrintPoints);
         EXPECT_EQ(d.pointsAfter, 8);
     }
 }
 
-// A cut figure keeps its sign and yen mark before the ellipsis, so that a negative figure and
-// its positive twin never print alike, and the digits kept never start at a comma.
-TEST(PrintFit, ACutFigureKeepsItsSignAndStartsItsDigitsAtADigit) {
+// A figure too wide for its column at the least size is drawn smaller still, whole, sign and
+// yen mark included, so that it never reads as another figure; a date or label drawn before
+// the next rule as a whole text too, where a name is cut.
+TEST(PrintFit, AFigureOrDateTooWideAtTheLeastSizeIsDrawnWholeSmallerStill) {
     struct Case {
-        QString text, marks;
+        QString text;
+        bool rightAligned;
+        PrintedText kind;
+        bool whole;
     } cases[] = {
-        {QStringLiteral("-¥123,456,789,012,345,678,901"), QStringLiteral("-¥…")},
-        {QStringLiteral("¥123,456,789,012,345,678,901"), QStringLiteral("¥…")},
-        {QStringLiteral("-123,456,789,012,345,678,901"), QStringLiteral("-…")},
-        {QStringLiteral("123,456,789,012,345,678,901"), QStringLiteral("…")},
-        {QStringLiteral("-@123,456,789,012,345,678.25"), QStringLiteral("-@…")},
+        {QStringLiteral("-¥123,456,789,012,345,678,901"), true, PrintedText::Whole, true},
+        {QStringLiteral("¥123,456,789,012,345,678,901"), true, PrintedText::Whole, true},
+        {QStringLiteral("-@123,456,789,012,345,678.25"), true, PrintedText::Whole, true},
+        {QStringLiteral("2026/12/01 2026/12/31 2027/01/01"), false, PrintedText::Whole, true},
+        {QStringLiteral("2026/12/01 2026/12/31 2027/01/01"), false, PrintedText::Name, false},
     };
-    QStringList drawn;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        // The room of 1000 to 1250 at the least size holds about fifteen digits.
-        const Drawn d = draw(c.text, true);
-        const QString t = d.text.text;
-        ASSERT_TRUE(t.startsWith(c.marks)) << t.toStdString();
-        const QString kept = t.mid(c.marks.size());
-        ASSERT_FALSE(kept.isEmpty());
-        EXPECT_TRUE(kept[0].isDigit()) << t.toStdString();
-        EXPECT_TRUE(c.text.endsWith(kept)) << t.toStdString();
-        EXPECT_EQ(d.points, kSmallestPrintPoints);
-        EXPECT_LT(d.text.args[0] + d.text.width, 1250);
+        const Drawn d = draw(c.text, c.rightAligned, 1200, c.kind);
+        EXPECT_EQ(d.text.text == c.text, c.whole) << d.text.text.toStdString();
         EXPECT_GT(d.text.args[0], 1000);
-        drawn.append(t);
+        EXPECT_LT(d.text.args[0] + d.text.width, 1200);
+        EXPECT_EQ(d.pointsAfter, 8);
     }
-    EXPECT_NE(drawn[0], drawn[1]);
-    EXPECT_NE(drawn[2], drawn[3]);
 }
 
 // However narrow the column, a text prints at least the ellipsis: a blank on paper reads as
-// zero. A column too narrow for one digit draws "…" for a single digit too.
+// zero. A column too narrow for a figure at any legible size draws "…" for it too.
 TEST(PrintFit, AColumnTooNarrowForADigitStillDrawsTheEllipsis) {
     struct Case {
         QString text;
@@ -120,17 +118,17 @@ TEST(PrintFit, AColumnTooNarrowForADigitStillDrawsTheEllipsis) {
         double rule;
         QString expect; // the text drawn
     } cases[] = {
-        {QStringLiteral("-¥999,999,999"), true, 1035, QStringLiteral("…")},
+        {QStringLiteral("-¥999,999,999"), true, 1012, QStringLiteral("…")},
         {QStringLiteral("5"), true, 1003, QStringLiteral("…")},
         {QStringLiteral("酒のやまだ"), false, 1030, QStringLiteral("…")},
-        // Room for the marks and the ellipsis but no digit: the sign stays.
-        {QStringLiteral("-¥999,999,999"), true, 1060, QStringLiteral("-¥…")},
+        // Room for the figure below the least size: drawn whole.
+        {QStringLiteral("-¥999,999,999"), true, 1060, QStringLiteral("-¥999,999,999")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " before " + std::to_string(c.rule));
         const Drawn d = draw(c.text, c.rightAligned, c.rule);
         EXPECT_EQ(d.text.text, c.expect);
-        EXPECT_EQ(d.points, kSmallestPrintPoints);
+        EXPECT_LE(d.points, kSmallestPrintPoints);
         EXPECT_EQ(d.pointsAfter, 8);
     }
 }
@@ -227,5 +225,35 @@ TEST(PrintFit, AHeadingKeepsItsDatesWholeAndGivesWayWithItsNames) {
             at = found + piece.size();
         }
         EXPECT_EQ(at, text.size()) << text.toStdString();
+    }
+}
+
+// A table keeps its columns where every text fits them; else each figure column gets what its
+// widest figure needs, the name columns giving the room first, then the figure columns with
+// room to spare, and past that the figure columns share the page by their needs.
+TEST(PrintFit, FigureColumnsTakeTheRoomTheirFiguresNeedFromTheNames) {
+    struct Case {
+        const char* what;
+        std::vector<TableColumn> columns;
+        std::vector<double> widths;
+    } cases[] = {
+        {"everything fits", {{100, true, 80}, {200, false, 0, 50}}, {100, 200}},
+        {"the names give", {{100, true, 160}, {200, false, 0, 50}}, {160, 140}},
+        {"two names give by what each can give",
+         {{100, true, 160}, {200, false, 0, 50}, {80, false, 0, 50}},
+         {160, 150, 70}},
+        {"then the figures with room to spare",
+         {{100, true, 60}, {100, true, 190}, {100, false, 0, 50}},
+         {60, 190, 50}},
+        {"past that by their needs",
+         {{100, true, 200}, {100, true, 300}, {100, false, 0, 50}},
+         {100, 150, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<double> widths = fittedColumnWidths(c.columns);
+        ASSERT_EQ(widths.size(), c.widths.size());
+        for (size_t i = 0; i < widths.size(); ++i)
+            EXPECT_NEAR(widths[i], c.widths[i], 1e-9) << i;
     }
 }

@@ -6,6 +6,7 @@
 #include "summaries/cash_book_window.h"
 #include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"
+#include "support/long_names.h"
 #include "support/printed_rules.h"
 #include "support/ui_script.h"
 
@@ -26,14 +27,6 @@ using namespace lukana;
 using namespace printed_rules;
 
 namespace {
-
-// A department and a supplier of 63 characters, as the registers take them.
-const std::string kLongDepartment = "株式会社東京中央卸売市場酒類食品部門おもてなし本店" +
-                                    std::string("ひばりケ丘ローンプラザ出張所前店") +
-                                    "ナショナル・オーストラリア・バンク第一営業部";
-const std::string kLongSupplier = "有限会社酒のやまだ東京中央卸売市場店" +
-                                  std::string("ひばりケ丘ローンプラザ出張所前") +
-                                  "ナショナル・オーストラリア・バンク・リミテッド東京支店本部室";
 
 // Opens the window on the month of today and prints it on a printer of that resolution; with
 // longNames, the summaries list from the department to the supplier.

@@ -125,9 +125,7 @@ inline testing::AssertionResult figuresEndBeforeRules(const PrintRecording& reco
 // rules from its left edge to its right, over the height of its font.
 inline testing::AssertionResult noTextAcrossRules(const PrintRecording& recording) {
     std::vector<std::string> crossed;
-    const QSizeF paper = recording.paperInches * 1440.0;
-    const double pageHeightTwips =
-        recording.orientation == Orientation::Portrait ? paper.height() : paper.width();
+    const double pageHeightTwips = recording.pageHeightTwips();
     for (size_t p = 0; p < recording.pages.size(); ++p) {
         const std::vector<PrintCall>& calls = recording.pages[p];
         const std::vector<Rule> rules = verticalRules(calls);
