@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,6 +26,24 @@ namespace {
 PrintoutHook& printoutHook() {
     static PrintoutHook h;
     return h;
+}
+
+// The paper size chosen last in this run: the next printout offers it again.
+std::optional<QPageSize>& lastPaperSize() {
+    static std::optional<QPageSize> size;
+    return size;
+}
+
+// The pages and copies the dialog asked for. A printer making copies itself is left to it; a
+// file gets each copy drawn.
+PageChoice chosenPages(const QPrinter& printer) {
+    PageChoice choice;
+    if (printer.printRange() == QPrinter::PageRange)
+        choice.pages = printer.pageRanges();
+    if (!printer.supportsMultipleCopies())
+        choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
+    return choice;
 }
 
 // A document on a QPrinter. A PDF goes to a temporary file beside its target and takes the
@@ -186,16 +205,23 @@ void setPrintoutHook(PrintoutHook hook) {
     printoutHook() = std::move(hook);
 }
 
+void forgetPaperSize() {
+    lastPaperSize().reset();
+}
+
 Printout startPrintout(Orientation orientation, const QString& documentName) {
     if (printoutHook())
         return printoutHook()(orientation, documentName);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
                                                                      : QPageLayout::Landscape);
+    if (lastPaperSize())
+        printer->setPageSize(*lastPaperSize());
     printer->setDocName(documentName);
     proposeFile(*printer, documentName);
     if (!choosePrinter(*printer))
         return {Printout::Status::Cancelled, nullptr};
+    lastPaperSize() = printer->pageLayout().pageSize();
     if (printer->outputFormat() != QPrinter::PdfFormat)
         printer->setOutputFileName(QString()); // a printer was chosen: no file
     QString target;
@@ -214,8 +240,11 @@ Printout startPrintout(Orientation orientation, const QString& documentName) {
         const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
         return {none ? Printout::Status::NoPrinter : Printout::Status::Failed, nullptr};
     }
+    const PageChoice choice = chosenPages(*printer);
+    if (choice.copies > 1)
+        printer->setCopyCount(1); // the copies are drawn
     return {Printout::Status::Ready,
-            std::make_unique<PrinterPageWriter>(std::move(printer), target, temp)};
+            std::make_unique<PrinterPageWriter>(std::move(printer), target, temp), choice};
 }
 
 bool printoutStarted(const Printout& printout, const QString& failureMessage) {
@@ -243,7 +272,7 @@ bool runPrintout(Orientation orientation, const QString& documentName,
         return false;
     if (!printoutStarted(printout, options.failureMessage))
         return false;
-    draw(*printout.writer);
+    drawChosenPages(*printout.writer, printout.choice, draw);
     return finishPrintout(*printout.writer, options.failureMessage);
 }
 

@@ -70,7 +70,7 @@ UiScript::UiScript(Failure fail) : fail_(std::move(fail)) {
         recording->dotsPerInch = next.dotsPerInch;
         printouts_.push_back(recording);
         return {Printout::Status::Ready,
-                std::make_unique<RecordingPageWriter>(recording, next.failAtCall)};
+                std::make_unique<RecordingPageWriter>(recording, next.failAtCall), next.choice};
     });
 }
 
@@ -111,6 +111,11 @@ UiScript& UiScript::printer(bool chosen, int failAtCall) {
 
 UiScript& UiScript::printerAt(int dotsPerInch) {
     printers_.push_back({PrinterAnswer::Kind::Chosen, 0, dotsPerInch});
+    return *this;
+}
+
+UiScript& UiScript::printerPages(const PageChoice& choice) {
+    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, 1200, choice});
     return *this;
 }
 

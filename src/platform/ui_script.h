@@ -47,6 +47,9 @@ class UiScript {
     // The next printer choice returns a printer of this resolution, at which the recording
     // measures texts.
     UiScript& printerAt(int dotsPerInch);
+    // The next printer choice asks for these pages and copies; its printout is recorded as the
+    // runner draws it.
+    UiScript& printerPages(const PageChoice& choice);
     // The next printout finds the printer chosen unable to take the document.
     UiScript& printerUnavailable();
     // The next printout finds no printer at all.
@@ -74,6 +77,7 @@ class UiScript {
         enum class Kind { Cancelled, Chosen, Unavailable, None } kind;
         int failAtCall;
         int dotsPerInch = 1200;
+        PageChoice choice = {};
     };
     std::deque<PrinterAnswer> printers_;
     std::vector<std::shared_ptr<PrintRecording>> printouts_;
