@@ -13,11 +13,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lukana::platform {
 
@@ -181,11 +182,12 @@ class PrinterPageWriter : public PageWriter {
 
 // A fresh, unused name beside the target, so that a half-written PDF never bears its name.
 QString temporaryBeside(const QString& target) {
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open())
+    std::string name = temporaryTemplateBeside(QFile::encodeName(target).toStdString());
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
         return {};
-    return file.fileName();
+    ::close(fd);
+    return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
 // The print dialog offers the document's name in the folder last used for PDF files, should the
