@@ -159,6 +159,22 @@ void widenToColumns(QFileDialog& dialog, const QTreeView& view) {
     dialog.resize(width, dialog.height());
 }
 
+// A dialog without filters lists files of any type: once a folder is read, the type column
+// and the dialog widen to the types listed.
+void fitTypesListed(QFileDialog& dialog, QTreeView& view) {
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!files)
+        return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &view, [&dialog, &view] {
+        const int needed =
+            static_cast<const QAbstractItemView&>(view).sizeHintForColumn(kTypeColumn);
+        if (needed <= view.columnWidth(kTypeColumn))
+            return;
+        view.setColumnWidth(kTypeColumn, needed);
+        widenToColumns(dialog, view);
+    });
+}
+
 // Gives every file dialog the program shows its list in Japanese as it opens, those the
 // print dialog opens itself included. A native dialog has no such list and is left alone.
 class FileDialogListing : public QObject {
@@ -172,6 +188,7 @@ class FileDialogListing : public QObject {
                 if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
                     fitColumns(*dialog, *view);
                     widenToColumns(*dialog, *view);
+                    fitTypesListed(*dialog, *view);
                 }
             }
         return false;

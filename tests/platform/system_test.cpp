@@ -248,33 +248,44 @@ TEST(Translations, FileDialogShowsItsColumnsWholeAndOpensWideEnoughForThem) {
     ASSERT_TRUE(late.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
                                  QFileDevice::FileModificationTime));
     late.close();
-    // The dialog starts from Qt's own widths, not those an earlier dialog left in the settings.
-    TempDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(settings.str()));
-    QStringList english;
-    QStringList listed;
+    // A dialog without filters lists a PDF too, of a type its filters do not name.
+    writeBytes((root + QStringLiteral("/e.pdf")).toStdString(), "%PDF-1.4\n");
     struct Column {
         int width, needed;
     };
-    std::vector<Column> columns;
-    int viewport = 0, dialogWidth = 0;
-    inspectNextDialog(english, [&](QDialog& d) {
-        listed = listedEntries(d, 4);
-        // Asked as any item view: the tree view keeps its size hints to itself.
-        const QTreeView* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_TRUE(tree);
-        const QAbstractItemView* view = tree;
-        for (int col = 0; col < 4; ++col)
-            columns.push_back({tree->columnWidth(col), view->sizeHintForColumn(col)});
-        viewport = tree->viewport()->width();
-        dialogWidth = d.frameGeometry().width();
-    });
-    EXPECT_FALSE(
-        chooseSaveFile({QStringLiteral("名前を付けて保存"), QStringLiteral("csvﾌｧｲﾙ (*.csv)"),
-                        QStringLiteral("e.csv"), root}));
+    struct Shown {
+        QStringList listed;
+        std::vector<Column> columns;
+        int viewport = 0, dialogWidth = 0;
+    };
+    const auto show = [&](const QString& filter, int entries) {
+        // Each dialog starts from Qt's own widths, not those an earlier one left in the
+        // settings.
+        TempDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings.str()));
+        Shown shown;
+        QStringList english;
+        inspectNextDialog(english, [&](QDialog& d) {
+            shown.listed = listedEntries(d, entries);
+            // Asked as any item view: the tree view keeps its size hints to itself.
+            const QTreeView* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_TRUE(tree);
+            const QAbstractItemView* view = tree;
+            for (int col = 0; col < 4; ++col)
+                shown.columns.push_back({tree->columnWidth(col), view->sizeHintForColumn(col)});
+            shown.viewport = tree->viewport()->width();
+            shown.dialogWidth = d.frameGeometry().width();
+        });
+        EXPECT_FALSE(chooseSaveFile(
+            {QStringLiteral("名前を付けて保存"), filter, QStringLiteral("f.csv"), root}));
+        return shown;
+    };
+    const Shown csv = show(QStringLiteral("csvﾌｧｲﾙ (*.csv)"), 4);
+    const Shown any = show(QString(), 5);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QStringList& listed = csv.listed;
     ASSERT_EQ(listed.size(), 4);
     EXPECT_TRUE(listed[0].startsWith(QStringLiteral("a.csv: 1,023 バイト | CSV ドキュメント | ")))
         << listed[0].toStdString();
@@ -283,15 +294,21 @@ TEST(Translations, FileDialogShowsItsColumnsWholeAndOpensWideEnoughForThem) {
     EXPECT_TRUE(listed[2].startsWith(QStringLiteral("c.csv: 3.00 GB | ")))
         << listed[2].toStdString();
     EXPECT_EQ(listed[3].toStdString(), "d.csv: 1,024.00 KB | CSV ドキュメント | 2026/12/28 23:58");
-    ASSERT_EQ(columns.size(), 4u);
-    int sum = 0;
-    for (int col = 1; col < 4; ++col) {
-        SCOPED_TRACE(col);
-        EXPECT_GT(columns[col].needed, 0);
-        EXPECT_GE(columns[col].width, columns[col].needed);
+    ASSERT_EQ(any.listed.size(), 5);
+    EXPECT_TRUE(any.listed[4].startsWith(QStringLiteral("e.pdf: 9 バイト | PDF ドキュメント | ")))
+        << any.listed[4].toStdString();
+    for (const Shown* shown : {&csv, &any}) {
+        SCOPED_TRACE(shown == &csv ? "csv" : "any");
+        ASSERT_EQ(shown->columns.size(), 4u);
+        int sum = 0;
+        for (int col = 1; col < 4; ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_GT(shown->columns[col].needed, 0);
+            EXPECT_GE(shown->columns[col].width, shown->columns[col].needed);
+        }
+        for (const Column& c : shown->columns)
+            sum += c.width;
+        EXPECT_LE(sum, shown->viewport);
+        EXPECT_LE(shown->dialogWidth, 1280);
     }
-    for (const Column& c : columns)
-        sum += c.width;
-    EXPECT_LE(sum, viewport);
-    EXPECT_LE(dialogWidth, 1280);
 }
