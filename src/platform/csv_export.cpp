@@ -29,12 +29,16 @@ std::optional<QString> chooseTarget(const QString& fileName) {
     request.filter = QStringLiteral("csvﾌｧｲﾙ (*.csv)");
     request.folder = lastFolder(FileKind::Csv);
     if (!fileName.isEmpty())
-        request.suggested = fileName + QStringLiteral(".csv");
+        request.suggested = fileNameFrom({fileName}) + QStringLiteral(".csv");
     request.askOverwrite = false;
     for (;;) {
         std::optional<QString> path = chooseSaveFile(request);
         if (!path || path->isEmpty())
             return std::nullopt;
+        if (fileNameTooLong(*path)) {
+            msgBox(kFileNameTooLong);
+            continue;
+        }
         if (!QFileInfo::exists(*path))
             return path;
         if (msgBox(QStringLiteral("そのファイルは存在します。書き換えますか？"), Buttons::YesNo,

@@ -1,8 +1,12 @@
 #include "dialogs.h"
 
+#include "file_names.h"
+#include "message_box.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -16,6 +20,22 @@ PrinterHook& printerHook() {
     static PrinterHook h;
     return h;
 }
+
+// Refuses a file to print to whose name the file system would not take, saying why; the
+// dialog's own check would only call the file not writable.
+class PrintDialog : public QPrintDialog {
+  public:
+    using QPrintDialog::QPrintDialog;
+    void accept() override {
+        const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (file && file->isEnabled() && fileNameTooLong(file->text())) {
+            msgBox(kFileNameTooLong);
+            return;
+        }
+        QPrintDialog::accept();
+    }
+};
+
 } // namespace
 
 void setSaveFileHook(SaveFileHook hook) {
@@ -43,7 +63,7 @@ std::optional<QString> chooseSaveFile(const SaveFileRequest& request) {
 bool choosePrinter(QPrinter& printer) {
     if (printerHook())
         return printerHook()(printer);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    PrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

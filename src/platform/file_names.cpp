@@ -1,10 +1,12 @@
 #include "file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <array>
+#include <climits>
 
 namespace lukana::platform {
 
@@ -28,19 +30,48 @@ bool forbidden(QChar c) {
     return c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c);
 }
 
+// A name as the file system counts it.
+qsizetype nameBytes(const QString& name) {
+    return QFile::encodeName(name).size();
+}
+
+// The text less as many whole characters from its end as it takes to be at most bytes long.
+QString cutTo(QString text, qsizetype bytes) {
+    while (!text.isEmpty() && nameBytes(text) > bytes)
+        text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+    return text;
+}
+
+QString joined(const QStringList& parts) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            kept << part;
+    return kept.join(QLatin1Char('_'));
+}
+
+constexpr qsizetype kExtensionBytes = 4; // ".csv", ".pdf"
+constexpr qsizetype kNameBytes = NAME_MAX;
+
 } // namespace
 
 QString fileNameFrom(const QStringList& parts) {
-    QStringList kept;
+    QStringList clean;
     for (const QString& part : parts) {
-        QString clean = part.trimmed();
-        for (QChar& c : clean)
+        clean << part.trimmed();
+        for (QChar& c : clean.back())
             if (forbidden(c))
                 c = QLatin1Char('_');
-        if (!clean.isEmpty())
-            kept << clean;
     }
-    return kept.join(QLatin1Char('_'));
+    const qsizetype room = kNameBytes - kExtensionBytes;
+    const qsizetype over = nameBytes(joined(clean)) - room;
+    if (over > 0 && clean.size() > 1)
+        clean[1] = cutTo(clean[1], nameBytes(clean[1]) - over);
+    return cutTo(joined(clean), room);
+}
+
+bool fileNameTooLong(const QString& path) {
+    return nameBytes(QFileInfo(path).fileName()) > kNameBytes;
 }
 
 QString fileDate(int year, int month, int day) {

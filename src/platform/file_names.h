@@ -9,8 +9,18 @@ namespace lukana::platform {
 enum class FileKind { Csv, Pdf };
 
 // The parts joined by "_", empty ones left out, each character a file name cannot hold
-// replaced by "_": {"売上一覧", "本店", "202612"} gives "売上一覧_本店_202612".
+// replaced by "_": {"売上一覧", "本店", "202612"} gives "売上一覧_本店_202612". A name that
+// with its extension (".csv", ".pdf") would be longer than the file system takes has the
+// second part, the department, cut at its end, and when that is not enough the name itself.
 QString fileNameFrom(const QStringList& parts);
+
+// True when the last part of the path is longer than the file system takes for a name (255
+// bytes in the encoding file names are written in).
+bool fileNameTooLong(const QString& path);
+
+// What a file dialog says when the name typed is too long.
+inline const QString kFileNameTooLong =
+    QStringLiteral("ファイル名が長すぎます。短い名前を指定してください");
 
 // A month or a day as a file name gives it: "202612", "20261211".
 QString fileDate(int year, int month, int day = 0);

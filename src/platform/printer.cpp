@@ -9,14 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lukana::platform {
 
@@ -25,6 +27,24 @@ namespace {
 PrintoutHook& printoutHook() {
     static PrintoutHook h;
     return h;
+}
+
+// The paper size chosen last in this run: the next printout offers it again.
+std::optional<QPageSize>& lastPaperSize() {
+    static std::optional<QPageSize> size;
+    return size;
+}
+
+// The pages and copies the dialog asked for. A printer making copies itself is left to it; a
+// file gets each copy drawn.
+PageChoice chosenPages(const QPrinter& printer) {
+    PageChoice choice;
+    if (printer.printRange() == QPrinter::PageRange)
+        choice.pages = printer.pageRanges();
+    if (!printer.supportsMultipleCopies())
+        choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
+    return choice;
 }
 
 // A document on a QPrinter. A PDF goes to a temporary file beside its target and takes the
@@ -166,11 +186,12 @@ class PrinterPageWriter : public PageWriter {
 
 // A fresh, unused name beside the target, so that a half-written PDF never bears its name.
 QString temporaryBeside(const QString& target) {
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open())
+    std::string name = temporaryTemplateBeside(QFile::encodeName(target).toStdString());
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
         return {};
-    return file.fileName();
+    ::close(fd);
+    return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
 // The print dialog offers the document's name in the folder last used for PDF files, should the
@@ -190,16 +211,23 @@ void setPrintoutHook(PrintoutHook hook) {
     printoutHook() = std::move(hook);
 }
 
+void forgetPaperSize() {
+    lastPaperSize().reset();
+}
+
 Printout startPrintout(Orientation orientation, const QString& documentName) {
     if (printoutHook())
         return printoutHook()(orientation, documentName);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
                                                                      : QPageLayout::Landscape);
+    if (lastPaperSize())
+        printer->setPageSize(*lastPaperSize());
     printer->setDocName(documentName);
     proposeFile(*printer, documentName);
     if (!choosePrinter(*printer))
         return {Printout::Status::Cancelled, nullptr};
+    lastPaperSize() = printer->pageLayout().pageSize();
     if (printer->outputFormat() != QPrinter::PdfFormat)
         printer->setOutputFileName(QString()); // a printer was chosen: no file
     QString target;
@@ -218,8 +246,11 @@ Printout startPrintout(Orientation orientation, const QString& documentName) {
         const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
         return {none ? Printout::Status::NoPrinter : Printout::Status::Failed, nullptr};
     }
+    const PageChoice choice = chosenPages(*printer);
+    if (choice.copies > 1)
+        printer->setCopyCount(1); // the copies are drawn
     return {Printout::Status::Ready,
-            std::make_unique<PrinterPageWriter>(std::move(printer), target, temp)};
+            std::make_unique<PrinterPageWriter>(std::move(printer), target, temp), choice};
 }
 
 bool printoutStarted(const Printout& printout, const QString& failureMessage) {
@@ -247,7 +278,7 @@ bool runPrintout(Orientation orientation, const QString& documentName,
         return false;
     if (!printoutStarted(printout, options.failureMessage))
         return false;
-    draw(*printout.writer);
+    drawChosenPages(*printout.writer, printout.choice, draw);
     return finishPrintout(*printout.writer, options.failureMessage);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Starting and finishing a printout. The printer choice comes first; its Cancel ends the
 // printout before anything is drawn. runPrintout is the whole sequence every printout uses.
+#include "chosen_pages.h"
 #include "drawing.h"
 
 #include <QString>
@@ -16,12 +17,17 @@ struct Printout {
     // NoPrinter: the platform has no printer at all. Failed: the printer or file chosen
     // cannot take the document.
     enum class Status { Cancelled, NoPrinter, Failed, Ready };
-    Status status = Status::Cancelled;
+    Printout(Status status = Status::Cancelled, std::unique_ptr<PageWriter> writer = nullptr,
+             PageChoice choice = {})
+        : status(status), writer(std::move(writer)), choice(std::move(choice)) {}
+    Status status;
     std::unique_ptr<PageWriter> writer; // set when Ready
+    PageChoice choice;                  // the pages and copies asked for
 };
 
-// Sets the orientation, shows the printer choice and opens the document on the chosen printer,
-// or in a PDF file when the choice was to print to a file.
+// Sets the orientation and the paper size last chosen in this run (A4 at first), shows the
+// printer choice and opens the document on the chosen printer, or in a PDF file when the choice
+// was to print to a file.
 // The document name (see fileNameFrom) is also the file name the choice proposes.
 Printout startPrintout(Orientation orientation, const QString& documentName);
 
@@ -44,12 +50,15 @@ struct PrintoutOptions {
 
 // The printer choice, then draw onto the document, then its end: Cancel ends silently, and a
 // printer that cannot take the document, or any failure while drawing, shows the failure
-// message once and abandons the job. True when the document was printed.
+// message once and abandons the job. Only the pages chosen are printed, in the copies chosen.
+// True when the document was printed.
 bool runPrintout(Orientation orientation, const QString& documentName,
                  const std::function<void(PageWriter&)>& draw, const PrintoutOptions& options = {});
 
 // Test seam: when set, startPrintout asks the hook instead of the printer choice.
 using PrintoutHook = std::function<Printout(Orientation, const QString& documentName)>;
 void setPrintoutHook(PrintoutHook hook);
+// Forgets the paper size last chosen (a fresh start, for tests).
+void forgetPaperSize();
 
 } // namespace lukana::platform

@@ -9,6 +9,9 @@
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTranslator>
 #include <QTreeView>
@@ -101,30 +104,75 @@ class LocalListing : public QIdentityProxyModel {
     }
 };
 
-// The size and date columns as wide as the longest size and date they can show, and as their
-// headings: the dialog's own widths cut them ("47…イト", "2026/1…"). The date column, the last,
-// no longer stretches to whatever room is left.
-void widenSizeAndDateColumns(QFileDialog& dialog) {
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view)
-        return;
-    const QFontMetrics metrics = view->fontMetrics();
+// The types of what the dialog lists: folders, and files of the extensions its filters name.
+QStringList listedTypes(const QFileDialog& dialog) {
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    QStringList types{QStringLiteral("フォルダ")};
+    const QMimeDatabase mimes;
+    for (const QString& filter : dialog.nameFilters())
+        for (const auto& match : extension.globalMatch(filter))
+            types << mimes
+                         .mimeTypeForFile(QStringLiteral("a.") + match.captured(1),
+                                          QMimeDatabase::MatchExtension)
+                         .comment();
+    return types;
+}
+
+// The size, type and date columns as wide as the longest size, type and date they can show,
+// and as their headings: the dialog's own widths cut them ("47…イト", "CS…ント", "2026/1…").
+// The date column, the last, no longer stretches to whatever room is left.
+void fitColumns(QFileDialog& dialog, QTreeView& view) {
+    const QFontMetrics metrics = view.fontMetrics();
     const int margins =
-        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 4;
+        2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + 4;
     const auto fit = [&](int col, const QStringList& texts) {
-        int width = view->header()->sectionSizeHint(col);
+        int width = view.header()->sectionSizeHint(col);
         for (const QString& text : texts)
             width = std::max(width, metrics.horizontalAdvance(text) + margins);
-        view->setColumnWidth(col, std::max(width, view->columnWidth(col)));
+        view.setColumnWidth(col, std::max(width, view.columnWidth(col)));
     };
     QStringList sizes;
     qint64 bytes = 1023; // the longest text of each unit up to TB
     for (int unit = 0; unit < 5; ++unit, bytes = bytes * 1024 + 1023)
         sizes << fileSizeText(bytes);
-    view->header()->setStretchLastSection(false);
+    view.header()->setStretchLastSection(false);
     fit(kSizeColumn, sizes);
+    fit(kTypeColumn, listedTypes(dialog));
     fit(kModifiedColumn,
         {QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)});
+}
+
+// The dialog opens wide enough for every column of its list beside a scroll bar, as far as
+// the screen allows.
+void widenToColumns(QFileDialog& dialog, const QTreeView& view) {
+    int columns = 2 * view.frameWidth() +
+                  view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    for (int col = 0; col < view.header()->count(); ++col)
+        if (!view.isColumnHidden(col))
+            columns += view.columnWidth(col);
+    const int missing = columns - view.width();
+    if (missing <= 0)
+        return;
+    int width = dialog.width() + missing;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    dialog.resize(width, dialog.height());
+}
+
+// A dialog without filters lists files of any type: once a folder is read, the type column
+// and the dialog widen to the types listed.
+void fitTypesListed(QFileDialog& dialog, QTreeView& view) {
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!files)
+        return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &view, [&dialog, &view] {
+        const int needed =
+            static_cast<const QAbstractItemView&>(view).sizeHintForColumn(kTypeColumn);
+        if (needed <= view.columnWidth(kTypeColumn))
+            return;
+        view.setColumnWidth(kTypeColumn, needed);
+        widenToColumns(dialog, view);
+    });
 }
 
 // Gives every file dialog the program shows its list in Japanese as it opens, those the
@@ -137,7 +185,11 @@ class FileDialogListing : public QObject {
             if (auto* dialog = qobject_cast<QFileDialog*>(watched);
                 dialog && !dialog->proxyModel()) {
                 dialog->setProxyModel(new LocalListing(dialog));
-                widenSizeAndDateColumns(*dialog);
+                if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                    fitColumns(*dialog, *view);
+                    widenToColumns(*dialog, *view);
+                    fitTypesListed(*dialog, *view);
+                }
             }
         return false;
     }

@@ -71,7 +71,7 @@ UiScript::UiScript(Failure fail) : fail_(std::move(fail)) {
         recording->sheet = next.sheet;
         printouts_.push_back(recording);
         return {Printout::Status::Ready,
-                std::make_unique<RecordingPageWriter>(recording, next.failAtCall)};
+                std::make_unique<RecordingPageWriter>(recording, next.failAtCall), next.choice};
     });
 }
 
@@ -112,6 +112,11 @@ UiScript& UiScript::printer(bool chosen, int failAtCall) {
 
 UiScript& UiScript::printerAt(int dotsPerInch, Sheet sheet, std::optional<Orientation> turned) {
     printers_.push_back({PrinterAnswer::Kind::Chosen, 0, dotsPerInch, sheet, turned});
+    return *this;
+}
+
+UiScript& UiScript::printerPages(const PageChoice& choice) {
+    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, 1200, choice});
     return *this;
 }
 

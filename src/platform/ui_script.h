@@ -49,6 +49,9 @@ class UiScript {
     // it to in place of the printout's own.
     UiScript& printerAt(int dotsPerInch, Sheet sheet = {},
                         std::optional<Orientation> turned = std::nullopt);
+    // The next printer choice asks for these pages and copies; its printout is recorded as the
+    // runner draws it.
+    UiScript& printerPages(const PageChoice& choice);
     // The next printout finds the printer chosen unable to take the document.
     UiScript& printerUnavailable();
     // The next printout finds no printer at all.
@@ -78,6 +81,7 @@ class UiScript {
         int dotsPerInch = 1200;
         Sheet sheet = {};
         std::optional<Orientation> turned = std::nullopt;
+        PageChoice choice = {};
     };
     std::deque<PrinterAnswer> printers_;
     std::vector<std::shared_ptr<PrintRecording>> printouts_;

@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -69,15 +70,31 @@ unsigned fileModeFor(const std::string& path) {
     return 0666 & ~currentUmask();
 }
 
-Status writeFileAtomically(const std::string& path, std::string_view bytes) {
+std::string temporaryTemplateBeside(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     fs::path dir = target.parent_path();
     if (dir.empty())
         dir = ".";
-    std::string tmpName(".");
-    tmpName.append(target.filename().string()).append(".tmp-XXXXXX");
-    std::string tmpl = (dir / tmpName).string();
+    constexpr std::string_view kSuffix = ".tmp-XXXXXX";
+    std::string name = target.filename().string();
+    const size_t room = NAME_MAX - 1 - kSuffix.size();
+    if (name.size() > room) {
+        name.resize(room);
+        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+            name.pop_back(); // no character cut in half
+        if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0)
+            name.pop_back();
+    }
+    return (dir / ("." + name + std::string(kSuffix))).string();
+}
+
+Status writeFileAtomically(const std::string& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(path).parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::string tmpl = temporaryTemplateBeside(path);
 
     int fd = injected(WriteStage::Create) ? -1 : ::mkstemp(tmpl.data());
     if (fd < 0)

@@ -18,6 +18,10 @@ void setWriteFaultHook(WriteFaultHook hook);
 // the user set, or for a new file the user's usual one (0666 less the umask).
 unsigned fileModeFor(const std::string& path);
 
+// The mkstemp template of a temporary file beside path, hidden and ending in "XXXXXX", its name
+// no longer than the file system takes even when path's own name is as long as it takes.
+std::string temporaryTemplateBeside(const std::string& path);
+
 // Replaces the file at path with bytes: a temporary file in the same folder is written,
 // flushed to disk and renamed over the target, so the target is either old or new, never torn.
 Status writeFileAtomically(const std::string& path, std::string_view bytes);

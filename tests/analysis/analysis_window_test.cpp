@@ -635,3 +635,29 @@ TEST_F(AnalysisWindowTest, LongMenuNamesInTheRankingTableEndInAnEllipsisInsideTh
         EXPECT_LE(name->fitted.width, name->room.width());
     }
 }
+
+TEST_F(AnalysisWindowTest, ALongDepartmentIsCutFromTheProposedCsvNameSoTheFileSaves) {
+    std::string department;
+    for (int i = 0; i < 63; ++i)
+        department += "漢";
+    busyoRecs[0].name = department;
+    std::filesystem::create_directories(busyoFolderPath(department));
+    rebuildBusyoLists();
+    auto w = open(AnalysisKind::Menu);
+    TestScript script;
+    script.saveFile(std::nullopt);
+    w->tableCsvButton()->click();
+    ASSERT_EQ(script.saveRequests().size(), 1u);
+    const QString proposed = script.saveRequests()[0].suggested;
+    EXPECT_LE(proposed.toUtf8().size(), 255);
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("売れ筋メニューレポート_漢漢漢")))
+        << proposed.toStdString();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("_ランキング_20031201-20031231.csv")))
+        << proposed.toStdString();
+
+    script.saveFile(QString::fromStdString(drive.str()) + QLatin1Char('/') + proposed);
+    script.answer(platform::Answer::Ok);
+    w->tableCsvButton()->click();
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "ﾌｧｲﾙ処理に成功しました");
+}

@@ -112,3 +112,17 @@ TEST(LinePrintout, ConditionPiecesRunDownIntoThePlotArea) {
     EXPECT_EQ(texts.mid(2, 2),
               (QStringList{at(-50, 2100, std::string(45, 'x')), at(-50, 2000, "x")}));
 }
+
+TEST(LinePrintout, PagesTwoToThreeOfNinePrintTwoPages) {
+    const PrintRecording all = linePrintout(series(330));
+    ASSERT_EQ(all.pages.size(), 9u);
+    TestScript script;
+    script.printerPages({QPageRanges::fromString(QStringLiteral("2-3"))});
+    printLineChart({kKeyTitle, kPeriod, kCondition}, series(330));
+    ASSERT_EQ(script.printouts().size(), 1u);
+    const PrintRecording chosen = script.printouts()[0];
+    ASSERT_EQ(chosen.pages.size(), 2u);
+    EXPECT_EQ(chosen.texts(0), all.texts(1));
+    EXPECT_EQ(chosen.texts(1), all.texts(2));
+    EXPECT_EQ(redLines(chosen, 1), redLines(all, 2));
+}

@@ -7,10 +7,15 @@
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +100,112 @@ TEST(FileNames, PrintDialogProposesTheNameInTheFolderLastUsedForPdf) {
         EXPECT_EQ(script.saveRequests().at(0).folder, documents());
     }
     forgetFolders();
+}
+
+namespace {
+
+QString repeated(const char* text, int times) {
+    return QString::fromUtf8(text).repeated(times);
+}
+
+// A name as the file system counts it.
+qsizetype bytes(const QString& name) {
+    return name.toUtf8().size();
+}
+
+} // namespace
+
+TEST(FileNames, ANameTooLongForTheFileSystemLosesTheEndOfItsDepartment) {
+    const QString department = repeated("漢", 63);
+    const struct {
+        const char* what;
+        QStringList parts;
+        QString name;
+    } cases[] = {
+        {"short enough", {"売上一覧", "本店", "202612"}, "売上一覧_本店_202612"},
+        {"six bytes over",
+         {"売れ筋メニューレポート", department, "ランキング", "20261201-20261231"},
+         "売れ筋メニューレポート_" + repeated("漢", 61) + "_ランキング_20261201-20261231"},
+        {"a department of four-byte characters, cut whole",
+         {"売上一覧", repeated("😀", 63), "202612"},
+         "売上一覧_" + repeated("😀", 57) + "_202612"},
+        {"too long without any department",
+         {"集客状況", "", repeated("a", 300)},
+         "集客状況_" + repeated("a", 238)},
+        {"one part only", {repeated("b", 300)}, repeated("b", 251)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = fileNameFrom(c.parts);
+        EXPECT_EQ(name, c.name);
+        EXPECT_LE(bytes(name + QStringLiteral(".csv")), 255);
+    }
+}
+
+TEST(FileNames, ANameTheUserMakesTooLongIsRefusedSayingSoAndTheLongestOneTakesIsWritten) {
+    forgetFolders();
+    TempDir dir;
+    const QString longest = repeated("名", 83) + QStringLiteral("ab.csv"); // 255 bytes
+    ASSERT_EQ(bytes(longest), 255);
+    {
+        TestScript script;
+        script.saveFile(toQString(dir.path()) + QStringLiteral("/a") + longest)
+            .answer(Answer::Ok)
+            .saveFile(toQString(dir.path()) + QLatin1Char('/') + longest)
+            .answer(Answer::Ok);
+        EXPECT_EQ(saveCsvFile([] { return std::string("a"); }), CsvSaveResult::Saved);
+        ASSERT_EQ(script.boxes().size(), 2u);
+        EXPECT_EQ(script.boxes()[0].text, "ファイル名が長すぎます。短い名前を指定してください");
+        EXPECT_EQ(script.boxes()[1].text, "ﾌｧｲﾙ処理に成功しました");
+    }
+    EXPECT_TRUE(QFileInfo::exists(toQString(dir.path()) + QLatin1Char('/') + longest));
+
+    const QString pdf =
+        toQString(dir.path()) + QLatin1Char('/') + repeated("名", 83) + QStringLiteral("ab.pdf");
+    {
+        TestScript script; // any message fails the test
+        setPrintoutHook({});
+        setPrinterHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), [](PageWriter& page) {
+            page.text({0, 0}, QStringLiteral("a"));
+        }));
+    }
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    forgetFolders();
+}
+
+// The print dialog, asked to print to a file whose name is too long, says so and stays open.
+TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSo) {
+    TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(toQString(dir.path() / "a.pdf"));
+    TestScript script;
+    script.answer(Answer::Ok);
+    setPrinterHook({}); // the dialog itself
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(file && file->isEnabled());
+        file->setText(toQString(dir.path()) + QLatin1Char('/') + repeated("名", 84) +
+                      QStringLiteral(".pdf"));
+        // Any other message box the dialog shows is closed, so the test cannot hang.
+        QTimer::singleShot(500, [] {
+            if (auto* other = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                other->reject();
+        });
+        dialog->accept();
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    EXPECT_FALSE(choosePrinter(printer));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "ファイル名が長すぎます。短い名前を指定してください");
 }

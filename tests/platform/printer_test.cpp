@@ -9,6 +9,8 @@
 #include "support/ui_script.h"
 
 #include <QImage>
+#include <QPageRanges>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -506,4 +508,126 @@ TEST(Printer, PdfTextsAreInTheJapanesePageFace) {
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString& font : fonts) // subsets are named "ABCDEF+IPAPGothic"
         EXPECT_TRUE(font.endsWith(QStringLiteral("IPAPGothic"))) << font.toStdString();
+}
+
+namespace {
+
+// Four pages, each marked with its number in two printed lines; the settings made on the first
+// page hold on every page.
+void drawFourPages(PageWriter& writer) {
+    writer.setScale({0, 0}, {1000, 1000});
+    writer.setFontSize(12);
+    for (int page = 1; page <= 4; ++page) {
+        if (page > 1)
+            writer.newPage();
+        writer.setTextPosition({100, 100});
+        writer.print(QStringLiteral("p%1").arg(page));
+        writer.print(QStringLiteral("p%1").arg(page));
+    }
+    writer.endDocument();
+}
+
+// The texts of each recorded page: "p2 | p3".
+QString printedPages(const PrintRecording& rec) {
+    QStringList pages;
+    for (size_t i = 0; i < rec.pages.size(); ++i)
+        pages << rec.texts(i).join(QLatin1Char(' '));
+    return pages.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+TEST(Printer, OnlyTheChosenPagesArePrintedInTheCopiesChosen) {
+    const struct {
+        const char* pages;
+        int copies;
+        bool collate;
+        std::vector<int> printed; // the document's pages, in the order printed
+    } cases[] = {
+        {"", 1, true, {1, 2, 3, 4}},     {"2-3", 1, true, {2, 3}},
+        {"1,4", 1, true, {1, 4}},        {"2-3", 2, true, {2, 3, 2, 3}},
+        {"2-3", 2, false, {2, 2, 3, 3}}, {"", 2, false, {1, 1, 2, 2, 3, 3, 4, 4}},
+    };
+    // Each page printed as it stands in the whole document, its texts at the same places.
+    TestScript whole;
+    whole.printer(true);
+    runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages);
+    ASSERT_EQ(whole.printouts().size(), 1u);
+    const PrintRecording all = whole.printouts()[0];
+    ASSERT_EQ(all.pages.size(), 4u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        SCOPED_TRACE(c.copies);
+        TestScript script;
+        script.printerPages(
+            {QPageRanges::fromString(QString::fromLatin1(c.pages)), c.copies, c.collate});
+        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+        ASSERT_EQ(script.printouts().size(), 1u);
+        QStringList expected;
+        for (int page : c.printed)
+            expected << all.texts(size_t(page - 1)).join(QLatin1Char(' '));
+        EXPECT_EQ(printedPages(script.printouts()[0]), expected.join(QStringLiteral(" | ")));
+        EXPECT_TRUE(script.printouts()[0].ended);
+    }
+}
+
+TEST(Printer, APdfHoldsThePagesAndCopiesAskedForInThePrinterDialog) {
+    const struct {
+        const char* pages;
+        int copies;
+        int written;
+    } cases[] = {{"2-3", 1, 2}, {"", 2, 8}, {"4", 3, 3}};
+    TempDir dir;
+    const std::string path = (dir.path() / "pages.pdf").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        SCOPED_TRACE(c.copies);
+        setPrinterHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(path));
+            if (*c.pages) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(QPageRanges::fromString(QString::fromLatin1(c.pages)));
+            }
+            printer.setCopyCount(c.copies);
+            return true;
+        });
+        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+        EXPECT_EQ(pdfPages(readBytes(path)), c.written);
+    }
+    setPrinterHook({});
+}
+
+TEST(Printer, TheNextPrinterChoiceOffersThePaperSizeLastChosen) {
+    forgetPaperSize();
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.path() / "a.pdf").string());
+    QStringList offered;
+    const auto choose = [&](QPageSize::PageSizeId size) {
+        setPrinterHook([&, size](QPrinter& printer) {
+            offered << QStringLiteral("%1 %2").arg(printer.pageLayout().pageSize().key(),
+                                                   printer.pageLayout().orientation() ==
+                                                           QPageLayout::Landscape
+                                                       ? QStringLiteral("landscape")
+                                                       : QStringLiteral("portrait"));
+            printer.setPageSize(QPageSize(size));
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+    };
+    const std::pair<QPageSize::PageSizeId, Orientation> printouts[] = {
+        {QPageSize::B5, Orientation::Portrait},
+        {QPageSize::A5, Orientation::Landscape},
+        {QPageSize::A4, Orientation::Portrait}};
+    for (const auto& [size, orientation] : printouts) {
+        choose(size);
+        Printout printout = startPrintout(orientation, QStringLiteral("doc"));
+        EXPECT_EQ(printout.status, Printout::Status::Ready);
+    }
+    setPrinterHook({});
+    forgetPaperSize();
+    // Each printout keeps the orientation its layout is drawn for.
+    EXPECT_EQ(offered.join(QStringLiteral(", ")).toStdString(),
+              "A4 portrait, ISOB5 landscape, A5 portrait");
 }

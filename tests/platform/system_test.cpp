@@ -8,9 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -27,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace lukana::platform;
 
@@ -225,9 +229,9 @@ TEST(Translations, FileSizesAreWrittenInJapaneseUnits) {
         EXPECT_EQ(fileSizeText(c.bytes).toStdString(), c.text) << c.bytes;
 }
 
-// Files of each unit listed in the save dialog, in the program's font: each size and date whole
-// in its column.
-TEST(Translations, FileDialogColumnsShowTheirSizesAndDatesWhole) {
+// Files of each unit listed in the save dialog, in the program's font: each size, type and
+// date whole in its column, the longest of them too, and every column in view as it opens.
+TEST(Translations, FileDialogShowsItsColumnsWholeAndOpensWideEnoughForThem) {
     installFonts();
     installQtJapanese();
     TempDir folder;
@@ -237,32 +241,74 @@ TEST(Translations, FileDialogColumnsShowTheirSizesAndDatesWhole) {
     writeBytes((root + QStringLiteral("/c.csv")).toStdString(), {});
     std::filesystem::resize_file((root + QStringLiteral("/c.csv")).toStdString(),
                                  std::uintmax_t(3) << 30); // sparse
-    QStringList english;
-    QStringList listed;
-    int sizeWidth = 0, sizeNeeded = 0, dateWidth = 0, dateNeeded = 0;
-    inspectNextDialog(english, [&](QDialog& d) {
-        listed = listedEntries(d, 3);
-        // Asked as any item view: the tree view keeps its size hints to itself.
-        const QTreeView* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_TRUE(tree);
-        const QAbstractItemView* view = tree;
-        sizeWidth = tree->columnWidth(1);
-        sizeNeeded = view->sizeHintForColumn(1);
-        dateWidth = tree->columnWidth(3);
-        dateNeeded = view->sizeHintForColumn(3);
-    });
-    EXPECT_FALSE(
-        chooseSaveFile({QStringLiteral("名前を付けて保存"), QStringLiteral("csvﾌｧｲﾙ (*.csv)"),
-                        QStringLiteral("d.csv"), root}));
-    ASSERT_EQ(listed.size(), 3);
-    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("a.csv: 1,023 バイト | ")))
+    // The longest size of a unit and a late date, wider than the dialog's own columns hold.
+    writeBytes((root + QStringLiteral("/d.csv")).toStdString(), std::string(1048575, 'd'));
+    QFile late(root + QStringLiteral("/d.csv"));
+    ASSERT_TRUE(late.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(late.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
+                                 QFileDevice::FileModificationTime));
+    late.close();
+    // A dialog without filters lists a PDF too, of a type its filters do not name.
+    writeBytes((root + QStringLiteral("/e.pdf")).toStdString(), "%PDF-1.4\n");
+    struct Column {
+        int width, needed;
+    };
+    struct Shown {
+        QStringList listed;
+        std::vector<Column> columns;
+        int viewport = 0, dialogWidth = 0;
+    };
+    const auto show = [&](const QString& filter, int entries) {
+        // Each dialog starts from Qt's own widths, not those an earlier one left in the
+        // settings.
+        TempDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings.str()));
+        Shown shown;
+        QStringList english;
+        inspectNextDialog(english, [&](QDialog& d) {
+            shown.listed = listedEntries(d, entries);
+            // Asked as any item view: the tree view keeps its size hints to itself.
+            const QTreeView* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_TRUE(tree);
+            const QAbstractItemView* view = tree;
+            for (int col = 0; col < 4; ++col)
+                shown.columns.push_back({tree->columnWidth(col), view->sizeHintForColumn(col)});
+            shown.viewport = tree->viewport()->width();
+            shown.dialogWidth = d.frameGeometry().width();
+        });
+        EXPECT_FALSE(chooseSaveFile(
+            {QStringLiteral("名前を付けて保存"), filter, QStringLiteral("f.csv"), root}));
+        return shown;
+    };
+    const Shown csv = show(QStringLiteral("csvﾌｧｲﾙ (*.csv)"), 4);
+    const Shown any = show(QString(), 5);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QStringList& listed = csv.listed;
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("a.csv: 1,023 バイト | CSV ドキュメント | ")))
         << listed[0].toStdString();
     EXPECT_TRUE(listed[1].startsWith(QStringLiteral("b.csv: 6.57 KB | ")))
         << listed[1].toStdString();
     EXPECT_TRUE(listed[2].startsWith(QStringLiteral("c.csv: 3.00 GB | ")))
         << listed[2].toStdString();
-    EXPECT_GT(sizeNeeded, 0);
-    EXPECT_GE(sizeWidth, sizeNeeded);
-    EXPECT_GT(dateNeeded, 0);
-    EXPECT_GE(dateWidth, dateNeeded);
+    EXPECT_EQ(listed[3].toStdString(), "d.csv: 1,024.00 KB | CSV ドキュメント | 2026/12/28 23:58");
+    ASSERT_EQ(any.listed.size(), 5);
+    EXPECT_TRUE(any.listed[4].startsWith(QStringLiteral("e.pdf: 9 バイト | PDF ドキュメント | ")))
+        << any.listed[4].toStdString();
+    for (const Shown* shown : {&csv, &any}) {
+        SCOPED_TRACE(shown == &csv ? "csv" : "any");
+        ASSERT_EQ(shown->columns.size(), 4u);
+        int sum = 0;
+        for (int col = 1; col < 4; ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_GT(shown->columns[col].needed, 0);
+            EXPECT_GE(shown->columns[col].width, shown->columns[col].needed);
+        }
+        for (const Column& c : shown->columns)
+            sum += c.width;
+        EXPECT_LE(sum, shown->viewport);
+        EXPECT_LE(shown->dialogWidth, 1280);
+    }
 }

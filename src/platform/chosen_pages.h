@@ -1,0 +1,24 @@
+#pragma once
+// The pages and copies chosen in the printer dialog, drawn by running a printout's drawing
+// once for each copy (or, uncollated, once for each page of each copy) through a writer that
+// lets only the chosen pages reach the document.
+#include "drawing.h"
+
+#include <QPageRanges>
+
+#include <functional>
+
+namespace lukana::platform {
+
+struct PageChoice {
+    QPageRanges pages; // empty: every page
+    int copies = 1;    // the copies drawn into the document; a printer making its own has 1
+    bool collate = true;
+};
+
+// Draws the chosen pages of the document draw makes, each copy in turn (collated) or each
+// page as many times as there are copies. Stops at the first failure of the writer.
+void drawChosenPages(PageWriter& writer, const PageChoice& choice,
+                     const std::function<void(PageWriter&)>& draw);
+
+} // namespace lukana::platform
