@@ -34,6 +34,7 @@ class PageFilter : public PageWriter {
     }
     double textWidth(const QString& text) const override { return document_.textWidth(text); }
     double lineHeight() const override { return document_.lineHeight(); }
+    QSizeF areaTwips() const override { return document_.areaTwips(); }
     void setTextPosition(QPointF topLeft) override {
         pass([&] { document_.setTextPosition(topLeft); });
     }

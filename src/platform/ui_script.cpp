@@ -116,7 +116,7 @@ UiScript& UiScript::printerAt(int dotsPerInch, Sheet sheet, std::optional<Orient
 }
 
 UiScript& UiScript::printerPages(const PageChoice& choice) {
-    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, 1200, choice});
+    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, 1200, {}, std::nullopt, choice});
     return *this;
 }
 
