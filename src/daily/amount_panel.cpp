@@ -1,8 +1,8 @@
 #include "amount_panel.h"
 
-#include "platform/controls.h"
 #include "platform/figure_label.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "storage/display_format.h"
 

@@ -1,10 +1,12 @@
 #include "day_list_grid.h"
 
 #include "core/amount_sheet.h"
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"

@@ -2,10 +2,11 @@
 
 #include "core/guest_slips.h"
 #include "number_editor.h"
-#include "platform/controls.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"

@@ -1,8 +1,9 @@
 #include "closing_day_box.h"
 
-#include "controls.h"
+#include "spinner.h"
 #include "storage/date_carry.h"
 #include "storage/routines.h"
+#include "text_box.h"
 
 #include <QHBoxLayout>
 

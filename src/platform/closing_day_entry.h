@@ -2,7 +2,8 @@
 // A closing day in a box with its spinner. The arrows cycle through 1 to 31. A typed number
 // below 0 or above 31 is corrected in the box to "0" or "31"; a typed 0, an empty box or
 // one without a number gives 31 (the month's end) while the box keeps what was typed.
-#include "controls.h"
+#include "spinner.h"
+#include "text_box.h"
 
 #include <QWidget>
 

@@ -1,8 +1,9 @@
 #include "date_boxes.h"
 
-#include "controls.h"
+#include "spinner.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
+#include "text_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "platform/closing_day_box.h"
-#include "platform/controls.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 
 #include <gtest/gtest.h>
 

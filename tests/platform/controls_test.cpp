@@ -1,4 +1,10 @@
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/option_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 #include "support/combo_choice.h"
 #include "support/ui_script.h"
 

@@ -1,7 +1,7 @@
 // A figure wider than its label or box is painted smaller, down to the smallest screen size,
 // and past it cut with its sign and yen mark kept; a box being typed in shows its text as it is.
-#include "platform/controls.h"
 #include "platform/figure_label.h"
+#include "platform/text_box.h"
 #include "support/painted_figures.h"
 #include "support/painted_ink.h"
 #include "support/text_room.h"

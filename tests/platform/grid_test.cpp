@@ -1,5 +1,7 @@
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
+#include "platform/text_box.h"
 #include "support/grid_clicks.h"
 #include "support/painted_figures.h"
 #include "support/painted_ink.h"

@@ -1,4 +1,5 @@
-#include "platform/controls.h"
+#include "platform/combo_box.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "support/ui_script.h"
 
