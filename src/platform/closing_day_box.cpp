@@ -6,6 +6,7 @@
 #include "text_box.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace lukana::platform {
 
@@ -22,6 +23,7 @@ ClosingDayBox::ClosingDayBox(QWidget* parent)
     row->setSpacing(2);
     row->addWidget(box_);
     row->addWidget(spinner_);
+    row->addWidget(new QLabel(QStringLiteral("日"), this));
     box_->onChange([this] { boxEdited(); });
     spinner_->onChange([this] { spinnerMoved(); });
 }

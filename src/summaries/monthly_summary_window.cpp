@@ -24,7 +24,7 @@ QString str(int value) {
 MonthlySummaryWindow::MonthlySummaryWindow(QWidget* parent)
     : SummaryWindow(DateForm::MonthDay, QStringLiteral("どこから"), QStringLiteral("どこへ"),
                     parent),
-      periodCaption_(new QLabel(this)), closingDay_(new ClosingDayEntry(this)),
+      periodCaption_(new QLabel(this)), closingDay_(new ClosingDayBox(this)),
       recalculateButton_(new QPushButton(QStringLiteral("再計算"), this)),
       previousMonthButton_(new QPushButton(QStringLiteral("前の月"), this)),
       nextMonthButton_(new QPushButton(QStringLiteral("次の月"), this)) {
@@ -47,7 +47,7 @@ MonthlySummaryWindow::MonthlySummaryWindow(QWidget* parent)
     layout->addWidget(listGrid_, 5);
     layout->addWidget(totalsGrid_, 1);
     layout->addLayout(bottom);
-    closingDay_->onDayChanged([](int day) { simeGenkin = day; });
+    closingDay_->onChange([this] { simeGenkin = closingDay_->day(); });
     connect(recalculateButton_, &QPushButton::clicked, this, [this] { recalculate(); });
     connect(previousMonthButton_, &QPushButton::clicked, this, [this] { stepShownMonth(-1); });
     connect(nextMonthButton_, &QPushButton::clicked, this, [this] { stepShownMonth(1); });

@@ -1,6 +1,4 @@
 #include "platform/closing_day_box.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
 
 #include <gtest/gtest.h>
 
