@@ -46,9 +46,9 @@ Shape shapeOf(DayList list) {
 
 DayListGrid::DayListGrid(DayList list, AmountSheet& sheet, QWidget* parent)
     : QObject(parent), list_(list), sheet_(sheet), grid_(new platform::Grid(parent)),
-      pick_(new platform::ComboBox(parent)), amount_(new platform::TextBox(parent)),
+      pick_(new platform::ComboBox(parent)),
+      amount_(new platform::TextBox(platform::BoxKind::Figure, parent)),
       delete_(new QPushButton(QStringLiteral("削除"), parent)) {
-    amount_->setStripCommas(true);
     amount_->setMaxDigits(platform::kAmountDigits);
     amount_->hide();
     pick_->hide();

@@ -35,7 +35,7 @@ std::span<const MenuItem> listedMenus() {
 
 OrderPanel::OrderPanel(QWidget* parent)
     : QFrame(parent), caption_(new QLabel(this)), filter_(new ComboBox(this)),
-      orders_(new Grid(this)), quantityEditor_(new TextBox(this)) {
+      orders_(new Grid(this)), quantityEditor_(new TextBox(BoxKind::Figure, this)) {
     setFrameShape(QFrame::Box);
     caption_->setGeometry(8, 6, 150, 22);
     filter_->setGeometry(160, 4, 190, 24);
@@ -53,7 +53,6 @@ OrderPanel::OrderPanel(QWidget* parent)
     orders_->setColWidthFitting(kPriceCol, kColWidths[kPriceCol],
                                 platform::toQString(Format(kWidestAmount, "\\\\###,###")));
     priceWidth_ = orders_->colWidth(kPriceCol);
-    quantityEditor_->setStripCommas(true);
     quantityEditor_->setMaxDigits(kAmountDigits);
     quantityEditor_->hide();
 

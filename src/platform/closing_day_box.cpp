@@ -11,9 +11,7 @@
 namespace lukana::platform {
 
 ClosingDayBox::ClosingDayBox(QWidget* parent)
-    : QWidget(parent), box_(new TextBox(this)), spinner_(new Spinner(this)) {
-    box_->setStripCommas(true);
-    box_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    : QWidget(parent), box_(new TextBox(BoxKind::Figure, this)), spinner_(new Spinner(this)) {
     box_->setMaximumWidth(50);
     spinner_->setRange(0, 32);
     spinner_->setValue(31);

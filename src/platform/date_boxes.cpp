@@ -33,9 +33,7 @@ DateBoxes::DateBoxes(Parts parts, const QStringList& captions, QWidget* parent)
 
 void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& caption) {
     Part& p = parts_[index(part)];
-    p.box = new TextBox(this);
-    p.box->setStripCommas(true);
-    p.box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    p.box = new TextBox(BoxKind::Figure, this);
     p.box->setMaximumWidth(part == DatePart::Year ? 48 : 32);
     p.spinner = new Spinner(this);
     p.spinner->setRange(minimum, maximum);

@@ -22,23 +22,33 @@ class TextBox::Rule : public QValidator {
 
     State validate(QString& input, int& pos) const override {
         QString kept;
-        if (box_->maxDigits_ > 0) {
+        if (box_->kind_ == BoxKind::Figure) {
             // What the window writes stands as it is.
             const QString written = box_->windowWriting_ ? input : box_->windowText_;
             const TypedFigure judged = judgeTypedFigure(written, input, box_->maxDigits_);
-            if (!judged.accepted)
+            if (!judged.accepted && !box_->windowWriting_) {
+                box_->tooLong_ = judged.tooLong;
                 return Invalid;
+            }
+            kept = judged.text;
+        } else if (box_->kind_ == BoxKind::Code) {
+            const TypedFigure judged = judgeTypedCode(input, box_->separators_);
+            if (!judged.accepted && !box_->windowWriting_) {
+                box_->tooLong_ = false;
+                return Invalid;
+            }
             kept = judged.text;
         } else {
             kept = input;
             if (box_->stripCommas_)
                 kept.remove(QLatin1Char(','));
         }
-        // Made plain character for character; only the commas go.
+        // Made plain character for character; only the commas go, a full-width one as well in
+        // a figure.
         if (kept.size() != input.size()) {
             const QString before = input.left(pos);
             pos -= static_cast<int>(before.count(QLatin1Char(',')));
-            if (box_->maxDigits_ > 0)
+            if (box_->kind_ == BoxKind::Figure)
                 pos -= static_cast<int>(before.count(QChar(u'，')));
         }
         input = kept;
@@ -49,14 +59,23 @@ class TextBox::Rule : public QValidator {
     TextBox* box_;
 };
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
+    if (kind == BoxKind::Figure || kind == BoxKind::Code) {
+        // Digits typed through an input method would come full-width.
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+        setInputMethodHints(kind == BoxKind::Figure ? Qt::ImhFormattedNumbersOnly
+                                                    : Qt::ImhPreferNumbers);
+        useRule();
+    } else if (kind == BoxKind::Password) {
+        setEchoMode(QLineEdit::Password);
+    }
     // The user's edits (keys, paste, drop, undo) say so just before their change arrives.
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
     // Said by the line edit just before it takes a refused edit back; the message waits until
     // the text is as it was, and comes at the latest once the event loop runs.
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (maxDigits_ <= 0 || refused_)
+        if (!tooLong_ || refused_)
             return;
         refused_ = true;
         QTimer::singleShot(0, this, [this] { tellRefusal(); });
@@ -78,11 +97,6 @@ void TextBox::setStripCommas(bool strip) {
 
 void TextBox::setMaxDigits(int digits) {
     maxDigits_ = digits;
-    if (digits > 0) {
-        // Digits typed through an input method would come full-width.
-        setAttribute(Qt::WA_InputMethodEnabled, false);
-        useRule();
-    }
 }
 
 void TextBox::setText(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "change_handler.h"
 #include "storage/display_format.h"
+#include "typed_figure.h"
 
 #include <QLineEdit>
 
@@ -9,16 +10,20 @@ namespace lukana::platform {
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
-    explicit TextBox(QWidget* parent = nullptr);
+    // A figure or code box has no input method and takes only its figure or code, made plain
+    // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
+    explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
+    BoxKind kind() const { return kind_; }
+    // The characters besides digits a code box takes (a postal code's hyphen).
+    void setCodeSeparators(const QString& separators) { separators_ = separators; }
     void onChange(ChangeHandler handler) { handler_ = std::move(handler); }
     // Commas are removed as they are typed (a comma would split a stored value); the change
-    // event then runs once, for the text without them.
+    // event then runs once, for the text without them. A figure box removes them always.
     void setStripCommas(bool strip);
-    // A box taking a figure: the input method is off, full-width digits, minus sign, point
-    // and comma are taken as the plain ones, and a typed edit (a key, a paste, an undo) that
-    // brings the figure past this many whole digits, as the files hold it, is refused with a
-    // message; the text, cursor and undo history stay as before it (typed_figure.h has the
-    // rule). What the window writes is never refused.
+    // A figure box: a typed edit (a key, a paste, an undo) that brings the figure past this
+    // many whole digits, as the files hold it, is refused with a message. A refused edit
+    // leaves the text, cursor and undo history as before it. What the window writes is never
+    // refused.
     void setMaxDigits(int digits);
     // The window's writes: each is remembered as the text the typing is judged against, even
     // one the box already shows.
@@ -43,16 +48,19 @@ class TextBox : public QLineEdit {
     void textWasChanged(const QString& text);
     void useRule();
     void tellRefusal();
+    BoxKind kind_;
+    QString separators_;
     ChangeHandler handler_;
     Rule* rule_ = nullptr;
     bool stripCommas_ = false;
     int maxDigits_ = 0;
     bool quiet_ = false;
-    bool typed_ = false;         // the change under way is the user's
-    bool windowWriting_ = false; // inside setText
-    bool refused_ = false;       // an edit was refused and its message is still to show
-    QString reported_;           // the text the change event last ran for
-    QString windowText_;         // the text the window wrote last
+    bool typed_ = false;           // the change under way is the user's
+    bool windowWriting_ = false;   // inside setText
+    bool refused_ = false;         // an edit was refused and its message is still to show
+    mutable bool tooLong_ = false; // the last refusal was for the digit limit
+    QString reported_;             // the text the change event last ran for
+    QString windowText_;           // the text the window wrote last
 };
 
 using lukana::kAmountDigits;

@@ -30,7 +30,7 @@ const std::string& itself(const std::string& s) {
 } // namespace
 
 RenameDialog::RenameDialog(PointerRule pointer, QWidget* parent)
-    : Window(parent), nameBox_(new TextBox(this)),
+    : Window(parent), nameBox_(new TextBox(BoxKind::Name, this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
       cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)), pointer_(pointer) {
     auto* grid = new QGridLayout(this);

@@ -559,7 +559,7 @@ TEST(Grid, FillingDrawsNothingAndReportsOneScrollAtTheEnd) {
 TEST(Grid, EditorLiesOverTheCellAndLoadsQuietly) {
     GridInWindow w(3, 5);
     Grid& g = *w.grid;
-    TextBox editor(&w.window);
+    TextBox editor(BoxKind::Name, &w.window);
     editor.hide();
     int changes = 0;
     editor.onChange([&] { ++changes; });
@@ -652,7 +652,7 @@ TEST(Grid, EscapeClosesAnyCellEditorWithoutWritingTheCell) {
     g->setCols(2);
     g->setRows(3);
     g->setText(1, 1, QStringLiteral("12"));
-    auto* text = new TextBox(&window);
+    auto* text = new TextBox(BoxKind::Name, &window);
     auto* combo = new ComboBox(&window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* check = new CheckBox(QString(), &window);
@@ -683,7 +683,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
     g.setText(1, 0, QStringLiteral("0")); // a 0 opens an empty editor
     g.setText(1, 1, QStringLiteral("現金"));
     g.setText(1, 2, QString());
-    auto* text = new TextBox(&w.window);
+    auto* text = new TextBox(BoxKind::Name, &w.window);
     auto* combo = new ComboBox(&w.window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* check = new CheckBox(QString(), &w.window);
@@ -757,7 +757,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
 TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
     GridInWindow w(3, 3);
     Grid& g = *w.grid;
-    auto* text = new TextBox(&w.window);
+    auto* text = new TextBox(BoxKind::Name, &w.window);
     auto* combo = new ComboBox(&w.window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* check = new CheckBox(QString(), &w.window);

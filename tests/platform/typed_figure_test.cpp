@@ -32,7 +32,7 @@ TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
          "999999999999.4"},
         {"an exponent", "", "1e20", amount, false, "1e20"},
         {"a full-width exponent", "", "１e２０", amount, false, "1e20"},
-        {"a leading figure and a unit", "", "５００円", amount, true, "500円"},
+        {"a leading figure and a unit", "", "５００円", amount, false, "500円"},
         {"the window's long figure", "-1999999999998", "-1999999999998", amount, true,
          "-1999999999998"},
         {"the window's long figure written with commas", "-1,999,999,999,998", "-1999999999998",

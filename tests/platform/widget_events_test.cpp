@@ -18,7 +18,7 @@ void press(QWidget* w, int key) {
 } // namespace
 
 TEST(WidgetEvents, KeyHandlerRunsFirstAndMayKeepTheKey) {
-    TextBox box;
+    TextBox box(BoxKind::Name);
     QList<int> keys;
     onKeyDown(&box, [&](int key, Qt::KeyboardModifiers) {
         keys << key;
@@ -45,7 +45,7 @@ TEST(WidgetEvents, KeyHandlerRunsFirstAndMayKeepTheKey) {
 
 TEST(WidgetEvents, FocusLostAndGained) {
     QWidget window;
-    auto* a = new TextBox(&window);
+    auto* a = new TextBox(BoxKind::Name, &window);
     auto* b = new ComboBox(&window);
     b->move(0, 40);
     window.show();
