@@ -21,19 +21,21 @@ class TextBox::Rule : public QValidator {
     explicit Rule(TextBox* box) : QValidator(box), box_(box) {}
 
     State validate(QString& input, int& pos) const override {
+        // A write that is not the user's leaves nothing to undo: it stands as it is. (So does
+        // an undo back to it, and the text made plain below, coming back here once more.)
+        const bool windowWriting = !box_->isUndoAvailable();
         QString kept;
         if (box_->kind_ == BoxKind::Figure) {
-            // What the window writes stands as it is.
-            const QString written = box_->windowWriting_ ? input : box_->windowText_;
+            const QString written = windowWriting ? input : box_->windowText_;
             const TypedFigure judged = judgeTypedFigure(written, input, box_->maxDigits_);
-            if (!judged.accepted && !box_->windowWriting_) {
+            if (!judged.accepted && !windowWriting) {
                 box_->tooLong_ = judged.tooLong;
                 return Invalid;
             }
             kept = judged.text;
         } else if (box_->kind_ == BoxKind::Code) {
             const TypedFigure judged = judgeTypedCode(input, box_->separators_);
-            if (!judged.accepted && !box_->windowWriting_) {
+            if (!judged.accepted && !windowWriting) {
                 box_->tooLong_ = false;
                 return Invalid;
             }
@@ -99,18 +101,6 @@ void TextBox::setMaxDigits(int digits) {
     maxDigits_ = digits;
 }
 
-void TextBox::setText(const QString& text) {
-    windowText_ = text;
-    windowWriting_ = true;
-    QLineEdit::setText(text);
-    windowWriting_ = false;
-}
-
-void TextBox::paste() {
-    QLineEdit::paste();
-    tellRefusal();
-}
-
 bool TextBox::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
     tellRefusal();
@@ -125,8 +115,8 @@ void TextBox::tellRefusal() {
 
 void TextBox::textWasChanged(const QString& text) {
     const bool typed = std::exchange(typed_, false);
-    if (!typed && !windowWriting_)
-        windowText_ = text; // cleared by the line edit itself
+    if (!typed)
+        windowText_ = text;
     // Removing a typed comma gives back the text the handler has already seen.
     if (text == reported_)
         return;
@@ -136,6 +126,7 @@ void TextBox::textWasChanged(const QString& text) {
 }
 
 void TextBox::setTextQuietly(const QString& text) {
+    windowText_ = text; // even one the box already shows, which the line edit passes over
     bool was = quiet_;
     quiet_ = true;
     setText(text);

@@ -25,15 +25,11 @@ class TextBox : public QLineEdit {
     // leaves the text, cursor and undo history as before it. What the window writes is never
     // refused.
     void setMaxDigits(int digits);
-    // The window's writes: each is remembered as the text the typing is judged against, even
-    // one the box already shows.
-    void setText(const QString& text);
-    void clear() { setText(QString()); }
+    // Every write that is not the user's (setText, clear, through the line edit too) is
+    // remembered as the text the typing is judged against.
     // Loads a text without the change event (an editor laid over a cell); commas are still
     // stripped.
     void setTextQuietly(const QString& text);
-    // A paste by the program, with the same rule as the user's.
-    void paste();
     // Keeps the box at least wide enough to show this text whole.
     void setWidestText(const QString& text);
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -321,7 +322,7 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
     auto paste = [](const char* text) {
         return [text](TextBox& b) {
             QApplication::clipboard()->setText(QString::fromUtf8(text));
-            b.paste();
+            sendKey(&b, Qt::Key_V, Qt::ControlModifier);
         };
     };
     const struct {
@@ -557,4 +558,28 @@ TEST(TextBox, ABoxTakesOnlyWhatItsKindReadsWhole) {
         EXPECT_EQ(pasted.text(), c.pasted);
         EXPECT_EQ(pasted.testAttribute(Qt::WA_InputMethodEnabled), c.kind == BoxKind::Name);
     }
+}
+
+// A write through the line edit itself, as a connection to its slots makes, is the window's
+// write all the same: made plain, taken whole however long, and the text typing is judged by.
+TEST(TextBox, AWriteThroughTheLineEditIsTheWindowsWrite) {
+    TestScript script;
+    QWidget window;
+    auto* box = new TextBox(BoxKind::Figure, &window);
+    box->setMaxDigits(kAmountDigits);
+    auto* emptyButton = new QPushButton(&window);
+    QObject::connect(emptyButton, &QPushButton::clicked, box, &QLineEdit::clear);
+    QLineEdit* base = box;
+    base->setText(QStringLiteral("１２３４５６７８９０１２３"));
+    EXPECT_EQ(box->text(), QStringLiteral("1234567890123"));
+    EXPECT_TRUE(box->hasAcceptableInput());
+    sendKey(box, Qt::Key_Backspace); // shortened: no new figure
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012"));
+    emptyButton->click();
+    EXPECT_EQ(box->text(), QString());
+    script.answer(Answer::Ok);
+    typeText(box, QStringLiteral("1234567890123"));
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012"));
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
 }

@@ -323,7 +323,7 @@ TEST_F(VoucherEditingTest, FullWidthDigitsAreStoredAsTheirFigure) {
             editor->clear();
             if (e.paste) {
                 QApplication::clipboard()->setText(QStringLiteral("１２３"));
-                editor->paste();
+                sendKey(editor, Qt::Key_V, Qt::ControlModifier);
             } else {
                 typeText(editor, QStringLiteral("１２３"));
             }
