@@ -10,9 +10,14 @@ namespace lukana::platform {
 
 namespace {
 
-// The figure as the files hold it and a box shows it: 15 significant digits, then whole yen.
+// The figure as the files hold it: 15 significant digits.
+double heldValue(double value) {
+    return leadingNumber(formatNumber(value, kDoubleDigits));
+}
+
+// As a box shows it besides: whole yen.
 double heldWholeValue(double value) {
-    return std::round(leadingNumber(formatNumber(value, kDoubleDigits)));
+    return std::round(heldValue(value));
 }
 
 int digitsOf(double whole) {
@@ -91,8 +96,8 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
         // A long figure the window wrote stands; with characters left out it may not change
         // its sign nor grow (deleting a minus or a point would make a new figure).
         const QString window = plainTypedText(written).remove(QLatin1Char(','));
-        const double was = heldWholeValue(leadingNumber(window.toStdString()));
-        const double now = heldWholeValue(leadingNumber(out.text.toStdString()));
+        const double was = heldValue(leadingNumber(window.toStdString()));
+        const double now = heldValue(leadingNumber(out.text.toStdString()));
         out.accepted = out.text == window ||
                        (isShortenedFrom(out.text, window) &&
                         std::signbit(now) == std::signbit(was) && std::fabs(now) <= std::fabs(was));

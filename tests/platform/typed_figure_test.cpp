@@ -44,6 +44,9 @@ TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
         {"its point deleted", "999999999999.5", "9999999999995", amount, false, "9999999999995"},
         {"a digit of its fraction deleted", "1234567890123.45", "1234567890123.4", amount, true,
          "1234567890123.4"},
+        // Compared as the files hold them, not as whole yen: .14 becomes .4, a larger figure.
+        {"a digit of its fraction deleted, the figure grown", "1999999999998.14", "1999999999998.4",
+         amount, false, "1999999999998.4"},
         {"an editor moved to an empty cell", "", "1234567890123", amount, false, "1234567890123"},
         // After a refusal the text is the window's again: an undo brings it back whole.
         {"an undo back to the window's figure", "1999999999998", "1999999999998", amount, true,
