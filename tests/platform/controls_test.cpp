@@ -583,3 +583,17 @@ TEST(TextBox, AWriteThroughTheLineEditIsTheWindowsWrite) {
     ASSERT_EQ(script.boxes().size(), 1u);
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
 }
+
+// The commas a paste loses take the cursor back with them: it stays after what was pasted.
+TEST(TextBox, ThePastedCommasTakeTheCursorBack) {
+    for (const QString& pasted : {QStringLiteral("１，０００"), QStringLiteral("1,000")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        TextBox box(BoxKind::Figure);
+        box.setText(QStringLiteral("5"));
+        box.setCursorPosition(0);
+        QApplication::clipboard()->setText(pasted);
+        sendKey(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QStringLiteral("10005"));
+        EXPECT_EQ(box.cursorPosition(), 4);
+    }
+}
