@@ -16,6 +16,7 @@ class TextBox : public QLineEdit {
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
     void setCodeSeparators(const QString& separators) { separators_ = separators; }
+    const QString& codeSeparators() const { return separators_; }
     void onChange(ChangeHandler handler) { handler_ = std::move(handler); }
     // Commas are removed as they are typed (a comma would split a stored value); the change
     // event then runs once, for the text without them. A figure box removes them always.
