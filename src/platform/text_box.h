@@ -12,6 +12,8 @@ class TextBox : public QLineEdit {
   public:
     // A figure or code box has no input method and takes only its figure or code, made plain
     // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
+    // Every write that is not the user's (setText, clear, through the line edit as well) is
+    // the text the typing is judged against.
     explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
@@ -26,8 +28,6 @@ class TextBox : public QLineEdit {
     // leaves the text, cursor and undo history as before it. What the window writes is never
     // refused.
     void setMaxDigits(int digits);
-    // Every write that is not the user's (setText, clear, through the line edit too) is
-    // remembered as the text the typing is judged against.
     // Loads a text without the change event (an editor laid over a cell); commas are still
     // stripped.
     void setTextQuietly(const QString& text);
@@ -53,7 +53,6 @@ class TextBox : public QLineEdit {
     int maxDigits_ = 0;
     bool quiet_ = false;
     bool typed_ = false;           // the change under way is the user's
-    bool windowWriting_ = false;   // inside setText
     bool refused_ = false;         // an edit was refused and its message is still to show
     mutable bool tooLong_ = false; // the last refusal was for the digit limit
     QString reported_;             // the text the change event last ran for
