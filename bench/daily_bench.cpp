@@ -19,7 +19,6 @@
 #include "daily/amount_panel.h"
 #include "daily/daily_report_window.h"
 #include "daily/day_list_grid.h"
-#include "platform/controls.h"
 #include "platform/grid.h"
 #include "reference_pass.h"
 #include "scratch_folder.h"

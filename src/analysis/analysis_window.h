@@ -6,7 +6,10 @@
 // CSV files. It writes no data file.
 #include "core/analysis.h"
 #include "line_chart.h"
-#include "platform/controls.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/option_button.h"
+#include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "ranking_scale.h"
 

@@ -1,6 +1,6 @@
 #include "chart_viewport.h"
 
-#include "platform/controls.h"
+#include "platform/scroll_bar.h"
 #include "platform/surface.h"
 
 #include <QClipboard>

@@ -17,8 +17,7 @@ DetailConditionFrame::DetailConditionFrame(QWidget* parent)
     auto* grid = new QGridLayout(this);
     for (int kind = 0; kind < 4; ++kind) {
         grid->addWidget(new QLabel(QString::fromStdString(personKindWords()[kind]), this), kind, 0);
-        boxes_[kind] = new platform::TextBox(this);
-        boxes_[kind]->setStripCommas(true);
+        boxes_[kind] = new platform::TextBox(platform::BoxKind::Figure, this);
         boxes_[kind]->setFixedWidth(36);
         boxes_[kind]->setText(QStringLiteral("0"));
         spinners_[kind] = new platform::Spinner(this);

@@ -1,8 +1,8 @@
 #include "amount_panel.h"
 
-#include "platform/controls.h"
 #include "platform/figure_label.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "storage/display_format.h"
 
@@ -36,7 +36,8 @@ int labelWidthFor(QLabel& label, const QString& text) {
 } // namespace
 
 AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
-    : QObject(parent), sheet_(sheet), fixedCosts_(new platform::TextBox(parent)),
+    : QObject(parent), sheet_(sheet),
+      fixedCosts_(new platform::TextBox(platform::BoxKind::Figure, parent)),
       runningProfit_(new platform::FigureLabel(parent)),
       cardCaption_(new QLabel(QStringLiteral("累計クレジット"), parent)),
       cardFigure_(new platform::FigureLabel(parent)) {
@@ -54,10 +55,9 @@ AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->installEventFilter(this);
-        auto* box = new platform::TextBox(field);
+        auto* box = new platform::TextBox(platform::BoxKind::Figure, field);
         box->setFont(amountFont());
         box->setAlignment(Qt::AlignRight);
-        box->setStripCommas(true);
         box->setMaxDigits(platform::kAmountDigits);
         box->installEventFilter(this);
         box->hide();
@@ -73,7 +73,6 @@ AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
         labels_[i] = label;
         boxes_[i] = box;
     }
-    fixedCosts_->setStripCommas(true);
     fixedCosts_->setMaxDigits(platform::kAmountDigits);
     fixedCosts_->setAlignment(Qt::AlignRight);
     fixedCosts_->installEventFilter(this);

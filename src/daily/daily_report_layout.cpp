@@ -4,7 +4,7 @@
 #include "daily_report_window.h"
 #include "day_list_grid.h"
 
-#include "platform/controls.h"
+#include "platform/combo_box.h"
 #include "platform/date_navigator.h"
 #include "platform/grid.h"
 

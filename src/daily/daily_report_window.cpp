@@ -5,7 +5,7 @@
 #include "day_list_grid.h"
 #include "openers.h"
 
-#include "platform/controls.h"
+#include "platform/combo_box.h"
 #include "platform/damaged_file.h"
 #include "platform/date_navigator.h"
 #include "platform/grid.h"

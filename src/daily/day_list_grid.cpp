@@ -1,10 +1,12 @@
 #include "day_list_grid.h"
 
 #include "core/amount_sheet.h"
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
@@ -44,9 +46,9 @@ Shape shapeOf(DayList list) {
 
 DayListGrid::DayListGrid(DayList list, AmountSheet& sheet, QWidget* parent)
     : QObject(parent), list_(list), sheet_(sheet), grid_(new platform::Grid(parent)),
-      pick_(new platform::ComboBox(parent)), amount_(new platform::TextBox(parent)),
+      pick_(new platform::ComboBox(parent)),
+      amount_(new platform::TextBox(platform::BoxKind::Figure, parent)),
       delete_(new QPushButton(QStringLiteral("削除"), parent)) {
-    amount_->setStripCommas(true);
     amount_->setMaxDigits(platform::kAmountDigits);
     amount_->hide();
     pick_->hide();

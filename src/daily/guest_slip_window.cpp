@@ -3,10 +3,12 @@
 #include "core/guest_slips.h"
 #include "number_editor.h"
 #include "order_panel.h"
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "slip_printout.h"
 #include "storage/display_format.h"
@@ -71,7 +73,7 @@ int previousTypedColumn(int col) {
 } // namespace
 
 GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWidget* parent)
-    : Window(parent), slips_(new Grid(this)), cellEditor_(new TextBox(this)),
+    : Window(parent), slips_(new Grid(this)), cellEditor_(new TextBox(BoxKind::Figure, this)),
       kindEditor_(new ComboBox(this)),
       deleteButton_(new QPushButton(QStringLiteral("選択データの削除"), this)),
       printButton_(new QPushButton(QStringLiteral("詳細日報の印刷"), this)),
@@ -87,7 +89,6 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
     applyTotalBox_->setGeometry(380, 595, 360, 32);
     orderPanel_->setGeometry(width() - 10 - 360, 10, 360, 515);
     orderPanel_->hide();
-    cellEditor_->setStripCommas(true);
     cellEditor_->setMaxDigits(kAmountDigits);
     cellEditor_->hide();
     kindEditor_->addItems({QStringLiteral("未選択"), QStringLiteral("現金"),

@@ -1,7 +1,7 @@
 #include "number_editor.h"
 
-#include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/text_box.h"
 #include "storage/routines.h"
 
 namespace lukana {

@@ -2,10 +2,11 @@
 
 #include "core/guest_slips.h"
 #include "number_editor.h"
-#include "platform/controls.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
@@ -51,7 +52,7 @@ bool toldRefusal(QuantityEdit result) {
 
 OrderPanel::OrderPanel(QWidget* parent)
     : QFrame(parent), caption_(new QLabel(this)), filter_(new ComboBox(this)),
-      orders_(new Grid(this)), quantityEditor_(new TextBox(this)) {
+      orders_(new Grid(this)), quantityEditor_(new TextBox(BoxKind::Figure, this)) {
     setFrameShape(QFrame::Box);
     caption_->setGeometry(8, 6, 150, 22);
     filter_->setGeometry(160, 4, 190, 24);
@@ -69,7 +70,6 @@ OrderPanel::OrderPanel(QWidget* parent)
     orders_->setColWidthFitting(kPriceCol, kColWidths[kPriceCol],
                                 platform::toQString(Format(kWidestAmount, "\\\\###,###")));
     priceWidth_ = orders_->colWidth(kPriceCol);
-    quantityEditor_->setStripCommas(true);
     quantityEditor_->setMaxDigits(kAmountDigits);
     quantityEditor_->hide();
 

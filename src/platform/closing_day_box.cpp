@@ -1,17 +1,17 @@
 #include "closing_day_box.h"
 
-#include "controls.h"
+#include "spinner.h"
 #include "storage/date_carry.h"
 #include "storage/routines.h"
+#include "text_box.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace lukana::platform {
 
 ClosingDayBox::ClosingDayBox(QWidget* parent)
-    : QWidget(parent), box_(new TextBox(this)), spinner_(new Spinner(this)) {
-    box_->setStripCommas(true);
-    box_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    : QWidget(parent), box_(new TextBox(BoxKind::Figure, this)), spinner_(new Spinner(this)) {
     box_->setMaximumWidth(50);
     spinner_->setRange(0, 32);
     spinner_->setValue(31);
@@ -21,6 +21,7 @@ ClosingDayBox::ClosingDayBox(QWidget* parent)
     row->setSpacing(2);
     row->addWidget(box_);
     row->addWidget(spinner_);
+    row->addWidget(new QLabel(QStringLiteral("日"), this));
     box_->onChange([this] { boxEdited(); });
     spinner_->onChange([this] { spinnerMoved(); });
 }

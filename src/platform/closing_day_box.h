@@ -1,17 +1,17 @@
 #pragma once
 // A closing day (1 to 31, 31 the end of the month): a box with a spinner whose arrows cycle
-// through the days, 32 wrapping to 1 and 0 to 31. A number typed into the box goes to the
-// spinner by the day box's rules: below 0 the box is corrected to "0", above 31 to "31"; a
-// typed 0, an empty box or letters give 31 while the box keeps what was typed. The box shows
-// the spinner's day as plain digits, except while typed in.
+// through the days, 32 wrapping to 1 and 0 to 31, and the caption "日" after them. A number typed
+// into the box goes to the spinner by the day box's rules: below 0 the box is corrected to "0",
+// above 31 to "31"; a typed 0, an empty box or letters give 31 while the box keeps what was typed.
+// The box shows the spinner's day as plain digits, except while typed in.
+#include "spinner.h"
+#include "text_box.h"
+
 #include <QWidget>
 
 #include <functional>
 
 namespace lukana::platform {
-
-class TextBox;
-class Spinner;
 
 class ClosingDayBox : public QWidget {
     Q_OBJECT

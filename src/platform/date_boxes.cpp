@@ -1,8 +1,9 @@
 #include "date_boxes.h"
 
-#include "controls.h"
+#include "spinner.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
+#include "text_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,7 @@ DateBoxes::DateBoxes(Parts parts, const QStringList& captions, QWidget* parent)
 
 void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& caption) {
     Part& p = parts_[index(part)];
-    p.box = new TextBox(this);
-    p.box->setStripCommas(true);
-    p.box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    p.box = new TextBox(BoxKind::Figure, this);
     // However small the window, a year and a month or day show whole, as Str writes them.
     p.box->setWidestText(part == DatePart::Year ? QStringLiteral(" 8888") : QStringLiteral(" 88"));
     p.box->setMaximumWidth(std::max(p.box->minimumWidth(), part == DatePart::Year ? 48 : 32));

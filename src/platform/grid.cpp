@@ -1,6 +1,8 @@
 #include "grid.h"
 
-#include "controls.h"
+#include "check_box.h"
+#include "combo_box.h"
+#include "text_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>

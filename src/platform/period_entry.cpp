@@ -1,7 +1,5 @@
 #include "period_entry.h"
 
-#include "controls.h"
-
 #include <QHBoxLayout>
 
 namespace lukana::platform {

@@ -10,9 +10,14 @@ namespace lukana::platform {
 
 namespace {
 
-// The figure as the files hold it and a box shows it: 15 significant digits, then whole yen.
+// The figure as the files hold it: 15 significant digits.
+double heldValue(double value) {
+    return leadingNumber(formatNumber(value, kDoubleDigits));
+}
+
+// As a box shows it besides: whole yen.
 double heldWholeValue(double value) {
-    return std::round(leadingNumber(formatNumber(value, kDoubleDigits)));
+    return std::round(heldValue(value));
 }
 
 int digitsOf(double whole) {
@@ -31,21 +36,19 @@ bool isShortenedFrom(const QString& part, const QString& whole) {
     return kept == part.size();
 }
 
-// The text with full-width digits, minus signs, points and commas made plain.
-QString plainFigureText(const QString& text) {
-    QString plain = text;
-    for (QChar& c : plain) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９')
-            c = QChar(u'0' + (u - u'０'));
-        else if (u == u'－' || u == u'−')
-            c = QLatin1Char('-');
-        else if (u == u'．')
-            c = QLatin1Char('.');
-        else if (u == u'，')
-            c = QLatin1Char(',');
-    }
-    return plain;
+// Whether the plain text reads whole as one figure: blanks only around it, no exponent.
+bool readsWholeAsFigure(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9')
+        ++i;
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        ++i;
+    while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9')
+        ++i;
+    return i == t.size();
 }
 
 // Whole digits of the figure a text stands for, as the files hold it (15 significant digits)
@@ -66,20 +69,52 @@ int heldWholeDigits(const QString& text) {
 
 } // namespace
 
+QString plainTypedText(const QString& text) {
+    QString plain = text;
+    for (QChar& c : plain) {
+        const char16_t u = c.unicode();
+        if (u >= u'！' && u <= u'～')
+            c = QChar(u - u'！' + u'!');
+        else if (u == u'\u3000' || u == u'\u00A0')
+            c = QLatin1Char(' ');
+        // Minus look-alikes: the long-vowel marks a kana keyboard gives, hyphens, dashes, the
+        // mathematical and small minus.
+        else if (u == u'ー' || u == u'ｰ' || (u >= u'\u2010' && u <= u'\u2015') || u == u'−' ||
+                 u == u'﹣' || u == u'\u207B' || u == u'\u208B')
+            c = QLatin1Char('-');
+        else if (u == u'﹢' || u == u'\u207A' || u == u'\u208A')
+            c = QLatin1Char('+');
+    }
+    return plain;
+}
+
 TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits) {
     TypedFigure out;
-    out.text = plainFigureText(typed);
+    out.text = plainTypedText(typed);
     out.text.remove(QLatin1Char(','));
-    if (maxDigits <= 0 || heldWholeDigits(out.text) <= maxDigits)
-        return out;
-    // A long figure the window wrote stands; with characters left out it may not change its
-    // sign nor grow (deleting a minus or a point would make a new figure).
-    const QString window = plainFigureText(written).remove(QLatin1Char(','));
-    const double was = heldWholeValue(leadingNumber(window.toStdString()));
-    const double now = heldWholeValue(leadingNumber(out.text.toStdString()));
-    out.accepted = out.text == window ||
-                   (isShortenedFrom(out.text, window) && std::signbit(now) == std::signbit(was) &&
-                    std::fabs(now) <= std::fabs(was));
+    if (maxDigits > 0 && heldWholeDigits(out.text) > maxDigits) {
+        // A long figure the window wrote stands; with characters left out it may not change
+        // its sign nor grow (deleting a minus or a point would make a new figure).
+        const QString window = plainTypedText(written).remove(QLatin1Char(','));
+        const double was = heldValue(leadingNumber(window.toStdString()));
+        const double now = heldValue(leadingNumber(out.text.toStdString()));
+        out.accepted = out.text == window ||
+                       (isShortenedFrom(out.text, window) &&
+                        std::signbit(now) == std::signbit(was) && std::fabs(now) <= std::fabs(was));
+        out.tooLong = !out.accepted;
+        if (!out.accepted)
+            return out;
+    }
+    out.accepted = readsWholeAsFigure(out.text);
+    return out;
+}
+
+TypedFigure judgeTypedCode(const QString& typed, const QString& separators) {
+    TypedFigure out;
+    out.text = plainTypedText(typed);
+    for (QChar c : out.text)
+        if (!(c.unicode() >= '0' && c.unicode() <= '9') && !separators.contains(c))
+            out.accepted = false;
     return out;
 }
 

@@ -71,9 +71,9 @@ std::string s(const QString& q) {
     return q.toStdString();
 }
 
-TextBox* codeBox(QWidget* parent) {
-    auto* box = new TextBox(parent);
-    box->setAttribute(Qt::WA_InputMethodEnabled, false); // digits and letters only
+TextBox* codeBox(QWidget* parent, const QString& separators = {}) {
+    auto* box = new TextBox(BoxKind::Code, parent);
+    box->setCodeSeparators(separators);
     return box;
 }
 
@@ -94,11 +94,11 @@ void DepartmentRegister::buildPanel() {
     QWidget* panel = detailsPanel();
     for (auto& c : areaBoxes_)
         c = new TextCombo(panel);
-    streetBox_ = new TextBox(panel);
-    telBox_ = codeBox(panel);
-    faxBox_ = codeBox(panel);
-    postalCodeBox_ = codeBox(panel);
-    companyKanaBox_ = new TextBox(panel);
+    streetBox_ = new TextBox(BoxKind::Name, panel);
+    telBox_ = codeBox(panel, QStringLiteral("-()"));
+    faxBox_ = codeBox(panel, QStringLiteral("-()"));
+    postalCodeBox_ = codeBox(panel, QStringLiteral("-"));
+    companyKanaBox_ = new TextBox(BoxKind::Name, panel);
     postalLookupButton_ = new QPushButton(QStringLiteral("〒"), panel);
     transferKindOptions_ = {new OptionButton(QStringLiteral("給与振込"), panel),
                             new OptionButton(QStringLiteral("賞与振込"), panel),
@@ -107,7 +107,7 @@ void DepartmentRegister::buildPanel() {
     for (size_t k = 0; k < accounts_.size(); ++k) {
         Account& a = accounts_[k];
         if (k > 0)
-            a.holder = new TextBox(panel);
+            a.holder = new TextBox(BoxKind::Name, panel);
         a.bank = new CodePicker(panel);
         a.bankCode = codeBox(panel);
         a.branch = new CodePicker(panel);

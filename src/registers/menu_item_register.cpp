@@ -35,8 +35,9 @@ RegisterSetup menuItemSetup() {
 } // namespace
 
 MenuItemRegister::MenuItemRegister(QWidget* parent)
-    : RegisterWindow(menuItemSetup(), parent), priceAndCodeBoxes_{new TextBox(detailsPanel()),
-                                                                  new TextBox(detailsPanel())},
+    : RegisterWindow(menuItemSetup(), parent),
+      priceAndCodeBoxes_{new TextBox(BoxKind::Figure, detailsPanel()),
+                         new TextBox(BoxKind::Code, detailsPanel())},
       categoryChoice_(new ComboBox(detailsPanel())), list_(menudRecs, menudCount, kMenudCapacity) {
     auto* grid = new QGridLayout(detailsPanel());
     grid->setContentsMargins(0, 0, 0, 0);
@@ -48,10 +49,10 @@ MenuItemRegister::MenuItemRegister(QWidget* parent)
     grid->addWidget(categoryChoice_, 2, 1);
 
     priceAndCodeBoxes_[0]->setMaxDigits(kAmountDigits);
+    // A code of plain digits and letters.
+    priceAndCodeBoxes_[1]->setCodeSeparators(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     for (int i = 0; i < 2; ++i) {
-        priceAndCodeBoxes_[i]->setStripCommas(true);
-        // Plain digits and letters: no input method.
-        priceAndCodeBoxes_[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
         priceAndCodeBoxes_[i]->onChange([this, i] { onPriceOrCodeEdited(i); });
         priceAndCodeBoxes_[i]->installEventFilter(this);
     }

@@ -32,7 +32,7 @@ QPushButton* button(const QString& caption, const QString& tip, QWidget* parent)
 } // namespace
 
 RegisterWindow::RegisterWindow(RegisterSetup setup, QWidget* parent)
-    : Window(parent), nameList_(new ListBox(this)), nameBox_(new TextBox(this)),
+    : Window(parent), nameList_(new ListBox(this)), nameBox_(new TextBox(BoxKind::Name, this)),
       saveButton_(
           button(QStringLiteral("保存"), QStringLiteral("変更したデータを保存します"), this)),
       backButton_(button(QStringLiteral("戻る"), {}, this)),

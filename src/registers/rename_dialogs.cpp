@@ -85,7 +85,7 @@ PointerRule pointerRule(RenamedList list) {
 } // namespace
 
 RenameDialog::RenameDialog(RenamedList list, QWidget* parent)
-    : Window(parent), nameBox_(new TextBox(this)),
+    : Window(parent), nameBox_(new TextBox(BoxKind::Name, this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
       cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)), list_(list) {
     auto* grid = new QGridLayout(this);

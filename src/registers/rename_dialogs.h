@@ -2,7 +2,7 @@
 // The rename dialog of the registers. A register sets renameIndex, shows the dialog of its list
 // modally and reads renameResult after it has closed: the new name on OK, else the name the
 // entry had.
-#include "platform/controls.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 
 #include <string>

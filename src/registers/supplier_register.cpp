@@ -103,9 +103,7 @@ SupplierRegister::SupplierRegister(QWidget* parent)
     termsGrid->addWidget(payKindOptions_[1], 0, 3, 1, 3);
     const QString dayLabels[2] = {QStringLiteral("日締め"), QStringLiteral("月後")};
     for (int i = 0; i < 2; ++i) {
-        dayBoxes_[i] = new TextBox(terms);
-        dayBoxes_[i]->setStripCommas(true);
-        dayBoxes_[i]->setAttribute(Qt::WA_InputMethodEnabled, false); // plain digits
+        dayBoxes_[i] = new TextBox(BoxKind::Figure, terms);
         dayBoxes_[i]->setMaximumWidth(48);
         daySpinners_[i] = new Spinner(terms);
         daySpinners_[i]->setRange(0, kLastDay + 1);

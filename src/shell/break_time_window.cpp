@@ -88,8 +88,7 @@ BreakTimeWindow::BreakTimeWindow(QWidget* parent)
         for (int c = 0; c < 5; ++c) {
             if (c == Break)
                 grid->addWidget(new QLabel(QStringLiteral("休憩"), this), r, column++);
-            auto* box = new TextBox(this);
-            box->setStripCommas(true);
+            auto* box = new TextBox(BoxKind::Figure, this);
             box->setFixedWidth(40);
             auto* spinner = new Spinner(this);
             spinner->setRange(-1, upperBound(c) + (c == Break ? 1 : 0));

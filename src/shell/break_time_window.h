@@ -1,7 +1,8 @@
 #pragma once
 // The break-time settings and the print-method choice: complete windows that no command of
 // the program opens and whose results nothing reads.
-#include "platform/controls.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 #include "storage/status.h"
 

@@ -67,7 +67,6 @@ ClosingDaysDialog::ClosingDaysDialog(QWidget* parent)
         daySpinners_[i] = closingDays_[i]->spinner();
         auto* row = new QHBoxLayout(frame);
         row->addWidget(closingDays_[i]);
-        row->addWidget(new QLabel(QStringLiteral("日"), frame));
         row->addStretch();
         frames->addWidget(frame, i / 2, i % 2);
     }

@@ -4,8 +4,10 @@
 // whether to save: the closing days are written on OK and on a change of department, the
 // fiscal year end on every close.
 #include "platform/closing_day_box.h"
-#include "platform/controls.h"
+#include "platform/combo_box.h"
 #include "platform/date_navigator.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 #include "storage/status.h"
 

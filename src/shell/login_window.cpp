@@ -16,13 +16,13 @@ namespace lukana {
 using namespace platform;
 
 LoginWindow::LoginWindow(QWidget* parent)
-    : Window(parent), userNameBox_(new TextBox(this)), passwordBox_(new TextBox(this)),
+    : Window(parent), userNameBox_(new TextBox(BoxKind::Name, this)),
+      passwordBox_(new TextBox(BoxKind::Password, this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
       cancelButton_(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this)) {
     setWindowTitle(QStringLiteral("ﾛｸﾞｵﾝ"));
     makeFixedDialog();
     setEscapeButton(cancelButton_);
-    passwordBox_->setEchoMode(QLineEdit::Password);
     passwordBox_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     // A comma would cut the stored password short, so none can be typed.
     passwordBox_->setStripCommas(true);

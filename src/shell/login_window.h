@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/controls.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 
 class QPushButton;

@@ -1,6 +1,6 @@
 #pragma once
 #include "openers.h"
-#include "platform/controls.h"
+#include "platform/combo_box.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 

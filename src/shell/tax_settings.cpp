@@ -32,7 +32,7 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
       yearBox_(dateBoxes_->box(DatePart::Year)), monthBox_(dateBoxes_->box(DatePart::Month)),
       dayBox_(dateBoxes_->box(DatePart::Day)), yearSpinner_(dateBoxes_->spinner(DatePart::Year)),
       monthSpinner_(dateBoxes_->spinner(DatePart::Month)),
-      daySpinner_(dateBoxes_->spinner(DatePart::Day)), rateBox_(new TextBox(this)),
+      daySpinner_(dateBoxes_->spinner(DatePart::Day)), rateBox_(new TextBox(BoxKind::Figure, this)),
       addButton_(new QPushButton(QStringLiteral("追加"), this)),
       deleteButton_(new QPushButton(QStringLiteral("削除"), this)),
       roundingOptions_{new OptionButton(QStringLiteral("切り捨て")),
@@ -51,8 +51,6 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
 
     // The dialog fills the date boxes with hyoujiChu set: the spinners take them as they are.
     dateBoxes_->setGuard(&hyoujiChu);
-    rateBox_->setStripCommas(true);
-    rateBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
     rateBox_->setMaximumWidth(60);
 
     // First tab: the rate table and the rounding.

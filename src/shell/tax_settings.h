@@ -2,8 +2,11 @@
 // The tax settings dialog: the table of tax rates with the dates from which they apply, the
 // rounding of tax fractions and when a credit sale counts as sales. It edits the shared tax
 // table and switches in place; OK and Apply write opt.dat, Cancel reads it back.
-#include "platform/controls.h"
 #include "platform/date_boxes.h"
+#include "platform/list_box.h"
+#include "platform/option_button.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 
 #include <array>

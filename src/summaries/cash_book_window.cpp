@@ -24,7 +24,7 @@ using namespace platform;
 
 CashBookWindow::CashBookWindow(QWidget* parent)
     : Window(parent), filters_(new FilterControls(FilterControls::Kind::CashBook, this)),
-      previousBalanceBox_(new TextBox(this)),
+      previousBalanceBox_(new TextBox(BoxKind::Figure, this)),
       receivablesSwitch_(new CheckBox(QStringLiteral("売掛金をはずす"), this)),
       payablesSwitch_(new CheckBox(QStringLiteral("買掛金をはずす"), this)),
       listGrid_(new Grid(this)), totalsGrid_(new Grid(this)),
@@ -34,7 +34,6 @@ CashBookWindow::CashBookWindow(QWidget* parent)
       backButton_(new QPushButton(QStringLiteral("戻る"), this)), rows_(listing_) {
     setWindowTitle(QStringLiteral("出納帳"));
     resize(1000, 640);
-    previousBalanceBox_->setStripCommas(true);
     previousBalanceBox_->setMaxDigits(kAmountDigits);
     previousBalanceBox_->setWidestText(toQString(Format(kWidestAmount, "###,##0")));
     auto* top = new QHBoxLayout;

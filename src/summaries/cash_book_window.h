@@ -7,8 +7,9 @@
 #include "core/cash_listing.h"
 #include "filter_controls.h"
 #include "list_grids.h"
-#include "platform/controls.h"
+#include "platform/check_box.h"
 #include "platform/grid.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 
 #include <QPushButton>

@@ -20,13 +20,13 @@ QString str(int value) {
 MonthlySummaryWindow::MonthlySummaryWindow(QWidget* parent)
     : SummaryWindow(DateForm::MonthDay, QStringLiteral("どこから"), QStringLiteral("どこへ"),
                     parent),
-      periodCaption_(new QLabel(this)), closingDay_(new ClosingDayEntry(this)),
+      periodCaption_(new QLabel(this)), closingDay_(new ClosingDayBox(this)),
       previousMonthButton_(new QPushButton(QStringLiteral("前の月"), this)),
       nextMonthButton_(new QPushButton(QStringLiteral("次の月"), this)) {
     setWindowTitle(QStringLiteral("月間支出集計"));
     layOut(periodCaption_, QStringLiteral("締め日"), closingDay_,
            {previousMonthButton_, nextMonthButton_});
-    closingDay_->onDayChanged([](int day) { simeGenkin = day; });
+    closingDay_->onChange([this] { simeGenkin = closingDay_->day(); });
     connect(previousMonthButton_, &QPushButton::clicked, this, [this] { stepShownMonth(-1); });
     connect(nextMonthButton_, &QPushButton::clicked, this, [this] { stepShownMonth(1); });
 }

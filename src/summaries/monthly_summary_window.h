@@ -2,7 +2,7 @@
 // "月間支出集計": the vouchers of one closing-day month of the voucher book's department, by
 // the filters, with sums running over the whole period. The closing day can be changed while
 // the window is open (it is not stored). It writes no file.
-#include "platform/closing_day_entry.h"
+#include "platform/closing_day_box.h"
 #include "summary_window.h"
 
 #include <QLabel>
@@ -15,7 +15,7 @@ class MonthlySummaryWindow : public SummaryWindow {
     explicit MonthlySummaryWindow(QWidget* parent = nullptr);
 
     QLabel* periodCaption() const { return periodCaption_; }
-    platform::ClosingDayEntry* closingDay() const { return closingDay_; }
+    platform::ClosingDayBox* closingDay() const { return closingDay_; }
     QPushButton* previousMonthButton() const { return previousMonthButton_; }
 
     const ShownMonth& shownMonth() const { return shown_; }
@@ -33,7 +33,7 @@ class MonthlySummaryWindow : public SummaryWindow {
 
   private:
     QLabel* periodCaption_;
-    platform::ClosingDayEntry* closingDay_;
+    platform::ClosingDayBox* closingDay_;
     QPushButton* previousMonthButton_;
     QPushButton* nextMonthButton_;
 

@@ -88,12 +88,12 @@ void VoucherBookWindow::buildControls() {
     exemptEditor_ = new CheckBox(QString(), voucherGrid_->viewport());
     entryTypeEditor_ = new ComboBox(voucherGrid_->viewport());
     fromEditor_ = new ComboBox(voucherGrid_->viewport());
-    amountEditor_ = new TextBox(voucherGrid_->viewport());
-    taxEditor_ = new TextBox(voucherGrid_->viewport());
+    amountEditor_ = new TextBox(BoxKind::Figure, voucherGrid_->viewport());
+    taxEditor_ = new TextBox(BoxKind::Figure, voucherGrid_->viewport());
     toEditor_ = new ComboBox(voucherGrid_->viewport());
     accountEditor_ = new ComboBox(voucherGrid_->viewport());
     subAccountEditor_ = new ComboBox(voucherGrid_->viewport());
-    noteEditor_ = new TextBox(voucherGrid_->viewport());
+    noteEditor_ = new TextBox(BoxKind::Name, voucherGrid_->viewport());
     hideEditors();
     buildEditors();
 }

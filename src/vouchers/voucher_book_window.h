@@ -3,8 +3,10 @@
 // split, the totals of the closing-day period and the summaries by supplier, paying source,
 // account title and department income. The month is kept in memory (denpyouMonth, and the
 // month before for the totals) and written back only when the save question is answered Yes.
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/save_question.h"
+#include "platform/text_box.h"
 #include "platform/window.h"
 #include "vouchers/core/voucher_months.h"
 #include "vouchers/core/voucher_parties.h"

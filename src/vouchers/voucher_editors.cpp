@@ -43,8 +43,6 @@ bool isEnter(int key) {
 } // namespace
 
 void VoucherBookWindow::buildEditors() {
-    amountEditor_->setStripCommas(true);
-    taxEditor_->setStripCommas(true);
     amountEditor_->setMaxDigits(kAmountDigits);
     taxEditor_->setMaxDigits(kAmountDigits);
     noteEditor_->setStripCommas(true);

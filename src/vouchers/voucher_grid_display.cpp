@@ -2,7 +2,6 @@
 // the totals of the closing-day period.
 #include "voucher_book_window.h"
 
-#include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/text.h"
 #include "storage/display_format.h"

@@ -158,7 +158,7 @@ TEST_F(DailyReportTest, AFigurePastTwelveDigitsIsRefusedAndTheStoredAmountStays)
         const std::string total = w.sheet().text(0);
         clickCell(grid, 1, 1);
         QApplication::clipboard()->setText(QStringLiteral("1234567890123"));
-        w.payments()->amountEditor()->paste();
+        sendKey(w.payments()->amountEditor(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(grid.text(1, 1), QString());
         EXPECT_EQ(w.sheet().text(0), total);
         ASSERT_EQ(script.boxes().size(), 2u);

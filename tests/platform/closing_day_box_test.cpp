@@ -1,5 +1,4 @@
 #include "platform/closing_day_box.h"
-#include "platform/controls.h"
 
 #include <gtest/gtest.h>
 

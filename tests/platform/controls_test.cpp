@@ -1,4 +1,10 @@
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/option_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 #include "support/combo_choice.h"
 #include "support/ui_script.h"
 
@@ -6,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +31,7 @@ void setUpAmountBox(TextBox& box, const QString& written) {
 } // namespace
 
 TEST(TextBox, ChangeRunsInsideTheWriteAndOnlyOnARealChange) {
-    TextBox box;
+    TextBox box(BoxKind::Name);
     QStringList seen;
     box.onChange([&] { seen << box.text(); });
     box.setText("12");
@@ -37,7 +44,7 @@ TEST(TextBox, ChangeRunsInsideTheWriteAndOnlyOnARealChange) {
 }
 
 TEST(TextBox, StripsCommasAsTheyAreTyped) {
-    TextBox box;
+    TextBox box(BoxKind::Name);
     box.setStripCommas(true);
     QStringList seen;
     box.onChange([&] { seen << box.text(); });
@@ -55,7 +62,7 @@ TEST(TextBox, StripsCommasAsTheyAreTyped) {
 TEST(Controls, NestedCascadeRunsInsideTheOuterHandler) {
     // A handler writing another box: its handler runs before the write returns, and a guard
     // flag set around the write silences it.
-    TextBox a, b;
+    TextBox a(BoxKind::Name), b(BoxKind::Name);
     int guard = 0;
     QStringList log;
     b.onChange([&] {
@@ -160,7 +167,7 @@ TEST(Spinner, APressWhoseButtonWentUpOverAQuestionStepsOnceAndStops) {
 }
 
 TEST(Spinner, TypedNumberMovesTheSpinnerWithoutWritingBackIntoTheBox) {
-    TextBox box;
+    TextBox box(BoxKind::Name);
     Spinner spin;
     spin.setRange(0, 13);
     int changes = 0;
@@ -263,7 +270,7 @@ TEST(ComboBox, ClickOnEveryChoiceAlsoOfTheEntryAlreadyChosen) {
 }
 
 TEST(Controls, QuietLoadsRunNoChangeEventAndCountAsTheValueSeen) {
-    TextBox box;
+    TextBox box(BoxKind::Name);
     ComboBox list;
     list.addItems({"未選択", "現金", "カード", "売掛"});
     CheckBox tick;
@@ -315,7 +322,7 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
     auto paste = [](const char* text) {
         return [text](TextBox& b) {
             QApplication::clipboard()->setText(QString::fromUtf8(text));
-            b.paste();
+            sendKey(&b, Qt::Key_V, Qt::ControlModifier);
         };
     };
     const struct {
@@ -361,10 +368,11 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
          3, true},
         {"an exponent past the limit after a minus", "-1e1", 4,
          [](TextBox& b) { typeText(&b, "2"); }, "-1e1", 4, true},
-        {"an exponent within the limit", "1e", 2, [](TextBox& b) { typeText(&b, "5"); }, "1e5", 3,
+        // Within the limit an exponent is no figure a box takes: refused without a word.
+        {"an exponent within the limit", "1e", 2, [](TextBox& b) { typeText(&b, "5"); }, "1e", 2,
          false},
         {"an exponent that reads as twelve digits", "9.99e1", 6,
-         [](TextBox& b) { typeText(&b, "1"); }, "9.99e11", 7, false},
+         [](TextBox& b) { typeText(&b, "1"); }, "9.99e1", 6, false},
         {"an exponent past a double", "1e40", 4, [](TextBox& b) { typeText(&b, "0"); }, "1e40", 4,
          true},
         {"an exponent the commas hid", "", 0, paste("1,0e20"), "", 0, true},
@@ -394,7 +402,7 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestScript script;
-        TextBox box;
+        TextBox box(BoxKind::Figure);
         setUpAmountBox(box, c.start);
         box.setCursorPosition(c.cursor);
         QStringList seen;
@@ -415,11 +423,8 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
 // A box taking a figure has no input method, which would bring full-width digits; other boxes
 // keep theirs.
 TEST(TextBox, AFigureBoxHasNoInputMethod) {
-    TextBox figure;
-    TextBox name;
-    figure.setStripCommas(true);
-    name.setStripCommas(true);
-    figure.setMaxDigits(kAmountDigits);
+    TextBox figure(BoxKind::Figure);
+    TextBox name(BoxKind::Name);
     EXPECT_FALSE(figure.testAttribute(Qt::WA_InputMethodEnabled));
     EXPECT_TRUE(name.testAttribute(Qt::WA_InputMethodEnabled));
 }
@@ -462,7 +467,7 @@ TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestScript script;
-        TextBox box;
+        TextBox box(BoxKind::Figure);
         setUpAmountBox(box, c.start);
         QStringList seen;
         box.onChange([&] { seen << box.text(); });
@@ -493,4 +498,102 @@ TEST(ComboBox, DropDownListIsNoWiderThanItsWindow) {
     EXPECT_LE(popup->geometry().right(), holder.right());
     EXPECT_EQ(combo->view()->textElideMode(), Qt::ElideRight);
     combo->hidePopup();
+}
+
+// What a box takes, typed key by key and pasted whole: a figure or code box shows its text made
+// plain, or refuses the key or paste that would leave a text not read whole as its figure or
+// code; a name box keeps what it is given.
+TEST(TextBox, ABoxTakesOnlyWhatItsKindReadsWhole) {
+    const QString postal = QStringLiteral("-");
+    const struct {
+        const char* what;
+        BoxKind kind;
+        QString separators;
+        QString given;
+        QString typed;  // key by key into an empty box
+        QString pasted; // at once into an empty box
+    } cases[] = {
+        {"long-vowel mark as a minus", BoxKind::Figure, {}, "ー500", "-500", "-500"},
+        {"half-width long-vowel mark", BoxKind::Figure, {}, "ｰ500", "-500", "-500"},
+        {"hyphen", BoxKind::Figure, {}, "‐500", "-500", "-500"},
+        {"small minus", BoxKind::Figure, {}, "﹣500", "-500", "-500"},
+        {"full-width minus and digits", BoxKind::Figure, {}, "－５００", "-500", "-500"},
+        {"mathematical minus", BoxKind::Figure, {}, "−500", "-500", "-500"},
+        {"full-width plus", BoxKind::Figure, {}, "＋５００", "+500", "+500"},
+        {"small plus", BoxKind::Figure, {}, "﹢500", "+500", "+500"},
+        {"full-width point and comma", BoxKind::Figure, {}, "１，２３４．５", "1234.5", "1234.5"},
+        {"full-width exponent", BoxKind::Figure, {}, "１Ｅ２０", "120", ""},
+        {"exponent", BoxKind::Figure, {}, "1E20", "120", ""},
+        {"ideographic space inside", BoxKind::Figure, {}, "338　1332684", "338 ", ""},
+        {"blanks around", BoxKind::Figure, {}, "　500 ", " 500 ", " 500 "},
+        {"a unit after", BoxKind::Figure, {}, "500yen", "500", ""},
+        {"hexadecimal", BoxKind::Figure, {}, "0x1F", "01", ""},
+        {"hexadecimal the old way", BoxKind::Figure, {}, "&H10", "10", ""},
+        {"a D exponent", BoxKind::Figure, {}, "1d3", "13", ""},
+        {"two points", BoxKind::Figure, {}, "1.2.3", "1.23", ""},
+        {"a sign alone", BoxKind::Figure, {}, "ー", "-", "-"},
+        {"a point alone", BoxKind::Figure, {}, "．", ".", "."},
+        {"postal code with a long-vowel mark", BoxKind::Code, postal, "１２３ー４５６７",
+         "123-4567", "123-4567"},
+        {"leading zeros kept", BoxKind::Code, {}, "００１２", "0012", "0012"},
+        {"a hyphen where the code takes none", BoxKind::Code, {}, "123-4567", "1234567", ""},
+        {"a letter in a code", BoxKind::Code, postal, "12a3", "123", ""},
+        {"a name keeps its full-width forms",
+         BoxKind::Name,
+         {},
+         "ー５００円",
+         "ー５００円",
+         "ー５００円"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextBox typed(c.kind);
+        typed.setCodeSeparators(c.separators);
+        typeText(&typed, c.given);
+        EXPECT_EQ(typed.text(), c.typed);
+        TextBox pasted(c.kind);
+        pasted.setCodeSeparators(c.separators);
+        QApplication::clipboard()->setText(c.given);
+        pasted.paste();
+        EXPECT_EQ(pasted.text(), c.pasted);
+        EXPECT_EQ(pasted.testAttribute(Qt::WA_InputMethodEnabled), c.kind == BoxKind::Name);
+    }
+}
+
+// A write through the line edit itself, as a connection to its slots makes, is the window's
+// write all the same: made plain, taken whole however long, and the text typing is judged by.
+TEST(TextBox, AWriteThroughTheLineEditIsTheWindowsWrite) {
+    TestScript script;
+    QWidget window;
+    auto* box = new TextBox(BoxKind::Figure, &window);
+    box->setMaxDigits(kAmountDigits);
+    auto* emptyButton = new QPushButton(&window);
+    QObject::connect(emptyButton, &QPushButton::clicked, box, &QLineEdit::clear);
+    QLineEdit* base = box;
+    base->setText(QStringLiteral("１２３４５６７８９０１２３"));
+    EXPECT_EQ(box->text(), QStringLiteral("1234567890123"));
+    EXPECT_TRUE(box->hasAcceptableInput());
+    sendKey(box, Qt::Key_Backspace); // shortened: no new figure
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012"));
+    emptyButton->click();
+    EXPECT_EQ(box->text(), QString());
+    script.answer(Answer::Ok);
+    typeText(box, QStringLiteral("1234567890123"));
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012"));
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+}
+
+// The commas a paste loses take the cursor back with them: it stays after what was pasted.
+TEST(TextBox, ThePastedCommasTakeTheCursorBack) {
+    for (const QString& pasted : {QStringLiteral("１，０００"), QStringLiteral("1,000")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        TextBox box(BoxKind::Figure);
+        box.setText(QStringLiteral("5"));
+        box.setCursorPosition(0);
+        QApplication::clipboard()->setText(pasted);
+        sendKey(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QStringLiteral("10005"));
+        EXPECT_EQ(box.cursorPosition(), 4);
+    }
 }

@@ -1,4 +1,3 @@
-#include "platform/controls.h"
 #include "platform/date_navigator.h"
 #include "support/ui_script.h"
 

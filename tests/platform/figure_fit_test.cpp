@@ -1,7 +1,7 @@
 // A figure wider than its label or box is painted smaller, down to the smallest screen size,
 // and past it cut with its sign and yen mark kept; a box being typed in shows its text as it is.
-#include "platform/controls.h"
 #include "platform/figure_label.h"
+#include "platform/text_box.h"
 #include "support/painted_figures.h"
 #include "support/painted_ink.h"
 #include "support/text_room.h"
@@ -173,8 +173,8 @@ TEST(FigureFit, SmallerSizesAreQuarterPoints) {
 // text, and the figure it holds is never changed by the painting.
 TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
     QWidget window;
-    auto* other = new TextBox(&window);
-    auto* box = new TextBox(&window);
+    auto* other = new TextBox(BoxKind::Name, &window);
+    auto* box = new TextBox(BoxKind::Name, &window);
     box->setFont(amountFont());
     box->setAlignment(Qt::AlignRight);
     box->setWidestText(kWidestTwelve);
@@ -205,8 +205,8 @@ TEST(FigureFit, ABoxPaintsAFigureFittedUntilItIsTypedIn) {
 // sign, inside the margins a line edit keeps.
 TEST(FigureFit, ABoxLeftDrawsAWideFigureSmallerInsideItsMargins) {
     QWidget window;
-    auto* other = new TextBox(&window);
-    auto* box = new TextBox(&window);
+    auto* other = new TextBox(BoxKind::Name, &window);
+    auto* box = new TextBox(BoxKind::Name, &window);
     box->setFont(amountFont());
     box->setAlignment(Qt::AlignRight);
     const QString figure = QStringLiteral("-1,999,999,999,998");
@@ -291,8 +291,8 @@ TEST(FigureFit, AFigureIsFittedAsItsLayoutWouldFitIt) {
 // paints is the same whichever digits it holds.
 TEST(FigureFit, APasswordBoxKeepsItsDigitsHidden) {
     QWidget window;
-    auto* other = new TextBox(&window);
-    auto* box = new TextBox(&window);
+    auto* other = new TextBox(BoxKind::Name, &window);
+    auto* box = new TextBox(BoxKind::Name, &window);
     box->setEchoMode(QLineEdit::Password);
     box->setGeometry(0, 30, 100, box->sizeHint().height());
     window.show();

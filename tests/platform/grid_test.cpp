@@ -1,5 +1,7 @@
-#include "platform/controls.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
+#include "platform/text_box.h"
 #include "support/grid_clicks.h"
 #include "support/painted_figures.h"
 #include "support/painted_ink.h"
@@ -597,7 +599,7 @@ TEST(Grid, FillingDrawsNothingAndReportsOneScrollAtTheEnd) {
 TEST(Grid, EditorLiesOverTheCellAndLoadsQuietly) {
     GridInWindow w(3, 5);
     Grid& g = *w.grid;
-    TextBox editor(&w.window);
+    TextBox editor(BoxKind::Name, &w.window);
     editor.hide();
     int changes = 0;
     editor.onChange([&] { ++changes; });
@@ -690,7 +692,7 @@ TEST(Grid, EscapeClosesAnyCellEditorWithoutWritingTheCell) {
     g->setCols(2);
     g->setRows(3);
     g->setText(1, 1, QStringLiteral("12"));
-    auto* text = new TextBox(&window);
+    auto* text = new TextBox(BoxKind::Name, &window);
     auto* combo = new ComboBox(&window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* check = new CheckBox(QString(), &window);
@@ -721,7 +723,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
     g.setText(1, 0, QStringLiteral("0")); // a 0 opens an empty editor
     g.setText(1, 1, QStringLiteral("現金"));
     g.setText(1, 2, QString());
-    auto* text = new TextBox(&w.window);
+    auto* text = new TextBox(BoxKind::Name, &w.window);
     auto* combo = new ComboBox(&w.window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* check = new CheckBox(QString(), &w.window);
@@ -795,7 +797,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
 TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
     GridInWindow w(3, 3);
     Grid& g = *w.grid;
-    auto* text = new TextBox(&w.window);
+    auto* text = new TextBox(BoxKind::Name, &w.window);
     auto* combo = new ComboBox(&w.window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* check = new CheckBox(QString(), &w.window);

@@ -1,4 +1,3 @@
-#include "platform/controls.h"
 #include "platform/period_entry.h"
 #include "support/ui_script.h"
 

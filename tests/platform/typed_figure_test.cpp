@@ -32,7 +32,7 @@ TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
          "999999999999.4"},
         {"an exponent", "", "1e20", amount, false, "1e20"},
         {"a full-width exponent", "", "１e２０", amount, false, "1e20"},
-        {"a leading figure and a unit", "", "５００円", amount, true, "500円"},
+        {"a leading figure and a unit", "", "５００円", amount, false, "500円"},
         {"the window's long figure", "-1999999999998", "-1999999999998", amount, true,
          "-1999999999998"},
         {"the window's long figure written with commas", "-1,999,999,999,998", "-1999999999998",
@@ -44,6 +44,9 @@ TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
         {"its point deleted", "999999999999.5", "9999999999995", amount, false, "9999999999995"},
         {"a digit of its fraction deleted", "1234567890123.45", "1234567890123.4", amount, true,
          "1234567890123.4"},
+        // Compared as the files hold them, not as whole yen: .14 becomes .4, a larger figure.
+        {"a digit of its fraction deleted, the figure grown", "1999999999998.14", "1999999999998.4",
+         amount, false, "1999999999998.4"},
         {"an editor moved to an empty cell", "", "1234567890123", amount, false, "1234567890123"},
         // After a refusal the text is the window's again: an undo brings it back whole.
         {"an undo back to the window's figure", "1999999999998", "1999999999998", amount, true,

@@ -1,4 +1,5 @@
-#include "platform/controls.h"
+#include "platform/combo_box.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "support/ui_script.h"
 
@@ -17,7 +18,7 @@ void press(QWidget* w, int key) {
 } // namespace
 
 TEST(WidgetEvents, KeyHandlerRunsFirstAndMayKeepTheKey) {
-    TextBox box;
+    TextBox box(BoxKind::Name);
     QList<int> keys;
     onKeyDown(&box, [&](int key, Qt::KeyboardModifiers) {
         keys << key;
@@ -44,7 +45,7 @@ TEST(WidgetEvents, KeyHandlerRunsFirstAndMayKeepTheKey) {
 
 TEST(WidgetEvents, FocusLostAndGained) {
     QWidget window;
-    auto* a = new TextBox(&window);
+    auto* a = new TextBox(BoxKind::Name, &window);
     auto* b = new ComboBox(&window);
     b->move(0, 40);
     window.show();

@@ -441,3 +441,30 @@ TEST_F(DepartmentRegisterTest, PanelClicksWithoutADepartmentAreTold) {
                                       "から記述を行ってください。");
     EXPECT_EQ(script.boxes()[0].title, kAppTitle);
 }
+
+// Codes typed or pasted full-width are stored as the plain codes the box shows, leading zeros
+// and the postal code's hyphen kept.
+TEST_F(DepartmentRegisterTest, FullWidthCodesAreStoredPlain) {
+    busyoRecs[0] = filledRecord("本店", 2);
+    saveMisena();
+    TestScript script;
+    withRegister(script, [&](DepartmentRegister& w) {
+        clickRow(w.nameList(), 0);
+        const struct {
+            TextBox* box;
+            QString typed;
+            QString shown;
+        } cases[] = {{w.postalCodeBox(), "１２３ー４５６７", "123-4567"},
+                     {w.companyCodeBox(), "０１２３４５６７８９", "0123456789"},
+                     {w.accounts()[0].bankCode, "００９８", "0098"}};
+        for (const auto& c : cases) {
+            c.box->clear();
+            typeText(c.box, c.typed);
+            EXPECT_EQ(c.box->text(), c.shown);
+        }
+        w.saveButton()->click();
+    });
+    const std::string saved = readBytes(misenaPath());
+    for (const char* code : {"\r\n123-4567\r\n", "\r\n0123456789\r\n", "\r\n0098\r\n"})
+        EXPECT_NE(saved.find(code), std::string::npos) << code;
+}

@@ -108,7 +108,7 @@ TEST_F(MenuItemRegisterTest, UnitPricePastTwelveDigitsIsRefused) {
         TextBox* price = w.priceAndCodeBoxes()[0];
         price->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("1e20"));
-        price->paste();
+        sendKey(price, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(price->text(), "500");
         w.saveButton()->click();
         w.backButton()->click();

@@ -307,3 +307,24 @@ TEST_F(SupplierRegisterTest, RenameWhoseSaveFailsSaysSoAndStaysChanged) {
     ASSERT_TRUE(readSuppliers(rootFilePath("siire.dat")));
     EXPECT_EQ(siireNames[0], "AA");
 }
+
+// Digits a Japanese keyboard gives full-width are the days stored.
+TEST_F(SupplierRegisterTest, FullWidthDaysAreStoredAsTheyShow) {
+    writeSuppliers();
+    TestScript script;
+    script.answer(Answer::Yes).window<SupplierRegister>([&](SupplierRegister& w) {
+        clickRow(w.nameList(), 0);
+        for (int i = 0; i < 2; ++i)
+            w.dayBoxes()[i]->clear();
+        typeText(w.dayBoxes()[0], QStringLiteral("２５"));
+        typeText(w.dayBoxes()[1], QStringLiteral("３"));
+        EXPECT_EQ(w.dayBoxes()[0]->text(), "25");
+        EXPECT_EQ(w.dayBoxes()[1]->text(), "3");
+        w.closeWindow(); // Yes: saved
+    });
+    openSupplierRegister();
+    siireSimebi[0] = siireTukigo[0] = 0;
+    ASSERT_TRUE(readSuppliers(rootFilePath("siire.dat")).ok()); // as the file holds them
+    EXPECT_EQ(siireSimebi[0], 25);
+    EXPECT_EQ(siireTukigo[0], 3);
+}

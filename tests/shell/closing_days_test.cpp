@@ -3,6 +3,7 @@
 #include "shell/closing_days.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -229,4 +230,21 @@ TEST_F(FiscalYearEndTest, TheMonthSpinnerKeepsTheDayWithinTheMonth) {
     });
     runModal(w);
     EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 1\r\n 30\r\n");
+}
+
+// Full-width digits, typed or pasted, are the days shown and stored.
+TEST_F(ClosingDaysTest, FullWidthDaysAreTheDaysStored) {
+    ClosingDaysDialog w;
+    TestScript script;
+    script.window<ClosingDaysDialog>([&](ClosingDaysDialog& d) {
+        d.dayBoxes()[0]->clear();
+        typeText(d.dayBoxes()[0], QStringLiteral("２５"));
+        d.dayBoxes()[3]->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("１，５"));
+        sendKey(d.dayBoxes()[3], Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(boxes(d), (QStringList{"25", "31", "31", "15"}));
+        d.okButton()->click();
+    });
+    runModal(w);
+    EXPECT_EQ(readBytes(root("本店/simebi.dat")), " 25\r\n 31\r\n 31\r\n 15\r\n");
 }

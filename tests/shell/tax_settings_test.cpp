@@ -332,3 +332,22 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
     });
     runModal(w);
 }
+
+// A rate and a day typed full-width, as the input method gives them, are taken as they show.
+TEST_F(TaxDialogTest, AFullWidthRateAndDayAreTaken) {
+    setDefaultTax();
+    TaxSettingsDialog w;
+    TestScript script;
+    script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+        d.yearBox()->setText("2019");
+        d.monthBox()->setText("10");
+        for (QLineEdit* box : {d.dayBox(), d.rateBox()}) {
+            box->selectAll(); // replaced whole: an emptied day would carry to the month before
+            typeText(box, box == d.dayBox() ? QStringLiteral("２") : QStringLiteral("１０"));
+        }
+        d.addButton()->click();
+        EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2019年 10月 2日: 10％"}));
+        d.okButton()->click();
+    });
+    runModal(w);
+}

@@ -5,6 +5,7 @@
 // (tests/on_x_display.sh), whose fonts and frames are those a desktop shows.
 #include "daily/openers.h"
 #include "platform/fonts.h"
+#include "platform/text_box.h"
 #include "registers/bank_codes.h"
 #include "registers/openers.h"
 #include "registers/rename_dialogs.h"
@@ -13,11 +14,13 @@
 #include "shell/splash_window.h"
 #include "shell_fixture.h"
 #include "storage/masters.h"
+#include "storage/routines.h"
 #include "vouchers/openers.h"
 
 #include "support/bank_code_file.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <set>
@@ -298,4 +302,53 @@ TEST_F(WindowFitTest, EveryDialogWithOkTakesEnterAsOk) {
                                      "lukana::ClosingDaysDialog", "lukana::FiscalYearEndDialog",
                                      "lukana::LoginWindow", "lukana::RecoveryDialog",
                                      "lukana::RenameDialog", "lukana::TaxSettingsDialog"}));
+}
+
+namespace {
+
+// Every box and cell editor of the window states what it takes, and a figure or code box shows
+// a paste as the plain figure or code the files get, or refuses it. The window's handlers are
+// held back, so that the box alone answers.
+void expectBoxesTakeTheirKind(platform::Window& w) {
+    using platform::BoxKind;
+    const std::string name = typeid(w).name();
+    checked.insert(name);
+    for (QLineEdit* edit : w.findChildren<QLineEdit*>()) {
+        auto* box = qobject_cast<platform::TextBox*>(edit);
+        ASSERT_TRUE(box) << name << ": a box that states no kind";
+        if ((box->kind() != BoxKind::Figure && box->kind() != BoxKind::Code) || box->isReadOnly())
+            continue;
+        const bool figure = box->kind() == BoxKind::Figure;
+        const bool minus = figure || box->codeSeparators().contains(QLatin1Char('-'));
+        const bool letters = box->codeSeparators().contains(QLatin1Char('E'));
+        const QString kept = box->text();
+        const QSignalBlocker held(box);
+        const struct {
+            QString pasted;
+            QString shown; // empty: refused
+        } pastes[] = {{QStringLiteral("ー５００"), minus ? QStringLiteral("-500") : QString()},
+                      {QStringLiteral("１Ｅ２０"), letters ? QStringLiteral("1E20") : QString()},
+                      {QStringLiteral("２０"), QStringLiteral("20")}};
+        for (const auto& p : pastes) {
+            SCOPED_TRACE(name + " " + box->objectName().toStdString() + " " +
+                         p.pasted.toStdString());
+            box->setText(QStringLiteral("7"));
+            box->selectAll();
+            QApplication::clipboard()->setText(p.pasted);
+            box->paste();
+            const QString shown = p.shown.isEmpty() ? QStringLiteral("7") : p.shown;
+            EXPECT_EQ(box->text(), shown);
+            // What the files read of it is the figure shown.
+            if (figure) {
+                EXPECT_EQ(leadingNumber(box->text().toStdString()), shown.toDouble());
+            }
+        }
+        box->setText(kept);
+    }
+}
+
+} // namespace
+
+TEST_F(WindowFitTest, EveryBoxStatesWhatItTakes) {
+    checkEveryWindow(expectBoxesTakeTheirKind);
 }

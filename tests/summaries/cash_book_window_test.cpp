@@ -355,9 +355,9 @@ TEST_F(CashBookWindowTest, PreviousBalanceShowsTwelveDigitsWhole) {
             << figure;
 }
 
-// A key that would make the balance pass twelve digits is refused with the message, whether
-// typed in digits or in an exponent form, which stands for its figure: the box keeps the figure
-// typed before it, and the month is carried and stored with that figure however it is left.
+// A key that would make the balance pass twelve digits is refused with the message: the box
+// keeps the figure typed before it, and the month is carried and stored with that figure
+// however it is left.
 TEST_F(CashBookWindowTest, PreviousBalanceTakesTwelveDigitsAndRefusesMore) {
     const struct {
         const char* typed;
@@ -369,7 +369,6 @@ TEST_F(CashBookWindowTest, PreviousBalanceTakesTwelveDigitsAndRefusesMore) {
     } cases[] = {
         {"-999999999999", "9", "-¥999,999,979,999", &CashBookWindow::nextMonthButton,
          "-999999999999", "-999999984999"},
-        {"1e2", "0", "¥20,100", &CashBookWindow::backButton, " 100", " 15100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

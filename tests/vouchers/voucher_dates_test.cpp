@@ -1,8 +1,9 @@
 // Moving the voucher book by day, month and year.
 #include "voucher_book_fixture.h"
 
-#include "platform/controls.h"
 #include "platform/date_navigator.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 
 #include <QLabel>
 #include <QMenu>

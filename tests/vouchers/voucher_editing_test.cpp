@@ -258,8 +258,8 @@ TEST_F(VoucherEditingTest, ATypedTaxIsKept) {
     });
 }
 
-// A figure past twelve digits, however typed (an exponent form reads as its figure), is refused;
-// the cell and the file keep the figure typed before it, written out.
+// A figure past twelve digits is refused; the cell and the file keep the figure typed before
+// it, written out.
 TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure) {
     struct Editor {
         int col;
@@ -271,7 +271,7 @@ TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure)
         const char* refusedKey;
         const char* cell;
         double figure;
-    } figures[] = {{"123456789012", "3", "123456789012", 123456789012}, {"1E2", "0", "100", 100}};
+    } figures[] = {{"123456789012", "3", "123456789012", 123456789012}};
     // A note whose CP932 bytes hold 0x45, the second half of ウ.
     append((*april)[3], {1050, 2, 0, 1, 10, 1, 13, 1, 0, 0, "ウイスキー"});
     saveMonths();
@@ -323,7 +323,7 @@ TEST_F(VoucherEditingTest, FullWidthDigitsAreStoredAsTheirFigure) {
             editor->clear();
             if (e.paste) {
                 QApplication::clipboard()->setText(QStringLiteral("１２３"));
-                editor->paste();
+                sendKey(editor, Qt::Key_V, Qt::ControlModifier);
             } else {
                 typeText(editor, QStringLiteral("１２３"));
             }

@@ -1,0 +1,67 @@
+#pragma once
+#include "change_handler.h"
+#include "storage/display_format.h"
+#include "typed_figure.h"
+
+#include <QLineEdit>
+
+namespace lukana::platform {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    // A figure or code box has no input method and takes only its figure or code, made plain
+    // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
+    // Every write that is not the user's (setText, clear, through the line edit as well) is
+    // the text the typing is judged against.
+    explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
+    BoxKind kind() const { return kind_; }
+    // The characters besides digits a code box takes (a postal code's hyphen).
+    void setCodeSeparators(const QString& separators) { separators_ = separators; }
+    const QString& codeSeparators() const { return separators_; }
+    void onChange(ChangeHandler handler) { handler_ = std::move(handler); }
+    // Commas are removed as they are typed (a comma would split a stored value); the change
+    // event then runs once, for the text without them. A figure box removes them always.
+    void setStripCommas(bool strip);
+    // A figure box: a typed edit (a key, a paste, an undo) that brings the figure past this
+    // many whole digits, as the files hold it, is refused with a message. A refused edit
+    // leaves the text, cursor and undo history as before it. What the window writes is never
+    // refused.
+    void setMaxDigits(int digits);
+    // Loads a text without the change event (an editor laid over a cell); commas are still
+    // stripped.
+    void setTextQuietly(const QString& text);
+    // Keeps the box at least wide enough to show this text whole.
+    void setWidestText(const QString& text);
+
+  protected:
+    bool event(QEvent* event) override;
+    // While the box is not being typed in, a figure wider than the box is drawn as a label
+    // draws it (figure_label.h); being typed in, the box shows its text as it is.
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    class Rule;
+    void textWasChanged(const QString& text);
+    void useRule();
+    void tellRefusal();
+    BoxKind kind_;
+    QString separators_;
+    ChangeHandler handler_;
+    Rule* rule_ = nullptr;
+    bool stripCommas_ = false;
+    int maxDigits_ = 0;
+    bool quiet_ = false;
+    bool typed_ = false;           // the change under way is the user's
+    bool refused_ = false;         // an edit was refused and its message is still to show
+    mutable bool tooLong_ = false; // the last refusal was for the digit limit
+    QString reported_;             // the text the change event last ran for
+    QString windowText_;           // the text the window wrote last
+};
+
+using lukana::kAmountDigits;
+
+// The message that a figure passes the digits its box takes.
+void tellDigitLimit(int digits);
+
+} // namespace lukana::platform
