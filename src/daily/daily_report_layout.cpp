@@ -7,6 +7,7 @@
 #include "platform/combo_box.h"
 #include "platform/date_navigator.h"
 #include "platform/grid.h"
+#include "platform/text_box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

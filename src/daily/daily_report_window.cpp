@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/pointer.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/widget_events.h"
 #include "registers/damaged_files.h"
 #include "storage/display_format.h"

@@ -1,5 +1,7 @@
 #include "period_entry.h"
 
+#include "text_box.h"
+
 #include <QHBoxLayout>
 
 namespace lukana::platform {

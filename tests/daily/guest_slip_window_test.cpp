@@ -1,6 +1,8 @@
 #include "daily/core/guest_slips.h"
 #include "daily/guest_slip_window.h"
 #include "daily/order_panel.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
 #include "storage/months.h"

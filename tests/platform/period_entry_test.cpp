@@ -1,4 +1,6 @@
 #include "platform/period_entry.h"
+#include "platform/spinner.h"
+#include "platform/text_box.h"
 #include "support/ui_script.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "voucher_book_fixture.h"
 
 #include "platform/date_navigator.h"
+#include "platform/spinner.h"
 
 #include <QPushButton>
 
