@@ -1,6 +1,12 @@
-// The table printouts on A4 and B5, portrait and landscape, with a department of 63 characters,
-// long party names and figures of twelve to fourteen digits, recorded at 150 dpi: every text
-// stays on the sheet and between its rules, and no figure or date is cut.
+// Every printout on A4 and B5, portrait and landscape, with a department and names of 63
+// characters and figures of twelve to fourteen digits, recorded at 150 dpi: every text stays on
+// the sheet, between its rules, clear of bars, wedges and other texts, and no figure or date is
+// cut.
+#include "analysis/bar_printout.h"
+#include "analysis/line_printout.h"
+#include "analysis/pie_printout.h"
+#include "analysis/printout_fixture.h"
+#include "analysis/table_printout.h"
 #include "daily/core/guest_slips.h"
 #include "daily/core/sales_list.h"
 #include "daily/sales_list_printout.h"
@@ -32,19 +38,9 @@ using namespace printed_sheets;
 
 namespace {
 
-// Runs one printout on a printer of 150 dpi with the sheet chosen in the dialog.
-PrintRecording printedOn(const SheetChoice& choice, const std::function<void()>& print) {
-    TestScript script;
-    script.printerAt(150, choice.sheet, choice.orientation);
-    print();
-    EXPECT_TRUE(script.boxes().empty());
-    EXPECT_EQ(script.printouts().size(), 1u);
-    return script.printouts().empty() ? PrintRecording() : script.printouts()[0];
-}
-
 // The list of the month of today; with longNames, from the long department to the long
 // supplier, else of every party, under a title short enough for its full size.
-template <class Window, bool longNames> PrintRecording summary(const SheetChoice& choice) {
+template <class Window, bool longNames> void summary() {
     Window window;
     window.load();
     if constexpr (longNames) {
@@ -54,12 +50,12 @@ template <class Window, bool longNames> PrintRecording summary(const SheetChoice
             filters.lists[list]->setListIndex(
                 filters.lists[list]->findText(QString::fromStdString(name)));
     }
-    return printedOn(choice, [&] { window.printButton()->click(); });
+    window.printButton()->click();
 }
 
 // A 31-day month whose every column holds twelve-digit figures of either sign; the month's
 // sums run to fourteen digits.
-PrintRecording salesList(const SheetChoice& choice) {
+void salesList() {
     auto month = std::make_unique<NippouMonth>();
     for (int d = 1; d <= 31; ++d) {
         NippouDay& day = (*month)[d];
@@ -72,21 +68,76 @@ PrintRecording salesList(const SheetChoice& choice) {
         }
     }
     const SalesList list = computeSalesList(*month, 31, {{1, 0}, {2, 1}, {3, 2}});
-    return printedOn(choice, [&] { printSalesList(list, 2026, 12, kLongDepartment); });
+    printSalesList(list, 2026, 12, kLongDepartment);
 }
 
 // Twelve slips of one guest each, 2.5 trillion yen apiece: the total paid has fourteen digits.
-PrintRecording guestSlips(const SheetChoice& choice) {
+void guestSlips() {
     NippouDay day = twelveSlipsPaying(2500000000000);
     day.slipValues[1][kSlipPaid] = -123456789012;
     day.slipValues[2][kSlipPaid] = 5123456791982;
-    return printedOn(choice, [&] { printSlips(day, {kLongDepartment, 2026, 12, 1}); });
+    printSlips(day, {kLongDepartment, 2026, 12, 1});
 }
+
+// 63 characters, wide and narrow.
+const std::string kWideName = [] {
+    std::string name;
+    for (int i = 0; i < 3; ++i)
+        name += "鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛";
+    return name;
+}();
+const std::string kNarrowName = "Premium Single Malt Whisky Aged Twenty One Years On The Rocks W";
+
+const ReportHeader kCustomer{printout_fixture::kTitle, printout_fixture::kPeriod,
+                             printout_fixture::kLongCondition};
+const ReportHeader kMenu{"売れ筋メニューレポート",
+                         "【売れ筋メニュー2003年12月 1日～2003年12月31日 ",
+                         " 曜日:全て  時間帯:全て  客層:詳細設定  男性: 0人ピタ  女性: 0人ピタ  "
+                         "男児: 0人ピタ  女児: 0人ピタ  分類:全て(上位10品)】"};
+
+std::vector<RankingRow> hours() {
+    std::vector<RankingRow> rows;
+    for (int h = 0; h < 31; ++h)
+        rows.push_back({h + 1, std::to_string(h) + "時", 99999 - 3000 * h});
+    return rows;
+}
+
+std::vector<RankingRow> menus() {
+    std::vector<RankingRow> rows;
+    for (int i = 0; i < 34; ++i)
+        rows.push_back({i + 1, i % 2 ? kWideName : kNarrowName, 99999 - 2000 * i});
+    return rows;
+}
+
+std::vector<TableLine> tableOf(const std::vector<RankingRow>& rows) {
+    std::vector<TableLine> lines;
+    for (const RankingRow& r : rows)
+        lines.push_back(
+            {QString::number(r.rank), QString::fromStdString(r.label), QString::number(r.value)});
+    return lines;
+}
+
+// A full page of days, and the next.
+Series days(int count) {
+    Series s;
+    for (int i = 0; i < count; ++i) {
+        s.labels.push_back(i < 31 ? "12月" + std::to_string(i + 1) + "日"
+                                  : "1月" + std::to_string(i - 30) + "日");
+        s.values.push_back(100 + 37 * (i % 7));
+    }
+    return s;
+}
+
+// How the texts of a printout are checked against its rules: a table's as the boxes recorded in
+// its own units, so that touching a rule on the right or below counts; a chart's, scaled and
+// flipped, as the boxes its font fills on the sheet, clear of pens, bars, wedges and each other.
+using TextCheck = testing::AssertionResult (*)(const PrintRecording&);
 
 struct Printout {
     const char* name;
-    PrintRecording (*print)(const SheetChoice&);
-    QStringList whole; // headings and figures that must read back as they are
+    void (*print)();
+    TextCheck textsClear;
+    QStringList whole = {}; // headings and figures that must read back as they are
     // The least size of its figures on any of the sheets: the least print size where other
     // columns have the room to give them.
     double figurePoints = kSmallestPrintPoints;
@@ -95,22 +146,49 @@ struct Printout {
 const Printout kPrintouts[] = {
     {"PeriodList",
      summary<PeriodListWindow, true>,
+     textsClearOfRules,
      {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
     {"MonthlySummary",
      summary<MonthlySummaryWindow, false>,
+     textsClearOfRules,
      {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
     {"CashBook",
      summary<CashBookWindow, false>,
+     textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
     // Fourteen figure columns alike: on a narrow sheet they are drawn smaller than the least
     // size, with what room the shares and the empty last column give them.
     {"SalesList",
      salesList,
+     textsClearOfRules,
      {"その他雑費", "10,999,999,999,989", "上平均"},
      kSmallestWholePrintPoints},
     {"GuestSlips",
      guestSlips,
+     textsClearOfRules,
      {"大人合計", "子供合計", "合計人数", "滞在時間", "¥30,000,000,002,970", "@2,500,000,000,000"}},
+    {"CustomerBar", [] { printBarChart(kCustomer, hours()); }, textsApartOnTheSheet},
+    {"MenuBar", [] { printBarChart(kMenu, menus()); }, textsApartOnTheSheet},
+    {"CustomerPie", [] { printPieChart(kCustomer, hours()); }, textsApartOnTheSheet},
+    {"MenuPie", [] { printPieChart(kMenu, menus()); }, textsApartOnTheSheet},
+    {"CustomerLine",
+     [] {
+         printLineChart({printout_fixture::kTitle + "【19時】", printout_fixture::kPeriod,
+                         printout_fixture::kLongCondition},
+                        days(42));
+     },
+     textsApartOnTheSheet},
+    {"MenuLine",
+     [] {
+         printLineChart(
+             {kMenu.title + "【" + kWideName + "】", kMenu.periodLine, kMenu.conditionLine},
+             days(42));
+     },
+     textsApartOnTheSheet},
+    {"CustomerTable", [] { printRankingTable(kCustomer, tableOf(hours()), [](bool) {}); },
+     textsApartOnTheSheet},
+    {"MenuTable", [] { printRankingTable(kMenu, tableOf(menus()), [](bool) {}); },
+     textsApartOnTheSheet},
 };
 
 using Case = std::tuple<Printout, SheetChoice>;
@@ -119,8 +197,8 @@ void PrintTo(const Printout& p, std::ostream* os) {
     *os << p.name;
 }
 
-class TableSheets : public summaries_test::SummariesFixture,
-                    public ::testing::WithParamInterface<Case> {
+class PrintedSheets : public summaries_test::SummariesFixture,
+                      public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
         SummariesFixture::SetUp();
@@ -143,17 +221,18 @@ class TableSheets : public summaries_test::SummariesFixture,
 
 } // namespace
 
-TEST_P(TableSheets, KeepEveryTextBetweenItsRulesAndEveryFigureWhole) {
+TEST_P(PrintedSheets, KeepEveryTextApartBetweenItsRulesAndEveryFigureWhole) {
     const auto& [printout, choice] = GetParam();
-    const PrintRecording recording = printout.print(choice);
+    const PrintRecording recording = printedOn(choice, printout.print);
     ASSERT_EQ(recording.orientation, choice.orientation);
-    EXPECT_TRUE(textsClearOfRules(recording));
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(piesOnTheSheet(recording));
     EXPECT_TRUE(rulesContinueTheTable(recording));
     EXPECT_TRUE(figuresAndDatesWhole(recording, printout.whole));
     EXPECT_TRUE(figuresAndDatesAtLeast(recording, printout.figurePoints));
 }
 
-INSTANTIATE_TEST_SUITE_P(Printouts, TableSheets,
+INSTANTIATE_TEST_SUITE_P(Printouts, PrintedSheets,
                          ::testing::Combine(::testing::ValuesIn(kPrintouts),
                                             ::testing::ValuesIn(kSheetChoices)),
                          [](const ::testing::TestParamInfo<Case>& info) {
