@@ -12,16 +12,22 @@
 #include "daily/sales_list_printout.h"
 #include "daily/slip_printout.h"
 #include "platform/clock.h"
+#include "platform/printer.h"
 #include "summaries/cash_book_window.h"
 #include "summaries/core/summaries_fixture.h"
 #include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"
 #include "support/long_names.h"
+#include "support/pdf_choice.h"
 #include "support/printed_sheets.h"
 #include "support/slip_day.h"
+#include "support/temp_dir.h"
 #include "support/ui_script.h"
 
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +203,10 @@ void PrintTo(const Printout& p, std::ostream* os) {
     *os << p.name;
 }
 
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
 class PrintedSheets : public summaries_test::SummariesFixture,
                       public ::testing::WithParamInterface<Case> {
   protected:
@@ -235,7 +245,42 @@ TEST_P(PrintedSheets, KeepEveryTextApartBetweenItsRulesAndEveryFigureWhole) {
 INSTANTIATE_TEST_SUITE_P(Printouts, PrintedSheets,
                          ::testing::Combine(::testing::ValuesIn(kPrintouts),
                                             ::testing::ValuesIn(kSheetChoices)),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name;
-                         });
+                         caseName);
+
+// The table printouts printed to a PDF on B5 either way round, through the printer dialog as a
+// user prints them, and read back as text: every figure and heading whole, none cut with "…".
+class PdfSheets : public PrintedSheets {};
+
+TEST_P(PdfSheets, ReadBackEveryFigureWhole) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "no pdftotext";
+    const auto& [printout, choice] = GetParam();
+    TempDir dir;
+    const std::string path = (dir.path() / "sheet.pdf").string();
+    {
+        PdfChoice pdf(path, [&](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QPageSize::B5));
+            printer.setPageOrientation(choice.orientation == Orientation::Portrait
+                                           ? QPageLayout::Portrait
+                                           : QPageLayout::Landscape);
+        });
+        printout.print();
+    }
+    forgetPaperSize();
+    QProcess reader;
+    reader.start(pdftotext,
+                 {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString& whole : printout.whole)
+        EXPECT_TRUE(text.contains(whole)) << whole.toStdString();
+    static const QRegularExpression cut(QStringLiteral("[0-9]…|…[-¥@0-9]"));
+    EXPECT_FALSE(text.contains(cut)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, PdfSheets,
+                         ::testing::Combine(::testing::Values(kPrintouts[0], kPrintouts[1],
+                                                              kPrintouts[2], kPrintouts[4]),
+                                            ::testing::Values(kSheetChoices[2], kSheetChoices[3])),
+                         caseName);
