@@ -149,6 +149,8 @@ struct Printout {
     double figurePoints = kSmallestPrintPoints;
 };
 
+// The tables first, then the charts.
+constexpr int kTables = 5;
 const Printout kPrintouts[] = {
     {"PeriodList",
      summary<PeriodListWindow, true>,
@@ -280,7 +282,6 @@ TEST_P(PdfSheets, ReadBackEveryFigureWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, PdfSheets,
-                         ::testing::Combine(::testing::Values(kPrintouts[0], kPrintouts[1],
-                                                              kPrintouts[2], kPrintouts[4]),
+                         ::testing::Combine(::testing::ValuesIn(kPrintouts, kPrintouts + kTables),
                                             ::testing::Values(kSheetChoices[2], kSheetChoices[3])),
                          caseName);
