@@ -1,14 +1,18 @@
 #pragma once
-// Answers every printer choice with print-to-file into one path, while it lives.
+// Answers every printer choice with print-to-file into one path, while it lives, after what
+// else the user chose in the dialog (paper, orientation).
 #include "platform/dialogs.h"
 
 #include <QPrinter>
 
+#include <functional>
 #include <string>
 
 struct PdfChoice {
-    explicit PdfChoice(const std::string& path) {
-        lukana::platform::setPrinterHook([path](QPrinter& printer) {
+    explicit PdfChoice(
+        const std::string& path, std::function<void(QPrinter&)> chosen = [](QPrinter&) {}) {
+        lukana::platform::setPrinterHook([path, chosen](QPrinter& printer) {
+            chosen(printer);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(path));
             return true;

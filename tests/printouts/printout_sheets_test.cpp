@@ -1,0 +1,287 @@
+// Every printout on A4 and B5, portrait and landscape, with a department and names of 63
+// characters and figures of twelve to fourteen digits, recorded at 150 dpi: every text stays on
+// the sheet, between its rules, clear of bars, wedges and other texts, and no figure or date is
+// cut.
+#include "analysis/bar_printout.h"
+#include "analysis/line_printout.h"
+#include "analysis/pie_printout.h"
+#include "analysis/printout_fixture.h"
+#include "analysis/table_printout.h"
+#include "daily/core/guest_slips.h"
+#include "daily/core/sales_list.h"
+#include "daily/sales_list_printout.h"
+#include "daily/slip_printout.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "summaries/cash_book_window.h"
+#include "summaries/core/summaries_fixture.h"
+#include "summaries/monthly_summary_window.h"
+#include "summaries/period_list_window.h"
+#include "support/long_names.h"
+#include "support/pdf_choice.h"
+#include "support/printed_sheets.h"
+#include "support/slip_day.h"
+#include "support/temp_dir.h"
+#include "support/ui_script.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+using namespace lukana;
+using namespace lukana::platform;
+using namespace printed_sheets;
+
+namespace {
+
+// The list of the month of today; with longNames, from the long department to the long
+// supplier, else of every party, under a title short enough for its full size.
+template <class Window, bool longNames> void summary() {
+    Window window;
+    window.load();
+    if constexpr (longNames) {
+        FilterControls& filters = *window.filters();
+        for (auto [list, name] :
+             {std::pair{kFromParty, kLongDepartment}, std::pair{kToParty, kLongSupplier}})
+            filters.lists[list]->setListIndex(
+                filters.lists[list]->findText(QString::fromStdString(name)));
+    }
+    window.printButton()->click();
+}
+
+// A 31-day month whose every column holds twelve-digit figures of either sign; the month's
+// sums run to fourteen digits.
+void salesList() {
+    auto month = std::make_unique<NippouMonth>();
+    for (int d = 1; d <= 31; ++d) {
+        NippouDay& day = (*month)[d];
+        const double amount = d % 3 == 0 ? -999999999999 : 999999999999;
+        for (int k : {7, 21, 12, 13, 16, 15, 4})
+            day.kingaku[k] = amount;
+        for (int supplier : {1, 2, 3}) {
+            day.kaidasiSiireId[day.kaidasiCount] = supplier;
+            day.kaidasiGaku[day.kaidasiCount++] = amount;
+        }
+    }
+    const SalesList list = computeSalesList(*month, 31, {{1, 0}, {2, 1}, {3, 2}});
+    printSalesList(list, 2026, 12, kLongDepartment);
+}
+
+// Twelve slips of one guest each, 2.5 trillion yen apiece: the total paid has fourteen digits.
+void guestSlips() {
+    NippouDay day = twelveSlipsPaying(2500000000000);
+    day.slipValues[1][kSlipPaid] = -123456789012;
+    day.slipValues[2][kSlipPaid] = 5123456791982;
+    printSlips(day, {kLongDepartment, 2026, 12, 1});
+}
+
+// 63 characters, wide and narrow.
+const std::string kWideName = [] {
+    std::string name;
+    for (int i = 0; i < 3; ++i)
+        name += "鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛";
+    return name;
+}();
+const std::string kNarrowName = "Premium Single Malt Whisky Aged Twenty One Years On The Rocks W";
+
+const ReportHeader kCustomer{printout_fixture::kTitle, printout_fixture::kPeriod,
+                             printout_fixture::kLongCondition};
+const ReportHeader kMenu{"売れ筋メニューレポート",
+                         "【売れ筋メニュー2003年12月 1日～2003年12月31日 ",
+                         " 曜日:全て  時間帯:全て  客層:詳細設定  男性: 0人ピタ  女性: 0人ピタ  "
+                         "男児: 0人ピタ  女児: 0人ピタ  分類:全て(上位10品)】"};
+
+std::vector<RankingRow> hours() {
+    std::vector<RankingRow> rows;
+    for (int h = 0; h < 31; ++h)
+        rows.push_back({h + 1, std::to_string(h) + "時", 99999 - 3000 * h});
+    return rows;
+}
+
+std::vector<RankingRow> menus() {
+    std::vector<RankingRow> rows;
+    for (int i = 0; i < 34; ++i)
+        rows.push_back({i + 1, i % 2 ? kWideName : kNarrowName, 99999 - 2000 * i});
+    return rows;
+}
+
+std::vector<TableLine> tableOf(const std::vector<RankingRow>& rows) {
+    std::vector<TableLine> lines;
+    for (const RankingRow& r : rows)
+        lines.push_back(
+            {QString::number(r.rank), QString::fromStdString(r.label), QString::number(r.value)});
+    return lines;
+}
+
+// A full page of days, and the next.
+Series days(int count) {
+    Series s;
+    for (int i = 0; i < count; ++i) {
+        s.labels.push_back(i < 31 ? "12月" + std::to_string(i + 1) + "日"
+                                  : "1月" + std::to_string(i - 30) + "日");
+        s.values.push_back(100 + 37 * (i % 7));
+    }
+    return s;
+}
+
+// How the texts of a printout are checked against its rules: a table's as the boxes recorded in
+// its own units, so that touching a rule on the right or below counts; a chart's, scaled and
+// flipped, as the boxes its font fills on the sheet, clear of pens, bars, wedges and each other.
+using TextCheck = testing::AssertionResult (*)(const PrintRecording&);
+
+struct Printout {
+    const char* name;
+    void (*print)();
+    TextCheck textsClear;
+    QStringList whole = {}; // headings and figures that must read back as they are
+    // The least size of its figures on any of the sheets: the least print size where other
+    // columns have the room to give them.
+    double figurePoints = kSmallestPrintPoints;
+};
+
+// The tables first, then the charts.
+constexpr int kTables = 5;
+const Printout kPrintouts[] = {
+    {"PeriodList",
+     summary<PeriodListWindow, true>,
+     textsClearOfRules,
+     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
+    {"MonthlySummary",
+     summary<MonthlySummaryWindow, false>,
+     textsClearOfRules,
+     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
+    {"CashBook",
+     summary<CashBookWindow, false>,
+     textsClearOfRules,
+     {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
+    // Fourteen figure columns alike: on a narrow sheet they are drawn smaller than the least
+    // size, with what room the shares and the empty last column give them.
+    {"SalesList",
+     salesList,
+     textsClearOfRules,
+     {"その他雑費", "10,999,999,999,989", "上平均"},
+     kSmallestWholePrintPoints},
+    {"GuestSlips",
+     guestSlips,
+     textsClearOfRules,
+     {"大人合計", "子供合計", "合計人数", "滞在時間", "¥30,000,000,002,970", "@2,500,000,000,000"}},
+    {"CustomerBar", [] { printBarChart(kCustomer, hours()); }, textsApartOnTheSheet},
+    {"MenuBar", [] { printBarChart(kMenu, menus()); }, textsApartOnTheSheet},
+    {"CustomerPie", [] { printPieChart(kCustomer, hours()); }, textsApartOnTheSheet},
+    {"MenuPie", [] { printPieChart(kMenu, menus()); }, textsApartOnTheSheet},
+    {"CustomerLine",
+     [] {
+         printLineChart({printout_fixture::kTitle + "【19時】", printout_fixture::kPeriod,
+                         printout_fixture::kLongCondition},
+                        days(42));
+     },
+     textsApartOnTheSheet},
+    {"MenuLine",
+     [] {
+         printLineChart(
+             {kMenu.title + "【" + kWideName + "】", kMenu.periodLine, kMenu.conditionLine},
+             days(42));
+     },
+     textsApartOnTheSheet},
+    {"CustomerTable", [] { printRankingTable(kCustomer, tableOf(hours()), [](bool) {}); },
+     textsApartOnTheSheet},
+    {"MenuTable", [] { printRankingTable(kMenu, tableOf(menus()), [](bool) {}); },
+     textsApartOnTheSheet},
+};
+
+using Case = std::tuple<Printout, SheetChoice>;
+
+void PrintTo(const Printout& p, std::ostream* os) {
+    *os << p.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+class PrintedSheets : public summaries_test::SummariesFixture,
+                      public ::testing::WithParamInterface<Case> {
+  protected:
+    void SetUp() override {
+        SummariesFixture::SetUp();
+        curYear = 2026, curMonth = 12, curDay = 1;
+        kesanTuki = 3, kesanBi = 31;
+        simeGenkin = 31;
+        setToday(CalendarDay{2026, 12, 1});
+        busyoRecs[0].name = busyoNames[0] = kLongDepartment;
+        std::filesystem::create_directories(busyoFolderPath(kLongDepartment));
+        siireNames[0] = kLongSupplier;
+        const std::string note = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
+        for (double amount :
+             {2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0,
+              999999999999.0, 999999999999.0, 999999999999.0, -999999999999.0, -999999999999.0})
+            add(2026, 12, 1, {2, 0, 1, 10, amount, amount / 10, 1, 1, 0, note});
+        writeMonths(false, kLongDepartment);
+    }
+    void TearDown() override { setToday(std::nullopt); }
+};
+
+} // namespace
+
+TEST_P(PrintedSheets, KeepEveryTextApartBetweenItsRulesAndEveryFigureWhole) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording recording = printedOn(choice, printout.print);
+    ASSERT_EQ(recording.orientation, choice.orientation);
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(piesOnTheSheet(recording));
+    EXPECT_TRUE(rulesContinueTheTable(recording));
+    EXPECT_TRUE(figuresAndDatesWhole(recording, printout.whole));
+    EXPECT_TRUE(figuresAndDatesAtLeast(recording, printout.figurePoints));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, PrintedSheets,
+                         ::testing::Combine(::testing::ValuesIn(kPrintouts),
+                                            ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+
+// The table printouts printed to a PDF on B5 either way round, through the printer dialog as a
+// user prints them, and read back as text: every figure and heading whole, none cut with "…".
+class PdfSheets : public PrintedSheets {};
+
+TEST_P(PdfSheets, ReadBackEveryFigureWhole) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "no pdftotext";
+    const auto& [printout, choice] = GetParam();
+    TempDir dir;
+    const std::string path = (dir.path() / "sheet.pdf").string();
+    {
+        PdfChoice pdf(path, [&](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QPageSize::B5));
+            printer.setPageOrientation(choice.orientation == Orientation::Portrait
+                                           ? QPageLayout::Portrait
+                                           : QPageLayout::Landscape);
+        });
+        printout.print();
+    }
+    forgetPaperSize();
+    QProcess reader;
+    reader.start(pdftotext,
+                 {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString& whole : printout.whole)
+        EXPECT_TRUE(text.contains(whole)) << whole.toStdString();
+    static const QRegularExpression cut(QStringLiteral("[0-9]…|…[-¥@0-9]"));
+    EXPECT_FALSE(text.contains(cut)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, PdfSheets,
+                         ::testing::Combine(::testing::ValuesIn(kPrintouts, kPrintouts + kTables),
+                                            ::testing::Values(kSheetChoices[2], kSheetChoices[3])),
+                         caseName);
