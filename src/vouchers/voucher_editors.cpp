@@ -321,8 +321,10 @@ void VoucherBookWindow::onTaxChanged() {
     const double amount = leadingNumber(voucherGrid_->text(row, kAmountCol).toStdString());
     voucherGrid_->setText(row, kExcludedCol, platform::toQString(plainDecimal(amount - tax)));
     voucherGrid_->setCol(kTaxCol);
-    // The tax the cell shows is the voucher's from now on (0: none, the rate decides).
+    // The tax the cell shows is the voucher's from now on (0: none, the rate decides), and the
+    // totals count it at once.
     shownDay().tax[slot] = leadingNumber(voucherGrid_->text(row, kTaxCol).toStdString());
+    showTotals();
     if (!fillingGrid_)
         vouchersChanged_ = true;
 }

@@ -148,8 +148,9 @@ TEST_F(TaxTotalsTest, EveryWindowShowsTheSameTaxOfTheSamePeriod) {
     }
 }
 
-// A tax typed at 8 % on a day of 10 % keeps counting once another day is shown.
-TEST_F(TaxTotalsTest, ATypedTaxCountsWhicheverDayIsShown) {
+// A tax typed at 8 % on a day of 10 % counts as it is typed and keeps counting once another day
+// is shown.
+TEST_F(TaxTotalsTest, ATypedTaxCountsAtOnceAndWhicheverDayIsShown) {
     TestScript script;
     script.answer(Answer::No); // the typed tax is not saved
     withVoucherBook(script, [&](Window& w) {
@@ -157,6 +158,7 @@ TEST_F(TaxTotalsTest, ATypedTaxCountsWhicheverDayIsShown) {
         click(w, 1, Window::kTaxCol);
         w.taxEditor()->clear();
         typeText(w.taxEditor(), "160"); // 2,200 at 8 %, where the day's rate gives 200
+        EXPECT_EQ(w.periodExcludedLabel()->text().toStdString(), "¥21,736") << "as typed";
         for (int day : {20, 15, 20}) {
             showDay(w, day);
             EXPECT_EQ(w.periodExcludedLabel()->text().toStdString(), "¥21,736") << "day " << day;
