@@ -124,6 +124,8 @@ void VoucherBookWindow::placeEditor() {
         opened_ = {slot, col, figureInCell(row, col), amountTyped_[static_cast<size_t>(slot)],
                    day.tax[slot]};
         box->setTextQuietly(opened_.text);
+        // An exempt voucher has no tax: its editor takes nothing that it would not keep.
+        box->setReadOnly(col == kTaxCol && day.taxExempt[slot] != 0);
         editor = box;
         break;
     }

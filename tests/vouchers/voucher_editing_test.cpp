@@ -258,6 +258,31 @@ TEST_F(VoucherEditingTest, ATypedTaxIsKept) {
     });
 }
 
+// An exempt voucher has no tax, so its tax editor takes no key: a typed figure would show and
+// then be lost.
+TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherTakesNoKey) {
+    (*april)[2].taxExempt[0] = 1;
+    saveMonths();
+    TestScript script;
+    script.answer(Answer::No);
+    withVoucherBook(script, [&](W& w) {
+        click(w, 1, W::kTaxCol);
+        ASSERT_TRUE(w.taxEditor()->isVisible());
+        typeText(w.taxEditor(), "50");
+        EXPECT_EQ(w.taxEditor()->text(), "");
+        EXPECT_EQ(cell(w, 1, W::kTaxCol), "");
+        EXPECT_EQ(denpyouMonth[2].tax[0], 0);
+        // A voucher that is not exempt takes it again.
+        click(w, 1, W::kExemptCol);
+        clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), 0.5));
+        click(w, 1, W::kTaxCol);
+        w.taxEditor()->clear();
+        typeText(w.taxEditor(), "50");
+        EXPECT_EQ(cell(w, 1, W::kTaxCol), "50");
+        EXPECT_EQ(denpyouMonth[2].tax[0], 50);
+    });
+}
+
 // A figure past twelve digits is refused; the cell and the file keep the figure typed before
 // it, written out.
 TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure) {
