@@ -70,7 +70,7 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
                 labels->draw(rows[i].label, top);
             s.filledBox({length, top + 20}, {0, top + 80}, paletteColor(12));
             if (withTexts)
-                s.text({length, top + 35}, platform::toQString(Str(double(rows[i].value)) + " "));
+                drawBarValue(s, double(rows[i].value), {length, top + 35}, kFullBar);
         }
     if (withTexts)
         drawScale(s, scale);
@@ -168,6 +168,14 @@ double KeyLabels::sizeWithinPitch(double points,
     while (size > smallest && heightAt(size) > place_.pitch)
         size = std::max(smallest, size - kStep);
     return size;
+}
+
+void drawBarValue(platform::DrawingSurface& surface, double value, QPointF barEnd,
+                  double frameRight) {
+    const QString figure = platform::toQString(Str(value) + " ");
+    const bool intoFrame =
+        barEnd.x() < frameRight && barEnd.x() + surface.textWidth(figure) > frameRight;
+    surface.text({intoFrame ? frameRight : barEnd.x(), barEnd.y()}, figure);
 }
 
 int rankingScrollMaximum(int heightTwips) {

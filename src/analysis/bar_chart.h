@@ -6,6 +6,7 @@
 #include "ranking_scale.h"
 
 #include <QHash>
+#include <QPointF>
 
 #include <functional>
 #include <optional>
@@ -60,6 +61,11 @@ class KeyLabels {
     double room_;                           // from the labels' left edge to just before the frame
     mutable QHash<QChar, double> advances_; // at 9 points
 };
+
+// A bar's value behind the bar's end, or behind the frame where it would run into the frame's
+// right edge, on screen and on paper alike.
+void drawBarValue(platform::DrawingSurface& surface, double value, QPointF barEnd,
+                  double frameRight);
 
 // Clears both surfaces and draws the chart. An empty ranking leaves them blank, the scale as it
 // was and gives no scroll maximum; otherwise the scale is set and the scroll maximum returned.

@@ -93,11 +93,7 @@ class BarPrinter {
         const double value = static_cast<double>(entry.value);
         const double end = kBarLeft + kBarLength * value / top_;
         page_.filledBox({end, rowTop(r) + 20}, {kBarLeft, rowTop(r + 1) - 20}, paletteColor(12));
-        // Behind the bar's end, or behind the frame where it would run into the frame's edge.
-        const QString figure = strForm(value) + ' ';
-        const double frameRight = kBarLeft + kBarLength;
-        const bool intoFrame = end < frameRight && end + page_.textWidth(figure) > frameRight;
-        page_.text({intoFrame ? frameRight : end, rowTop(r) + 35}, figure);
+        drawBarValue(page_, value, {end, rowTop(r) + 35}, kBarLeft + kBarLength);
     }
 
     // lastRow: the row of the page's last bar, 1 on a page without bars.
