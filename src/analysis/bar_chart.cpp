@@ -61,6 +61,8 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
     s.setFontSize(kFontPoints);
     const std::optional<KeyLabels> labels =
         withTexts ? std::optional<KeyLabels>(std::in_place, s, kScreenLabels) : std::nullopt;
+    const std::optional<BarValues> values =
+        withTexts ? std::optional<BarValues>(std::in_place, s, kFullBar) : std::nullopt;
     const double range = scale.max - scale.min;
     if (range > 0)
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -69,8 +71,8 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
             if (labels)
                 labels->draw(rows[i].label, top);
             s.filledBox({length, top + 20}, {0, top + 80}, paletteColor(12));
-            if (withTexts)
-                drawBarValue(s, double(rows[i].value), {length, top + 35}, kFullBar);
+            if (values)
+                values->draw(double(rows[i].value), {length, top + 35});
         }
     if (withTexts)
         drawScale(s, scale);
@@ -170,12 +172,17 @@ double KeyLabels::sizeWithinPitch(double points,
     return size;
 }
 
-void drawBarValue(platform::DrawingSurface& surface, double value, QPointF barEnd,
-                  double frameRight) {
+// "W" is wider than any digit, sign or point.
+BarValues::BarValues(platform::DrawingSurface& surface, double frameRight)
+    : surface_(surface), frameRight_(frameRight), widest_(surface.textWidth(QStringLiteral("W"))) {}
+
+void BarValues::draw(double value, QPointF barEnd) const {
     const QString figure = platform::toQString(Str(value) + " ");
+    // Most bars end too far from the frame for their figure to need measuring.
+    const double room = frameRight_ - barEnd.x();
     const bool intoFrame =
-        barEnd.x() < frameRight && barEnd.x() + surface.textWidth(figure) > frameRight;
-    surface.text({intoFrame ? frameRight : barEnd.x(), barEnd.y()}, figure);
+        room > 0 && double(figure.size()) * widest_ > room && surface_.textWidth(figure) > room;
+    surface_.text({intoFrame ? frameRight_ : barEnd.x(), barEnd.y()}, figure);
 }
 
 int rankingScrollMaximum(int heightTwips) {

@@ -62,10 +62,19 @@ class KeyLabels {
     mutable QHash<QChar, double> advances_; // at 9 points
 };
 
-// A bar's value behind the bar's end, or behind the frame where it would run into the frame's
-// right edge, on screen and on paper alike.
-void drawBarValue(platform::DrawingSurface& surface, double value, QPointF barEnd,
-                  double frameRight);
+// Each bar's value behind the bar's end, or behind the frame where it would run into the
+// frame's right edge, on screen and on paper alike.
+class BarValues {
+  public:
+    // The surface is at the size the values are drawn in.
+    BarValues(platform::DrawingSurface& surface, double frameRight);
+    void draw(double value, QPointF barEnd) const;
+
+  private:
+    platform::DrawingSurface& surface_;
+    double frameRight_;
+    double widest_; // a character of a figure at most
+};
 
 // Clears both surfaces and draws the chart. An empty ranking leaves them blank, the scale as it
 // was and gives no scroll maximum; otherwise the scale is set and the scroll maximum returned.
