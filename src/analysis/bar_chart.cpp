@@ -100,7 +100,8 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
         use(points);
         return surface_.textWidth(text);
     };
-    const ChartLabelLines shaped = chartLabelLines(label, place_.lineBase);
+    const ChartLabelLines shaped =
+        chartLabelLines(label, place_.lineBase, LabelBreaks::BetweenWords);
     QStringList lines;
     for (const std::string& line : shaped.lines)
         lines << platform::toQString(line);
@@ -132,7 +133,7 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
     const double pitch = std::max(place_.pitch, height);
     const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
     if (lines.size() > kept)
-        lines = lines.mid(0, kept - 1) << lines.mid(kept - 1).join(QString());
+        lines = lines.mid(0, kept - 1) << platform::toQString(shaped.from(std::size_t(kept - 1)));
     for (qsizetype j = 0; j < lines.size(); ++j) {
         const platform::FittedText fitted =
             fitText(lines[j], room_, points, points, TextKeep::Start, widthAt);

@@ -179,6 +179,35 @@ TEST(BarChart, ValuesOnScreenNeverCrossTheFramesRightEdge) {
         EXPECT_EQ(blueAround(y), clear) << "pixel row " << y;
 }
 
+// A label on several lines on screen breaks at spaces, which go with the break, and never
+// inside a figure: its lines, joined again, give the label.
+TEST(BarChart, KeyLabelLinesOnScreenKeepWordsAndFiguresWhole) {
+    struct Case {
+        std::string label;
+        QString joint; // what a break takes away
+    } cases[] = {
+        {"Premium Single Malt Whisky 25 Years", " "},
+        {"Premium 2025 Vintage Cask", " "},
+        {"和風おろしハンバーグ２５０ｇセット", ""},
+    };
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        BarSurfaces s;
+        s.draw(*menuRanking({{c.label, 1}}));
+        QStringList lines;
+        for (const SizedText& t : sizedTexts(s.texts.recording->pages[0]))
+            if (t.x == -830)
+                lines << t.text;
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(c.joint), QString::fromStdString(c.label))
+            << lines.join(u'|').toStdString();
+        for (qsizetype j = 1; j < lines.size(); ++j)
+            EXPECT_FALSE(isDigit(lines[j - 1].back()) && isDigit(lines[j].front()))
+                << lines[j - 1].toStdString() << " | " << lines[j].toStdString();
+    }
+}
+
 TEST(BarChart, LabelsBeyondOneHundredTwentyEightCharactersStayAtOnePoint) {
     BarSurfaces s;
     s.draw(*menuRanking({{std::string(200, 'x'), 1}}));
