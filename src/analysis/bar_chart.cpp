@@ -61,6 +61,8 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
     s.setFontSize(kFontPoints);
     const std::optional<KeyLabels> labels =
         withTexts ? std::optional<KeyLabels>(std::in_place, s, kScreenLabels) : std::nullopt;
+    const std::optional<BarValues> values =
+        withTexts ? std::optional<BarValues>(std::in_place, s, kFullBar) : std::nullopt;
     const double range = scale.max - scale.min;
     if (range > 0)
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -69,8 +71,8 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
             if (labels)
                 labels->draw(rows[i].label, top);
             s.filledBox({length, top + 20}, {0, top + 80}, paletteColor(12));
-            if (withTexts)
-                s.text({length, top + 35}, platform::toQString(Str(double(rows[i].value)) + " "));
+            if (values)
+                values->draw(double(rows[i].value), {length, top + 35});
         }
     if (withTexts)
         drawScale(s, scale);
@@ -98,7 +100,8 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
         use(points);
         return surface_.textWidth(text);
     };
-    const ChartLabelLines shaped = chartLabelLines(label, place_.lineBase);
+    const ChartLabelLines shaped =
+        chartLabelLines(label, place_.lineBase, LabelBreaks::BetweenWords);
     QStringList lines;
     for (const std::string& line : shaped.lines)
         lines << platform::toQString(line);
@@ -130,7 +133,7 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
     const double pitch = std::max(place_.pitch, height);
     const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
     if (lines.size() > kept)
-        lines = lines.mid(0, kept - 1) << lines.mid(kept - 1).join(QString());
+        lines = lines.mid(0, kept - 1) << platform::toQString(shaped.from(std::size_t(kept - 1)));
     for (qsizetype j = 0; j < lines.size(); ++j) {
         const platform::FittedText fitted =
             fitText(lines[j], room_, points, points, TextKeep::Start, widthAt);
@@ -168,6 +171,19 @@ double KeyLabels::sizeWithinPitch(double points,
     while (size > smallest && heightAt(size) > place_.pitch)
         size = std::max(smallest, size - kStep);
     return size;
+}
+
+// "W" is wider than any digit, sign or point.
+BarValues::BarValues(platform::DrawingSurface& surface, double frameRight)
+    : surface_(surface), frameRight_(frameRight), widest_(surface.textWidth(QStringLiteral("W"))) {}
+
+void BarValues::draw(double value, QPointF barEnd) const {
+    const QString figure = platform::toQString(Str(value) + " ");
+    // Most bars end too far from the frame for their figure to need measuring.
+    const double room = frameRight_ - barEnd.x();
+    const bool intoFrame =
+        room > 0 && double(figure.size()) * widest_ > room && surface_.textWidth(figure) > room;
+    surface_.text({intoFrame ? frameRight_ : barEnd.x(), barEnd.y()}, figure);
 }
 
 int rankingScrollMaximum(int heightTwips) {

@@ -6,6 +6,7 @@
 #include "ranking_scale.h"
 
 #include <QHash>
+#include <QPointF>
 
 #include <functional>
 #include <optional>
@@ -59,6 +60,20 @@ class KeyLabels {
     KeyLabelPlace place_;
     double room_;                           // from the labels' left edge to just before the frame
     mutable QHash<QChar, double> advances_; // at 9 points
+};
+
+// Each bar's value behind the bar's end, or behind the frame where it would run into the
+// frame's right edge, on screen and on paper alike.
+class BarValues {
+  public:
+    // The surface is at the size the values are drawn in.
+    BarValues(platform::DrawingSurface& surface, double frameRight);
+    void draw(double value, QPointF barEnd) const;
+
+  private:
+    platform::DrawingSurface& surface_;
+    double frameRight_;
+    double widest_; // a character of a figure at most
 };
 
 // Clears both surfaces and draws the chart. An empty ranking leaves them blank, the scale as it

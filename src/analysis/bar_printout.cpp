@@ -37,6 +37,7 @@ class BarPrinter {
         page_.setScale({0, 0}, {kBarPageWidth, kBarPageHeight});
         heading();
         const KeyLabels labels(page_, kPaperLabels);
+        const BarValues values(page_, kBarLeft + kBarLength);
         int row = headerRows_;
         int lastRow = 0;
         if (top_ > 0) {
@@ -50,7 +51,7 @@ class BarPrinter {
                     heading();
                     row = headerRows_ + 1;
                 }
-                bar(row, entry, labels);
+                bar(row, entry, labels, values);
                 lastRow = row - 1;
             }
         }
@@ -88,16 +89,12 @@ class BarPrinter {
         return std::min(rowTop(headerRows_) + 20, frameTop() - figureHeight_ - clearance_);
     }
 
-    void bar(int r, const RankingRow& entry, const KeyLabels& labels) {
+    void bar(int r, const RankingRow& entry, const KeyLabels& labels, const BarValues& values) {
         labels.draw(entry.label, rowTop(r));
         const double value = static_cast<double>(entry.value);
         const double end = kBarLeft + kBarLength * value / top_;
         page_.filledBox({end, rowTop(r) + 20}, {kBarLeft, rowTop(r + 1) - 20}, paletteColor(12));
-        // Behind the bar's end, or behind the frame where it would run into the frame's edge.
-        const QString figure = strForm(value) + ' ';
-        const double frameRight = kBarLeft + kBarLength;
-        const bool intoFrame = end < frameRight && end + page_.textWidth(figure) > frameRight;
-        page_.text({intoFrame ? frameRight : end, rowTop(r) + 35}, figure);
+        values.draw(value, {end, rowTop(r) + 35});
     }
 
     // lastRow: the row of the page's last bar, 1 on a page without bars.

@@ -146,6 +146,68 @@ TEST(BarChart, LongLabelsGoSmallerInPieces) {
         EXPECT_TRUE(t.y < 0 || !t.text.endsWith(u' ') || t.points == 9) << t.text.toStdString();
 }
 
+// A value beside a bar near the largest goes behind the frame: no value text spans the frame's
+// right edge, and the edge's outer half, which no bar reaches, stays as blue beside every value
+// as where no value is drawn.
+TEST(BarChart, ValuesOnScreenNeverCrossTheFramesRightEdge) {
+    BarSurfaces s;
+    s.draw(*menuRanking({{"a", 1000}, {"b", 999}, {"c", 990}, {"d", 950}, {"e", 500}}));
+    const std::vector<SizedText> texts = sizedTexts(s.texts.recording->pages[0]);
+    int values = 0;
+    for (const SizedText& t : texts)
+        if (t.y > 0 && t.x >= 0) {
+            ++values;
+            s.texts.surface.setFontSize(t.points);
+            const double right = t.x + s.texts.surface.textWidth(t.text);
+            EXPECT_TRUE(t.x >= 2000 || right <= 2000) << t.text.toStdString() << " at " << t.x;
+        }
+    EXPECT_EQ(values, 5);
+
+    const QImage shown = s.texts.surface.image();
+    const QRectF scale(-850, -300, 3000, 1000);
+    const int edge = int(2850.0 / 3000 * shown.width());
+    const auto blueAround = [&](int y) {
+        QString row;
+        for (int x = edge + 1; x <= edge + 3; ++x)
+            row += shown.pixelColor(x, y) == QColor(0, 0, 255) ? u'#' : u'.';
+        return row;
+    };
+    const auto pixelRow = [&](double y) { return int((y - scale.top()) / 1000 * shown.height()); };
+    const QString clear = blueAround(pixelRow(450)); // beside the half-length bar
+    ASSERT_TRUE(clear.contains(u'#'));
+    for (int y = pixelRow(100); y < pixelRow(400); ++y)
+        EXPECT_EQ(blueAround(y), clear) << "pixel row " << y;
+}
+
+// A label on several lines on screen breaks at spaces, which go with the break, and never
+// inside a figure: its lines, joined again, give the label.
+TEST(BarChart, KeyLabelLinesOnScreenKeepWordsAndFiguresWhole) {
+    struct Case {
+        std::string label;
+        QString joint; // what a break takes away
+    } cases[] = {
+        {"Premium Single Malt Whisky 25 Years", " "},
+        {"Premium 2025 Vintage Cask", " "},
+        {"和風おろしハンバーグ２５０ｇセット", ""},
+    };
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        BarSurfaces s;
+        s.draw(*menuRanking({{c.label, 1}}));
+        QStringList lines;
+        for (const SizedText& t : sizedTexts(s.texts.recording->pages[0]))
+            if (t.x == -830)
+                lines << t.text;
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(c.joint), QString::fromStdString(c.label))
+            << lines.join(u'|').toStdString();
+        for (qsizetype j = 1; j < lines.size(); ++j)
+            EXPECT_FALSE(isDigit(lines[j - 1].back()) && isDigit(lines[j].front()))
+                << lines[j - 1].toStdString() << " | " << lines[j].toStdString();
+    }
+}
+
 TEST(BarChart, LabelsBeyondOneHundredTwentyEightCharactersStayAtOnePoint) {
     BarSurfaces s;
     s.draw(*menuRanking({{std::string(200, 'x'), 1}}));

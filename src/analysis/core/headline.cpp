@@ -18,6 +18,92 @@ bool isMenu(AnalysisKind kind) {
     return kind == AnalysisKind::Menu;
 }
 
+// One character of UTF-8 text: where it starts and what it is.
+struct Character {
+    std::size_t at;
+    char32_t code;
+};
+
+std::vector<Character> characters(std::string_view text) {
+    std::vector<Character> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        std::size_t end = i + 1;
+        for (; end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++end)
+            code = (code << 6) | (static_cast<unsigned char>(text[end]) & 0x3F);
+        out.push_back({i, code});
+        i = end;
+    }
+    return out;
+}
+
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000';
+}
+bool isDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
+}
+// Alphabetic text, digits and signs, as words are written that stay whole on a line.
+bool isLatin(char32_t c) {
+    return c < 0x2E80 && !isSpace(c);
+}
+bool withinDigits(char32_t before, char32_t after) {
+    return isDigit(before) && isDigit(after);
+}
+// A line may end at a space and between any two characters but those of one Latin word or one
+// run of digits.
+bool mayBreak(char32_t before, char32_t after) {
+    if (isSpace(before) || isSpace(after))
+        return true;
+    return !withinDigits(before, after) && !(isLatin(before) && isLatin(after));
+}
+
+// Lines of at most perLine characters, each ended where a line may end.
+ChartLabelLines breakIntoLines(std::string_view label, int perLine, LabelBreaks breaks) {
+    const bool words = breaks == LabelBreaks::BetweenWords;
+    const std::vector<Character> chars = characters(label);
+    const auto per = static_cast<std::size_t>(perLine);
+    const std::size_t n = chars.size();
+    const auto byteAt = [&](std::size_t i) { return i < n ? chars[i].at : label.size(); };
+    ChartLabelLines shaped;
+    shaped.label = std::string(label);
+    for (std::size_t i = 0; i < n;) {
+        std::size_t cut = n;
+        if (n - i > per) {
+            const auto breaksAt = [&](std::size_t c) {
+                return !words || mayBreak(chars[c - 1].code, chars[c].code);
+            };
+            const auto splitsDigits = [&](std::size_t c) {
+                return c < n && withinDigits(chars[c - 1].code, chars[c].code);
+            };
+            cut = i + per;
+            while (cut > i && !breaksAt(cut))
+                --cut;
+            if (cut == i) { // a word longer than the line
+                cut = i + per;
+                while (cut > i + 1 && splitsDigits(cut))
+                    --cut;
+                while (splitsDigits(cut))
+                    ++cut;
+            }
+        }
+        std::size_t end = cut;
+        while (words && end > i && isSpace(chars[end - 1].code))
+            --end;
+        shaped.starts.push_back(byteAt(i));
+        shaped.lines.emplace_back(label.substr(byteAt(i), byteAt(end) - byteAt(i)));
+        for (i = cut; words && i < n && isSpace(chars[i].code);)
+            ++i;
+    }
+    if (shaped.lines.empty()) {
+        shaped.starts.push_back(0);
+        shaped.lines.emplace_back();
+    }
+    return shaped;
+}
+
 } // namespace
 
 std::string reportTitle(AnalysisKind kind) {
@@ -84,11 +170,13 @@ std::vector<std::string> splitByCharacters(std::string_view text, int perLine) {
     return lines;
 }
 
-ChartLabelLines chartLabelLines(std::string_view label, int lineBase) {
+ChartLabelLines chartLabelLines(std::string_view label, int lineBase, LabelBreaks breaks) {
     const int pieces = static_cast<int>(splitByCharacters(label, 16).size());
     if (pieces <= 1)
-        return {9, {std::string(label)}};
-    return {std::max(1, 9 - pieces), splitByCharacters(label, 3 * (pieces - 2) + lineBase)};
+        return {9, {std::string(label)}, std::string(label), {0}};
+    ChartLabelLines shaped = breakIntoLines(label, 3 * (pieces - 2) + lineBase, breaks);
+    shaped.points = std::max(1, 9 - pieces);
+    return shaped;
 }
 
 } // namespace lukana

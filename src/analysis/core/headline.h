@@ -23,14 +23,25 @@ std::string conditionLine(AnalysisKind kind, const Filters& filters, std::string
 // Printed lines of at most `perLine` characters (not bytes).
 std::vector<std::string> splitByCharacters(std::string_view text, int perLine = 45);
 
+// Where a chart label on several lines may end a line: after any character, or, for a label
+// fitted to its room, at a space, which goes with the break, or between any two characters but
+// those of one Latin word or one run of digits; a word longer than a line is cut there, but
+// never a run of digits, which stays whole on a longer line.
+enum class LabelBreaks { AnyCharacter, BetweenWords };
+
 // A chart label: up to 16 characters stay one line at 9 points. A longer one needs a piece for
-// each 16 characters begun; it takes 9 − pieces points (never below 1) and is cut into lines of
-// 3 × (pieces − 2) + lineBase characters.
+// each 16 characters begun; it takes 9 − pieces points (never below 1) and goes on lines of at
+// most 3 × (pieces − 2) + lineBase characters, each ending at the last break that fits.
 struct ChartLabelLines {
     int points = 9;
     std::vector<std::string> lines;
+    std::string label;
+    std::vector<std::size_t> starts; // where each line starts in the label, in bytes
     bool wrapped() const { return lines.size() > 1; }
+    // The label from the start of a line on, the breaks' spaces kept.
+    std::string from(std::size_t line) const { return label.substr(starts[line]); }
 };
-ChartLabelLines chartLabelLines(std::string_view label, int lineBase);
+ChartLabelLines chartLabelLines(std::string_view label, int lineBase,
+                                LabelBreaks breaks = LabelBreaks::AnyCharacter);
 
 } // namespace lukana

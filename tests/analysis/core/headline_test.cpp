@@ -109,6 +109,29 @@ TEST(Headline, ChartLabelsShrinkAndWrapByTheirSixteenCharacterPieces) {
     }
 }
 
+// Latin words stay whole where they fit, a space goes with its break, and a run of digits is
+// never split, also one longer than a line; Japanese text still breaks between any characters.
+TEST(Headline, ChartLabelLinesBreakAtSpacesAndKeepFiguresWhole) {
+    struct Case {
+        std::string label;
+        int lineBase;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Premium Single Malt Whisky 25 Years", 11, {"Premium Single", "Malt Whisky 25", "Years"}},
+        {"Premium Single Malt Whisky 25 Years", 16, {"Premium Single Malt", "Whisky 25 Years"}},
+        {"ABCDEFGHIJ12345678XY", 11, {"ABCDEFGHIJ", "12345678XY"}}, // a word longer than a line
+        {"12345678901234567", 11, {"12345678901234567"}},
+        {"和風おろしハンバーグ２５０ｇセット", 11, {"和風おろしハンバーグ", "２５０ｇセット"}},
+        {"一二三四五六七八九十一二三四五六七", 11, {"一二三四五六七八九十一", "二三四五六七"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChartLabelLines shaped =
+            chartLabelLines(c.label, c.lineBase, LabelBreaks::BetweenWords);
+        EXPECT_EQ(shaped.lines, c.lines);
+    }
+}
+
 TEST(Headline, AnalysisKeepsTheFiltersOfItsCalculation) {
     analysis_fixtures::MemoryMonths months;
     Filters detailed;
