@@ -77,9 +77,10 @@ void DailyReportWindow::wireHandlers() {
             [this] { onCustomerRegisterClicked(); });
     connect(voucherBookButton_, &QPushButton::clicked, this, [this] { onVoucherBookClicked(); });
     connect(slipsButton_, &QPushButton::clicked, this, [this] { onSlipsClicked(); });
-    connect(printButton_, &QPushButton::clicked, this, [this] { hideEditors(); }); // no printout
-    dayControls_ = {weatherChoice_, staffChoice_,       dateNavigator_, customerRegisterButton_,
-                    slipsButton_,   voucherBookButton_, printButton_,   amounts_->fixedCostsBox()};
+    printButton_->setEnabled(false); // the daily report has no printout
+    dayControls_ = {weatherChoice_,           staffChoice_, dateNavigator_,
+                    customerRegisterButton_,  slipsButton_, voucherBookButton_,
+                    amounts_->fixedCostsBox()};
     for (int i : kAmountBoxes)
         dayControls_.push_back(amounts_->field(i));
     for (DayListGrid* list : lists_) {

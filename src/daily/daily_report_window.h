@@ -49,6 +49,7 @@ class DailyReportWindow : public platform::Window {
     DayListGrid* creditSales() const { return lists_[3]; }
     QPushButton* customerRegisterButton() const { return customerRegisterButton_; }
     QPushButton* voucherBookButton() const { return voucherBookButton_; }
+    QPushButton* printButton() const { return printButton_; }
     QPushButton* slipsButton() const { return slipsButton_; }
     QPushButton* backButton() const { return backButton_; }
     // Item k of the customer list: its position in the sub-accounts.

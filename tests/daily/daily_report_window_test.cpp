@@ -34,6 +34,7 @@ TEST_F(DailyReportTest, OpensOnTodayAndTheMainWindowsDepartment) {
         EXPECT_EQ(w.amounts()->label(5)->text(), QStringLiteral("0"));
         EXPECT_FALSE(w.voucherBookButton()->isEnabled()) << "no voucher book yet";
         EXPECT_FALSE(w.slipsButton()->isEnabled());
+        EXPECT_FALSE(w.printButton()->isEnabled()) << "the daily report has no printout";
         EXPECT_EQ(reportChanged, 0);
         w.closeWindow(); // nothing changed: no question
     });

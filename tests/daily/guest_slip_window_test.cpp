@@ -350,6 +350,8 @@ TEST_F(GuestSlipWindowTest, AnOrderPastTwelveDigitsIsRefused) {
     menudRecs[0].price = 999999999999; // ビール
     menudRecs[1].price = 1;            // 枝豆
     menudRecs[2].price = 30518509;     // 焼酎: 32767 of it make 999,999,984,403
+    menudRecs[3] = {13, "値引", -999999999999, "", 2};
+    menudCount = 4;
     open();
     clickCell(grid(), 3, 13);
     const struct {
@@ -365,6 +367,11 @@ TEST_F(GuestSlipWindowTest, AnOrderPastTwelveDigitsIsRefused) {
         {1, "", false, 0},                 // removed
         {3, "32767", false, 999999984403}, //
         {2, "1", false, 999999984404},     //
+        {4, "1", false, -15595},           //
+        {3, "", false, -999999999998},     //
+        {2, "", false, -999999999999},     //
+        {1, "2", true, -999999999999},     // the line past 12 digits, the slip at 999,999,999,999
+        {1, "1", false, 0},                //
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.quantity) + " at row " + std::to_string(s.row));

@@ -22,7 +22,9 @@ bool sameAmount(const PostingRow& row, double stored, bool exact) {
            static_cast<float>(stored) == static_cast<float>(row.amount);
 }
 
-bool matches(const PostingRow& row, const DenpyouDay& day, int j, bool exact) {
+bool matches(const PostingRow& row, const DenpyouDay& day, int j, bool exact, bool sameNote) {
+    if (sameNote && day.note[j] != row.note)
+        return false;
     if (day.fromKind[j] != row.fromKind || day.fromId[j] != row.fromId ||
         day.toKind[j] != row.toKind || day.toId[j] != row.toId)
         return false;
@@ -42,13 +44,18 @@ AbsorptionResult absorbDailyReportDay(const NippouDay& source, int creditSaleTim
     std::vector<bool> used(static_cast<std::size_t>(kDenpyouCapacity), false);
     std::vector<bool> present(rows.size(), false);
     // Every exact pair first: a line matching only by the rounded figure must not take the
-    // voucher that another line matches exactly.
+    // voucher that another line matches exactly. Within each, a voucher with the row's own note
+    // first: the receipt and the cash sales of one amount look alike, and a deleted one must be
+    // the one appended again, or the day's sales are taxed twice.
     for (const bool exact : {true, false}) {
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            for (int j = 0; !present[k] && j < target.denpyouCount && j < kDenpyouCapacity; ++j) {
-                if (!used[j] && matches(rows[k], target, j, exact)) {
-                    used[j] = true;
-                    present[k] = true;
+        for (const bool sameNote : {true, false}) {
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                for (int j = 0; !present[k] && j < target.denpyouCount && j < kDenpyouCapacity;
+                     ++j) {
+                    if (!used[j] && matches(rows[k], target, j, exact, sameNote)) {
+                        used[j] = true;
+                        present[k] = true;
+                    }
                 }
             }
         }

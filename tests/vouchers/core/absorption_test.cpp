@@ -1,10 +1,13 @@
 #include "vouchers/core/absorption.h"
 
 #include "storage/state.h"
+#include "storage/tax_split.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 using namespace lukana;
@@ -98,6 +101,53 @@ TEST_F(AbsorptionTest, ACreditSaleIsTaxedOnceUnderEitherTiming) {
         EXPECT_EQ(day->taxExempt[1], c.receiptExempt);
         day->taxExempt[0] = day->taxExempt[1] = 0;
         EXPECT_EQ(absorbDailyReportDay(*source, c.salesTiming, *day).appended, 0);
+    }
+}
+
+double dayTax(const DenpyouDay& day) {
+    double tax = 0;
+    for (int j = 0; j < day.denpyouCount; ++j)
+        tax += voucherTax(day.amount[j], day.tax[j], day.taxExempt[j] != 0, 10, 0);
+    return tax;
+}
+
+// As the voucher book's delete: the later vouchers move up one place.
+void deleteVoucher(DenpyouDay& day, int index) {
+    const auto moveUp = [&](auto& field) {
+        std::move(field.begin() + index + 1, field.begin() + day.denpyouCount,
+                  field.begin() + index);
+    };
+    moveUp(day.toKind), moveUp(day.toId), moveUp(day.amount), moveUp(day.tax);
+    moveUp(day.entryType), moveUp(day.fromKind), moveUp(day.fromId), moveUp(day.accountId);
+    moveUp(day.subAccountId), moveUp(day.note), moveUp(day.taxExempt);
+    --day.denpyouCount;
+}
+
+// A credit sale, its receipt and the cash sales of one amount look alike by parties and amount:
+// whichever voucher is deleted is the one appended again, and the day is taxed as before.
+TEST_F(AbsorptionTest, TheDeletedOfLookAlikeVouchersIsTheOneAddedBack) {
+    creditSale(12, 11000);
+    source->kingaku[38] = 11000;
+    source->kingaku[5] = 11000;
+    for (const int salesTiming : {0, 1}) {
+        for (const int deleted : {0, 1, 2}) { // the credit sale, the receipt, the cash sales
+            SCOPED_TRACE(testing::Message() << "timing " << salesTiming << ", deleted " << deleted);
+            day = std::make_unique<DenpyouDay>();
+            ASSERT_EQ(absorbDailyReportDay(*source, salesTiming, *day).appended, 3);
+            const double taxBefore = dayTax(*day);
+            EXPECT_EQ(taxBefore, 2000); // one of the credit sale and its receipt is exempt
+            const std::string note = day->note[deleted];
+            const int account = day->accountId[deleted], exempt = day->taxExempt[deleted];
+            deleteVoucher(*day, deleted);
+
+            EXPECT_EQ(absorbDailyReportDay(*source, salesTiming, *day).appended, 1);
+            ASSERT_EQ(day->denpyouCount, 3);
+            EXPECT_EQ(day->note[2], note);
+            EXPECT_EQ(day->accountId[2], account);
+            EXPECT_EQ(day->taxExempt[2], exempt);
+            EXPECT_EQ(dayTax(*day), taxBefore);
+            EXPECT_EQ(absorbDailyReportDay(*source, salesTiming, *day).appended, 0);
+        }
     }
 }
 
