@@ -3,6 +3,7 @@
 #include "line_chart.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lukana {
 
@@ -32,8 +33,8 @@ QStringList labelRows(QString text) {
     return rows;
 }
 
-// How the point labels are printed: in a size and at every stride-th point such that each
-// stands apart from the next one labelled, even the last of a full page, which is moved left
+// How the point labels are printed: in a size and at points at least stride apart such that
+// each stands apart from the next one labelled, even the last of a full page, which is moved left
 // to end on the sheet; the rows pitch apart.
 struct LabelLayout {
     double points = kLabelPoints;
@@ -76,6 +77,35 @@ LabelLayout labelLayout(platform::PageWriter& page, const Series& series) {
     return layout;
 }
 
+// A day row that names its month: "2月1日".
+bool beginsAMonth(const std::string& label) {
+    return QString::fromStdString(label).endsWith(QStringLiteral("月1日"));
+}
+
+// The points whose labels are printed: on each page every stride-th point counted from the
+// last one labelled, and every first of a month, before which the others give way so that no
+// two labels stand closer than stride points.
+std::vector<bool> labelledPoints(const Series& series, int stride) {
+    const int count = series.count();
+    const auto begins = [&](int i) {
+        return i < static_cast<int>(series.labels.size()) && beginsAMonth(series.labels[i]);
+    };
+    std::vector<bool> labelled(count);
+    for (int first = 0; first < count; first += kPointsPerPage) {
+        const int end = std::min(count, first + kPointsPerPage);
+        std::vector<int> nextMonth(end - first + 1, end + stride);
+        for (int i = end - 1; i >= first; --i)
+            nextMonth[i - first] = begins(i) ? i : nextMonth[i - first + 1];
+        int last = first - stride;
+        for (int i = first; i < end; ++i)
+            if (begins(i) || (i - last >= stride && nextMonth[i - first] - i >= stride)) {
+                labelled[i] = true;
+                last = i;
+            }
+    }
+    return labelled;
+}
+
 class LinePrinter {
   public:
     LinePrinter(platform::PageWriter& page, const ReportHeader& header)
@@ -88,6 +118,7 @@ class LinePrinter {
         // The plot reaches up to the header's last line, no further.
         plotHeight_ = std::min(kPlotHeight, heading() - ruleClearance(page_, 2400 - kLineBottom));
         labels_ = labelLayout(page_, series);
+        labelled_ = labelledPoints(series, labels_.stride);
         int position = -1;
         int lastPosition = 0;
         QPointF previous;
@@ -105,7 +136,7 @@ class LinePrinter {
                     position = 0;
                     joined = false;
                 }
-                if (i < static_cast<int>(series.labels.size()))
+                if (i < static_cast<int>(series.labels.size()) && labelled_[i])
                     label(position, QString::fromStdString(series.labels[i]));
                 const QPointF point(100.0 * position,
                                     static_cast<float>(series.values[i] / span * plotHeight_));
@@ -130,8 +161,6 @@ class LinePrinter {
     }
 
     void label(int position, const QString& text) {
-        if (position % labels_.stride != 0)
-            return;
         const QStringList rows = labelRows(text);
         if (rows.isEmpty())
             return;
@@ -160,6 +189,7 @@ class LinePrinter {
     platform::PageWriter& page_;
     const ReportHeader& header_;
     LabelLayout labels_;
+    std::vector<bool> labelled_;
     double plotHeight_ = kPlotHeight;
 };
 

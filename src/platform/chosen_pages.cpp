@@ -1,6 +1,7 @@
 #include "chosen_pages.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lukana::platform {
 
@@ -20,6 +21,7 @@ class PageFilter : public PageWriter {
         enterPage();
     }
     int pagesSeen() const { return page_; }
+    int pagesDrawn() const { return pagesDrawn_; }
 
     void setScale(QPointF topLeft, QPointF bottomRight) override {
         if (bottomRight.x() != topLeft.x() && bottomRight.y() != topLeft.y())
@@ -96,6 +98,7 @@ class PageFilter : public PageWriter {
         if (pageBegun_)
             document_.newPage();
         pageBegun_ = true;
+        ++pagesDrawn_;
     }
     template <class Call> void pass(Call call) {
         if (!passEnded_)
@@ -111,34 +114,50 @@ class PageFilter : public PageWriter {
     int page_ = 1;
     bool passEnded_ = false;
     bool pageBegun_ = false; // the document's first page holds a wanted page
-    double left_ = 0;        // the left edge of the user coordinates
+    int pagesDrawn_ = 0;
+    double left_ = 0; // the left edge of the user coordinates
 };
 
 } // namespace
 
-void drawChosenPages(PageWriter& writer, const PageChoice& choice,
-                     const std::function<void(PageWriter&)>& draw) {
+int drawChosenPages(PageWriter& writer, const PageChoice& choice,
+                    const std::function<void(PageWriter&)>& draw) {
     PageFilter filter(writer);
     const auto chosen = [&](int page) {
         return choice.pages.isEmpty() || choice.pages.contains(page);
     };
     const int copies = std::max(1, choice.copies);
-    if (choice.collate || copies == 1) {
+    if (!choice.reverse && (choice.collate || copies == 1)) {
         for (int copy = 0; copy < copies && !writer.failed(); ++copy) {
             filter.startPass(chosen);
             draw(filter);
         }
-        return;
+        return filter.pagesDrawn();
     }
-    // Counts the pages first, drawing none.
+    // Counts the pages first, drawing none; then draws a page a pass, in the order asked.
     filter.startPass([](int) { return false; });
     draw(filter);
-    const int pages = filter.pagesSeen();
-    for (int page = 1; page <= pages; ++page)
-        for (int copy = 0; copy < copies && chosen(page) && !writer.failed(); ++copy) {
-            filter.startPass([page](int p) { return p == page; });
-            draw(filter);
-        }
+    std::vector<int> order;
+    for (int page = 1; page <= filter.pagesSeen(); ++page)
+        if (chosen(page))
+            order.push_back(page);
+    if (choice.reverse)
+        std::reverse(order.begin(), order.end());
+    const auto drawPage = [&](int page) {
+        if (writer.failed())
+            return;
+        filter.startPass([page](int p) { return p == page; });
+        draw(filter);
+    };
+    if (choice.collate)
+        for (int copy = 0; copy < copies; ++copy)
+            for (int page : order)
+                drawPage(page);
+    else
+        for (int page : order)
+            for (int copy = 0; copy < copies; ++copy)
+                drawPage(page);
+    return filter.pagesDrawn();
 }
 
 } // namespace lukana::platform

@@ -14,11 +14,14 @@ struct PageChoice {
     QPageRanges pages; // empty: every page
     int copies = 1;    // the copies drawn into the document; a printer making its own has 1
     bool collate = true;
+    bool reverse = false; // the last page first
 };
 
 // Draws the chosen pages of the document draw makes, each copy in turn (collated) or each
-// page as many times as there are copies. Stops at the first failure of the writer.
-void drawChosenPages(PageWriter& writer, const PageChoice& choice,
-                     const std::function<void(PageWriter&)>& draw);
+// page as many times as there are copies, in reverse order when asked. Stops at the first
+// failure of the writer. Returns the pages drawn into the document: none when every page
+// chosen lies past the document's end.
+int drawChosenPages(PageWriter& writer, const PageChoice& choice,
+                    const std::function<void(PageWriter&)>& draw);
 
 } // namespace lukana::platform

@@ -24,6 +24,12 @@ bool readOnly(const std::string& path) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// A name typed without the extension gets it, as a save dialog with a filter gives it.
+QString withCsvExtension(const QString& path) {
+    static const QString extension = QStringLiteral(".csv");
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
 std::optional<QString> chooseTarget(const QString& fileName) {
     SaveFileRequest request;
     request.filter = QStringLiteral("csvﾌｧｲﾙ (*.csv)");
@@ -35,6 +41,7 @@ std::optional<QString> chooseTarget(const QString& fileName) {
         std::optional<QString> path = chooseSaveFile(request);
         if (!path || path->isEmpty())
             return std::nullopt;
+        path = withCsvExtension(*path);
         if (fileNameTooLong(*path)) {
             msgBox(kFileNameTooLong);
             continue;

@@ -4,6 +4,7 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,18 +22,35 @@ PrinterHook& printerHook() {
     return h;
 }
 
-// Refuses a file to print to whose name the file system would not take, saying why; the
-// dialog's own check would only call the file not writable.
+// Refuses a file to print to whose name the file system would not take, saying why. The
+// dialog's own check of the file, run when its print button is pressed, would only call it not
+// writable: this check goes before it.
 class PrintDialog : public QPrintDialog {
   public:
-    using QPrintDialog::QPrintDialog;
-    void accept() override {
-        const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (file && file->isEnabled() && fileNameTooLong(file->text())) {
-            msgBox(kFileNameTooLong);
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        const auto buttons = findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
+        if (buttons.size() != 1)
             return;
-        }
-        QPrintDialog::accept();
+        disconnect(buttons[0], &QDialogButtonBox::accepted, this, nullptr);
+        connect(buttons[0], &QDialogButtonBox::accepted, this, [this] {
+            if (refusedName())
+                return;
+            if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
+                accept();
+        });
+    }
+    void accept() override {
+        if (!refusedName())
+            QPrintDialog::accept();
+    }
+
+  private:
+    bool refusedName() {
+        const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!file || !file->isEnabled() || !fileNameTooLong(file->text()))
+            return false;
+        msgBox(kFileNameTooLong);
+        return true;
     }
 };
 

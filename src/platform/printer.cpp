@@ -35,8 +35,8 @@ std::optional<QPageSize>& lastPaperSize() {
     return size;
 }
 
-// The pages and copies the dialog asked for. A printer making copies itself is left to it; a
-// file gets each copy drawn.
+// The pages, their order and the copies the dialog asked for. A printer making copies itself is
+// left to it; a file gets each copy drawn.
 PageChoice chosenPages(const QPrinter& printer) {
     PageChoice choice;
     if (printer.printRange() == QPrinter::PageRange)
@@ -44,6 +44,7 @@ PageChoice chosenPages(const QPrinter& printer) {
     if (!printer.supportsMultipleCopies())
         choice.copies = printer.copyCount();
     choice.collate = printer.collateCopies();
+    choice.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
     return choice;
 }
 
@@ -248,7 +249,8 @@ Printout startPrintout(Orientation orientation, const QString& documentName) {
     }
     const PageChoice choice = chosenPages(*printer);
     if (choice.copies > 1)
-        printer->setCopyCount(1); // the copies are drawn
+        printer->setCopyCount(1);                    // the copies are drawn
+    printer->setPageOrder(QPrinter::FirstPageFirst); // and so is the order
     return {Printout::Status::Ready,
             std::make_unique<PrinterPageWriter>(std::move(printer), target, temp), choice};
 }
@@ -278,7 +280,13 @@ bool runPrintout(Orientation orientation, const QString& documentName,
         return false;
     if (!printoutStarted(printout, options.failureMessage))
         return false;
-    drawChosenPages(*printout.writer, printout.choice, draw);
+    const int drawn = drawChosenPages(*printout.writer, printout.choice, draw);
+    if (drawn == 0 && !printout.writer->failed()) {
+        // Only pages past the end were chosen: a blank sheet or an empty file is no printout.
+        printout.writer->abort();
+        msgBox(kNoPageChosen);
+        return false;
+    }
     return finishPrintout(*printout.writer, options.failureMessage);
 }
 

@@ -42,6 +42,10 @@ bool finishPrintout(PageWriter& writer, const QString& failureMessage);
 // What a printout says when it cannot be printed, unless it names its own message.
 inline const QString kPrinterMissing = QStringLiteral("プリンターが接続されていません");
 
+// What a printout says when none of the pages chosen is in the document.
+inline const QString kNoPageChosen =
+    QStringLiteral("選ばれたページはありません。何も印刷しませんでした。");
+
 struct PrintoutOptions {
     QString failureMessage = kPrinterMissing;
     // No printer at all ends the printout as silently as a cancel.
@@ -50,7 +54,8 @@ struct PrintoutOptions {
 
 // The printer choice, then draw onto the document, then its end: Cancel ends silently, and a
 // printer that cannot take the document, or any failure while drawing, shows the failure
-// message once and abandons the job. Only the pages chosen are printed, in the copies chosen.
+// message once and abandons the job. Only the pages chosen are printed, in the order and copies
+// chosen; when none of them is in the document, nothing is printed and the user is told so.
 // True when the document was printed.
 bool runPrintout(Orientation orientation, const QString& documentName,
                  const std::function<void(PageWriter&)>& draw, const PrintoutOptions& options = {});

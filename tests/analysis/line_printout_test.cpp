@@ -1,6 +1,8 @@
 #include "analysis/line_printout.h"
 #include "printout_fixture.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace printout_fixture;
@@ -96,6 +98,71 @@ TEST(LinePrintout, LabelsRunDownwardWithTwoDigitsToARow) {
             expected << at(90, -50 - 80 * k, c.rows[k]);
         EXPECT_EQ(texts, expected);
     }
+}
+
+namespace {
+
+// The days of January to April 2003 as the day rows label them: "1月1日", "2日", … "2月1日".
+Series daysOfFourMonths() {
+    Series s;
+    const int days[] = {31, 28, 31, 30};
+    for (int month = 1; month <= 4; ++month)
+        for (int day = 1; day <= days[month - 1]; ++day) {
+            s.values.push_back(day);
+            s.labels.push_back(day == 1 ? std::to_string(month) + "月1日"
+                                        : std::to_string(day) + "日");
+        }
+    return s;
+}
+
+// The tops of the labels of a page by their left edge: the first label row's text and width.
+std::map<double, std::pair<QString, double>> labelTops(const PrintRecording& rec, size_t page) {
+    std::map<double, std::pair<QString, double>> tops;
+    for (const lukana::platform::PrintCall& call : rec.pages[page])
+        if (call.op == lukana::platform::PrintOp::Text && call.args[1] == -50)
+            tops[call.args[0]] = {call.text, call.width};
+    return tops;
+}
+
+} // namespace
+
+// Where the labels of a portrait sheet stand at every other point only, the first of each month
+// is labelled all the same, and its neighbours give way to it.
+TEST(LinePrintout, EveryFirstOfAMonthIsLabelledWhereOnlySomePointsAre) {
+    const Series s = daysOfFourMonths();
+    TestScript script;
+    script.printerAt(1200, lukana::platform::kSheetA4, Orientation::Portrait);
+    printLineChart({kKeyTitle, kPeriod, kCondition}, s);
+    ASSERT_EQ(script.printouts().size(), 1u);
+    const PrintRecording rec = script.printouts()[0];
+    ASSERT_EQ(rec.pages.size(), 3u);
+    for (size_t page = 0; page < rec.pages.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        const auto tops = labelTops(rec, page);
+        const int points = std::min(41, s.count() - 41 * int(page));
+        ASSERT_GE(tops.size(), 2u);
+        EXPECT_LT(int(tops.size()), points); // not every point is labelled
+        // Each label ends before the next one begins.
+        for (auto left = tops.begin(), right = std::next(left); right != tops.end();
+             ++left, ++right)
+            EXPECT_LT(left->first + left->second.second, right->first)
+                << right->second.first.toStdString();
+        for (int position = 0; position < points; ++position) {
+            const std::string& label = s.labels[size_t(41 * page + position)];
+            if (label.find("月1日") == std::string::npos)
+                continue;
+            SCOPED_TRACE(label);
+            const auto top = tops.find(100.0 * position - 10);
+            ASSERT_NE(top, tops.end());
+            EXPECT_EQ(top->second.first.toStdString(), label.substr(0, label.find("月")));
+        }
+    }
+    // The turn of the first page's month: 29日, 2月1日, 3日, 5日, where 31日 gives way.
+    QStringList turn;
+    for (const auto& [x, row] : labelTops(rec, 0))
+        if (x >= 2690 && x <= 3490)
+            turn << row.first;
+    EXPECT_EQ(turn.join(u' ').toStdString(), "29 2 3 5");
 }
 
 TEST(LinePrintout, AllZeroSeriesPrintsTheHeaderAndAxesOnly) {

@@ -416,7 +416,7 @@ TEST_F(SalesListWindowTest, SavesTheCsvFile) {
     TestScript script;
     SalesListWindow window;
     window.load();
-    const std::string path = (drive.path() / "list").string(); // no extension added
+    const std::string path = (drive.path() / "list.csv").string();
     script.saveFile(QString::fromStdString(path)).answer(Answer::Ok);
     window.csvButton()->click();
     ASSERT_EQ(script.saveRequests().size(), 1u);

@@ -36,7 +36,7 @@ const std::string kFileBytes = "\x20\x32\x30\x30\x33\x94\x4e\x20\x34\x8c\x8e\x81
 
 TEST(CsvExport, SavesInCp932WithTheDialogAsAskedAndOneSuccessMessage) {
     TempDir dir;
-    const auto path = dir.path() / "uriage"; // no extension added
+    const auto path = dir.path() / "uriage.csv";
     TestScript script;
     script.saveFile(toQString(path)).answer(Answer::Ok);
     EXPECT_EQ(saveCsvFile(builtText), CsvSaveResult::Saved);
@@ -78,6 +78,49 @@ TEST(CsvExport, AnExistingFileIsAskedAboutAndNoOpensTheDialogAgain) {
     EXPECT_EQ(question.buttons, Buttons::YesNo);
     EXPECT_EQ(question.icon, Icon::Question);
     EXPECT_EQ(script.boxes()[2].text, kSaved);
+}
+
+// A name typed without ".csv" is saved with it, and it is that name which is asked about when
+// it exists and refused when it is too long; a name with the extension in any case keeps it.
+TEST(CsvExport, ANameTypedWithoutTheExtensionGetsIt) {
+    const QString tooLong = QString(84, QChar(u'名')) + QStringLiteral("a"); // 253 bytes
+    const struct {
+        const char* what;
+        QString typed;
+        QString saved;
+        bool exists;
+        QString firstMessage;
+    } cases[] = {
+        {"no extension", QStringLiteral("uriage"), QStringLiteral("uriage.csv"), false, kSaved},
+        {"another dot", QStringLiteral("uriage.2026"), QStringLiteral("uriage.2026.csv"), false,
+         kSaved},
+        {"upper case", QStringLiteral("URIAGE.CSV"), QStringLiteral("URIAGE.CSV"), false, kSaved},
+        {"the name with it exists", QStringLiteral("uriage"), QStringLiteral("uriage.csv"), true,
+         kExists},
+        {"too long with it", tooLong, QStringLiteral("kept.csv"), false,
+         QStringLiteral("ファイル名が長すぎます。短い名前を指定してください")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const QString folder = toQString(dir.path()) + QLatin1Char('/');
+        if (c.exists)
+            writeBytes((dir.path() / c.saved.toStdString()).string(), "old");
+        TestScript script;
+        script.saveFile(folder + c.typed).answer(c.exists ? Answer::Yes : Answer::Ok);
+        if (c.firstMessage != kSaved && !c.exists)
+            script.saveFile(folder + c.saved);
+        if (c.firstMessage != kSaved)
+            script.answer(Answer::Ok);
+        EXPECT_EQ(saveCsvFile(builtText), CsvSaveResult::Saved);
+        ASSERT_FALSE(script.boxes().empty());
+        EXPECT_EQ(script.boxes()[0].text, c.firstMessage);
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{c.saved.toStdString()});
+        EXPECT_EQ(readBytes((dir.path() / c.saved.toStdString()).string()), kFileBytes);
+    }
 }
 
 TEST(CsvExport, CancelWritesNothingAndBuildsNothing) {

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -178,34 +181,94 @@ TEST(FileNames, ANameTheUserMakesTooLongIsRefusedSayingSoAndTheLongestOneTakesIs
     forgetFolders();
 }
 
-// The print dialog, asked to print to a file whose name is too long, says so and stays open.
-TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSo) {
+namespace {
+
+// Records and closes every message box of the toolkit's own that shows, so that none can hang
+// a test.
+class ToolkitBoxes : public QObject {
+  public:
+    ToolkitBoxes() { qApp->installEventFilter(this); }
+    ~ToolkitBoxes() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            texts << box->text();
+            QMetaObject::invokeMethod(box, &QMessageBox::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+enum class Press { PrintButton, Enter, Accept };
+
+} // namespace
+
+// The print dialog, asked to print to a file whose name is too long, says so before any check
+// of its own, however it is accepted, and stays open. Other names still get its own checks.
+TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSoFirst) {
     TempDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(toQString(dir.path() / "a.pdf"));
-    TestScript script;
-    script.answer(Answer::Ok);
-    setPrinterHook({}); // the dialog itself
-    bool stayedOpen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_TRUE(file && file->isEnabled());
-        file->setText(toQString(dir.path()) + QLatin1Char('/') + repeated("名", 84) +
-                      QStringLiteral(".pdf"));
-        // Any other message box the dialog shows is closed, so the test cannot hang.
-        QTimer::singleShot(500, [] {
-            if (auto* other = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                other->reject();
+    const QString folder = toQString(dir.path()) + QLatin1Char('/');
+    const QString tooLong = folder + repeated("名", 84) + QStringLiteral(".pdf");
+    const struct {
+        const char* what;
+        QString name;
+        Press press;
+        bool ownBox;     // the program's message on a name too long
+        bool toolkitBox; // the dialog's own message
+        bool accepted;
+    } cases[] = {
+        {"too long, print button", tooLong, Press::PrintButton, true, false, false},
+        {"too long, Enter", tooLong, Press::Enter, true, false, false},
+        {"too long, accepted", tooLong, Press::Accept, true, false, false},
+        {"a folder, print button", folder, Press::PrintButton, false, true, false},
+        {"a good name, print button", folder + QStringLiteral("a.pdf"), Press::PrintButton, false,
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder + QStringLiteral("a.pdf"));
+        TestScript script;
+        if (c.ownBox)
+            script.answer(Answer::Ok);
+        setPrinterHook({}); // the dialog itself
+        ToolkitBoxes toolkit;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_TRUE(file && file->isEnabled());
+            file->setText(c.name);
+            switch (c.press) {
+            case Press::PrintButton:
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                break;
+            case Press::Enter: {
+                file->setFocus();
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(file, &enter);
+                break;
+            }
+            case Press::Accept:
+                dialog->accept();
+                break;
+            }
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->reject();
         });
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        dialog->reject();
-    });
-    EXPECT_FALSE(choosePrinter(printer));
-    EXPECT_TRUE(stayedOpen);
-    ASSERT_EQ(script.boxes().size(), 1u);
-    EXPECT_EQ(script.boxes()[0].text, "ファイル名が長すぎます。短い名前を指定してください");
+        EXPECT_EQ(choosePrinter(printer), c.accepted);
+        EXPECT_EQ(stayedOpen, !c.accepted);
+        EXPECT_EQ(toolkit.texts.size(), c.toolkitBox ? 1 : 0)
+            << toolkit.texts.join(u'|').toStdString();
+        QStringList own;
+        for (const MessageBoxRecord& box : script.boxes())
+            own << box.text;
+        EXPECT_EQ(own.join(u'|').toStdString(), c.ownBox ? kFileNameTooLong.toStdString() : "");
+    }
 }

@@ -13,7 +13,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <filesystem>
 
@@ -537,16 +539,19 @@ QString printedPages(const PrintRecording& rec) {
 
 } // namespace
 
-TEST(Printer, OnlyTheChosenPagesArePrintedInTheCopiesChosen) {
+TEST(Printer, OnlyTheChosenPagesArePrintedInTheOrderAndCopiesChosen) {
     const struct {
         const char* pages;
         int copies;
         bool collate;
+        bool reverse;
         std::vector<int> printed; // the document's pages, in the order printed
     } cases[] = {
-        {"", 1, true, {1, 2, 3, 4}},     {"2-3", 1, true, {2, 3}},
-        {"1,4", 1, true, {1, 4}},        {"2-3", 2, true, {2, 3, 2, 3}},
-        {"2-3", 2, false, {2, 2, 3, 3}}, {"", 2, false, {1, 1, 2, 2, 3, 3, 4, 4}},
+        {"", 1, true, false, {1, 2, 3, 4}},     {"2-3", 1, true, false, {2, 3}},
+        {"1,4", 1, true, false, {1, 4}},        {"2-3", 2, true, false, {2, 3, 2, 3}},
+        {"2-3", 2, false, false, {2, 2, 3, 3}}, {"", 2, false, false, {1, 1, 2, 2, 3, 3, 4, 4}},
+        {"", 1, true, true, {4, 3, 2, 1}},      {"1,3-9", 1, true, true, {4, 3, 1}},
+        {"2-3", 2, true, true, {3, 2, 3, 2}},   {"2-3", 2, false, true, {3, 3, 2, 2}},
     };
     // Each page printed as it stands in the whole document, its texts at the same places.
     TestScript whole;
@@ -558,9 +563,10 @@ TEST(Printer, OnlyTheChosenPagesArePrintedInTheCopiesChosen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pages);
         SCOPED_TRACE(c.copies);
+        SCOPED_TRACE(c.reverse ? "reverse" : "in order");
         TestScript script;
-        script.printerPages(
-            {QPageRanges::fromString(QString::fromLatin1(c.pages)), c.copies, c.collate});
+        script.printerPages({QPageRanges::fromString(QString::fromLatin1(c.pages)), c.copies,
+                             c.collate, c.reverse});
         EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
         ASSERT_EQ(script.printouts().size(), 1u);
         QStringList expected;
@@ -569,6 +575,36 @@ TEST(Printer, OnlyTheChosenPagesArePrintedInTheCopiesChosen) {
         EXPECT_EQ(printedPages(script.printouts()[0]), expected.join(QStringLiteral(" | ")));
         EXPECT_TRUE(script.printouts()[0].ended);
     }
+}
+
+// Pages chosen past the end of the document print nothing, say so, and leave no file.
+TEST(Printer, PagesChosenPastTheEndPrintNothingAndSaySo) {
+    for (const bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "reverse" : "in order");
+        TestScript script;
+        script.printerPages({QPageRanges::fromString(QStringLiteral("5-6")), 1, true, reverse})
+            .answer(Answer::Ok);
+        EXPECT_FALSE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, "選ばれたページはありません。何も印刷しませんでした。");
+        ASSERT_EQ(script.printouts().size(), 1u);
+        EXPECT_FALSE(script.printouts()[0].ended);
+        EXPECT_TRUE(script.printouts()[0].aborted);
+    }
+    TempDir dir;
+    const std::string path = (dir.path() / "none.pdf").string();
+    TestScript script;
+    script.answer(Answer::Ok);
+    setPrintoutHook({}); // the printer choice itself
+    {
+        PdfChoice pdf(path, [](QPrinter& printer) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString(QStringLiteral("5-6")));
+        });
+        EXPECT_FALSE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+    }
+    EXPECT_EQ(script.boxes().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(Printer, APdfHoldsThePagesAndCopiesAskedForInThePrinterDialog) {
@@ -596,6 +632,25 @@ TEST(Printer, APdfHoldsThePagesAndCopiesAskedForInThePrinterDialog) {
         EXPECT_EQ(pdfPages(readBytes(path)), c.written);
     }
     setPrinterHook({});
+}
+
+// The printer dialog's reverse order reaches the PDF: its pages read back last first.
+TEST(Printer, APdfHoldsItsPagesLastFirstWhenTheDialogAsksForReverseOrder) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "no pdftotext";
+    TempDir dir;
+    const std::string path = (dir.path() / "reverse.pdf").string();
+    {
+        PdfChoice pdf(path,
+                      [](QPrinter& printer) { printer.setPageOrder(QPrinter::LastPageFirst); });
+        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+    }
+    QProcess reader;
+    reader.start(pdftotext, {QString::fromStdString(path), QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    EXPECT_EQ(text.toStdString(), "p4 p4 p3 p3 p2 p2 p1 p1");
 }
 
 TEST(Printer, TheNextPrinterChoiceOffersThePaperSizeLastChosen) {
