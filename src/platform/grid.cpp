@@ -795,7 +795,10 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
         return;
     placedByClick_ = nullptr;
     clicking_ = true;
+    const QPointer<Grid> alive(this);
     clickHandler_();
+    if (!alive)
+        return; // the click closed the window
     clicking_ = false;
     // A mark laid over the cell by this click was not under the pointer when it was pressed:
     // the click that placed it turns it over, as a later click on the mark itself does.
