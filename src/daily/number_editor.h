@@ -8,7 +8,8 @@ class TextBox;
 namespace lukana {
 
 // Lays editor over the cell, loads the cell's text without a change (empty for a value of 0
-// or none, so that typing replaces it) and gives it the focus.
+// or none; any other the grid lays selected, so that typing replaces it too) and gives it the
+// focus.
 void openNumberEditor(platform::Grid& grid, platform::TextBox& editor, int row, int col);
 
 } // namespace lukana

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -739,6 +740,12 @@ void Grid::placeEditor(QWidget* editor, int row, int col) {
     escape->placedOn(this, row, col);
     editor->raise();
     editor->show();
+    // As in a spreadsheet, what is typed replaces the text; a click or an arrow key in the
+    // editor places the caret instead.
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+    if (clicking_)
+        placedByClick_ = editor;
 }
 
 bool Grid::cellAt(QPoint point, int& row, int& col) const {
@@ -784,8 +791,21 @@ void Grid::mousePressEvent(QMouseEvent* event) {
 void Grid::mouseReleaseEvent(QMouseEvent* event) {
     bool pressed = pressedRow_ >= 0 && event->button() == Qt::LeftButton;
     pressedRow_ = pressedCol_ = -1;
-    if (pressed && clickHandler_)
-        clickHandler_();
+    if (!pressed || !clickHandler_)
+        return;
+    placedByClick_ = nullptr;
+    clicking_ = true;
+    const QPointer<Grid> alive(this);
+    clickHandler_();
+    if (!alive)
+        return; // the click closed the window
+    clicking_ = false;
+    // A mark laid over the cell by this click was not under the pointer when it was pressed:
+    // the click that placed it turns it over, as a later click on the mark itself does.
+    auto* mark = qobject_cast<CheckBox*>(placedByClick_.data());
+    placedByClick_ = nullptr;
+    if (mark && mark->text().isEmpty() && mark->isVisible() && mark->isEnabled())
+        mark->click();
 }
 
 // Drawing a screen of a long list is the hot path: each cell's text is fetched once, the

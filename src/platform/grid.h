@@ -13,11 +13,13 @@
 //   filled"); nothing is drawn or measured until the last guard ends.
 // - Editors: placeEditor lays any control over a cell's rectangle and shows it. Load its
 //   value first, with the controls' quiet setters (setTextQuietly, setListIndexQuietly,
-//   setValueQuietly), so that a click changes no data. Placing remembers that value and the
+//   setValueQuietly), so that placing it changes no data. Placing remembers that value and the
 //   cell's text, and Enter or Tab in the editor remembers them anew (the entry is confirmed):
 //   Escape in the editor gives the editor the value remembered last back through the change
 //   event (the window's handlers undo what was typed since), puts that cell text back and
-//   closes the editor.
+//   closes the editor. A text editor is placed with its text selected, so that typing
+//   replaces it. A mark without a caption (a check box) placed by a click on its cell is
+//   turned over by that click.
 // - Lists of any length: setRowSource gives the rows below the fixed rows from a model,
 //   read-only, asked only for the rows drawn or read.
 #include "screen_fit.h"
@@ -142,7 +144,8 @@ class Grid : public QAbstractScrollArea {
 
     // Where the cell is drawn now, in the coordinates of `widget` (an editor's parent).
     QRect cellRect(int row, int col, const QWidget* widget) const;
-    // Lays the editor over the cell, in front, and shows it. The window has loaded its value.
+    // Lays the editor over the cell, in front, and shows it, a text editor with its text
+    // selected. The window has loaded its value.
     void placeEditor(QWidget* editor, int row, int col);
     // Whether Escape is giving an editor its remembered value back just now: the change event
     // then takes an edit back rather than making one.
@@ -256,6 +259,8 @@ class Grid : public QAbstractScrollArea {
     int topRow_ = 0, leftCol_ = 0;
     bool widenedShowsFirst_ = false;
     bool restoringEditor_ = false;
+    bool clicking_ = false;           // the click handler runs
+    QPointer<QWidget> placedByClick_; // the editor it placed
     int pressedRow_ = -1, pressedCol_ = -1;
     int fillingDepth_ = 0;
     int topBeforeFilling_ = 0, leftBeforeFilling_ = 0;

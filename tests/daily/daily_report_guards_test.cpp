@@ -84,6 +84,7 @@ TEST_F(DailyReportTest, EditorsLeaveTheirCellsWhenTheFocusLeaves) {
         for (ComboBox* chooser : {w.departmentChoice(), w.weatherChoice(), w.staffChoice()}) {
             pressCell(*w.payments()->grid(), 1, 2);
             ASSERT_TRUE(w.payments()->exemptBox()->isVisible());
+            reportChanged = 0; // the click turned the mark over
             focusOn(chooser);
             EXPECT_TRUE(w.payments()->exemptBox()->isVisible());
             focusOn(w.backButton());

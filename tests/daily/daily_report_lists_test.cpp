@@ -322,7 +322,7 @@ TEST_F(DailyReportTest, EscapeInAListEditorPutsTheLineBack) {
     } cases[] = {
         {"amount", 1, 1, [](DayListGrid& l) -> QWidget* { return l.amountEditor(); },
          [](DayListGrid& l) { typeText(l.amountEditor(), "5"); },
-         [](DayListGrid& l) { return l.amounts()[0]; }, "100", "1005", "1205"},
+         [](DayListGrid& l) { return l.amounts()[0]; }, "100", "5", "205"},
         {"party", 1, 0, [](DayListGrid& l) -> QWidget* { return l.pickList(); },
          [](DayListGrid& l) { sendKey(l.pickList(), Qt::Key_Down); },
          [](DayListGrid&) { return double(shownDay().kaidasiSiireId[0]); }, "酒屋", "八百屋",
@@ -331,7 +331,7 @@ TEST_F(DailyReportTest, EscapeInAListEditorPutsTheLineBack) {
          [](DayListGrid& l) { sendKey(l.pickList(), Qt::Key_Down); },
          [](DayListGrid&) { return double(shownDay().kaidasiSiireId[1]); }, "", "酒屋", "300"},
         {"exempt mark", 1, 2, [](DayListGrid& l) -> QWidget* { return l.exemptBox(); },
-         [](DayListGrid& l) { sendKey(l.exemptBox(), Qt::Key_Space); },
+         [](DayListGrid&) {}, // the click that placed it ticked it
          [](DayListGrid&) { return double(shownDay().kaidasiHikazei[0]); }, "", "◎", "300"},
     };
     for (const auto& c : cases)
@@ -369,21 +369,88 @@ TEST_F(DailyReportTest, EscapeInAListEditorPutsTheLineBack) {
 }
 
 // The mark laid over a payment's 非課税 cell takes a click anywhere on the cell, not only on its
-// small square: each click turns it over, in the cell and in the line.
+// small square: the click that places it turns it over, and each click on the placed mark turns
+// it over once, in the cell and in the line.
 TEST_F(DailyReportTest, AClickAnywhereOnThePaymentsExemptCellTurnsTheMarkOver) {
     open([](DailyReportWindow& w) {
         DayListGrid& list = *w.payments();
         Grid& grid = *list.grid();
         addLine(list, 0, "1080");
+        clickCell(grid, 1, 2);
+        ASSERT_TRUE(list.exemptBox()->isVisible());
+        int tick = 1;
         for (double part : kAwayFromTheSquare)
-            for (int tick : {1, 0}) {
-                clickCell(grid, 1, 2);
-                ASSERT_TRUE(list.exemptBox()->isVisible());
-                clickAt(list.exemptBox(), acrossTheMiddle(list.exemptBox(), part));
+            for (int click = 0; click < 2; ++click) {
                 EXPECT_EQ(grid.text(1, 2), tick ? "◎" : "") << part;
                 EXPECT_EQ(shownDay().kaidasiHikazei[0], tick) << part;
+                clickAt(list.exemptBox(), acrossTheMiddle(list.exemptBox(), part));
+                tick = !tick;
             }
         reportChanged = 0;
         w.closeWindow();
     });
+}
+
+// One click on a line's 非課税 cell, where no mark is placed yet, ticks it; a click on another
+// line's cell moves the mark there and turns that line's over.
+TEST_F(DailyReportTest, OneClickOnAPaymentsExemptCellTicksIt) {
+    open([](DailyReportWindow& w) {
+        DayListGrid& list = *w.payments();
+        Grid& grid = *list.grid();
+        addLine(list, 2, "1100"); // その他
+        addLine(list, 0, "2200");
+        list.hideEditors();
+        const struct {
+            int row;
+            std::array<int, 2> ticks;
+        } clicks[] = {{1, {1, 0}}, {2, {1, 1}}, {1, {0, 1}}};
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(c.row);
+            clickCell(grid, c.row, 2);
+            ASSERT_TRUE(list.exemptBox()->isVisible());
+            EXPECT_EQ(list.exemptBox()->value(), c.ticks[c.row - 1]);
+            for (int line = 0; line < 2; ++line) {
+                EXPECT_EQ(grid.text(line + 1, 2), c.ticks[line] ? "◎" : "") << line;
+                EXPECT_EQ(shownDay().kaidasiHikazei[line], c.ticks[line]) << line;
+            }
+        }
+        EXPECT_EQ(grid.rows(), 4) << "two lines and the entry row";
+        reportChanged = 0;
+        w.closeWindow();
+    });
+}
+
+// A figure typed into an amount cell replaces the figure it holds: the editor opens with it
+// selected. Enter keeps what was typed, and the day stores it.
+TEST_F(DailyReportTest, AFigureTypedIntoAFilledAmountReplacesIt) {
+    tyCount = 1; // a credit customer under 売掛金
+    tyNames[0] = "山田様";
+    tyIds[0] = 30;
+    tyTekiyouIds[0] = 4;
+    ASSERT_TRUE(writeSubAccounts(rootFilePath("ty.dat")).ok());
+    script.answer(Answer::Yes);
+    open([](DailyReportWindow& w) {
+        for (DayListGrid* shown : {w.payments(), w.deposits(), w.withdrawals(), w.creditSales()}) {
+            DayListGrid& list = *shown;
+            SCOPED_TRACE(list.grid()->text(0, 0).toStdString());
+            Grid& grid = *list.grid();
+            addLine(list, 0, "33000");
+            clickCell(grid, 0, 1); // leaves it
+            clickCell(grid, 1, 1);
+            TextBox& editor = *list.amountEditor();
+            ASSERT_TRUE(editor.isVisible());
+            EXPECT_EQ(editor.text(), "33000");
+            EXPECT_EQ(editor.selectedText(), "33000");
+            typeText(&editor, "30000");
+            sendKey(&editor, Qt::Key_Return);
+            EXPECT_EQ(grid.text(1, 1), "30000");
+            EXPECT_EQ(w.sheet().text(listTotalBox(list.list())), "30000");
+            clickCell(grid, 0, 1);
+            EXPECT_EQ(list.amounts(), std::vector<double>{30000});
+        }
+        w.closeWindow();
+    });
+    const auto saved = readMonth(2026, 7);
+    for (DayList kind : kDayLists)
+        EXPECT_EQ(lineAmount((*saved)[10], kind, 0), 30000) << int(kind);
 }

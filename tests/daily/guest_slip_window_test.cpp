@@ -572,14 +572,14 @@ TEST_F(GuestSlipWindowTest, EscapeClosesTheCellEditorAndLeavesTheCell) {
         {"persons", 1, 1,
          [this]() -> QWidget* {
              clickCell(grid(), 3, 1);
-             typeText(window->cellEditor(), "4");
+             typeText(window->cellEditor(), "14");
              return window->cellEditor();
          },
          [this] { return day().slipValues[0][kSlipMen]; }, "1", "14"},
         {"paid", 14, 14,
          [this]() -> QWidget* {
              clickCell(grid(), 3, 14);
-             typeText(window->cellEditor(), "0");
+             typeText(window->cellEditor(), "7500");
              return window->cellEditor();
          },
          [this] { return day().slipValues[0][kSlipPaid]; }, "750", "7500"},
@@ -594,7 +594,7 @@ TEST_F(GuestSlipWindowTest, EscapeClosesTheCellEditorAndLeavesTheCell) {
          [this]() -> QWidget* {
              clickCell(grid(), 3, 13);
              clickCell(*window->orderPanel()->orders(), 1, 2);
-             typeText(window->orderPanel()->quantityEditor(), "2");
+             typeText(window->orderPanel()->quantityEditor(), "12");
              return window->orderPanel()->quantityEditor();
          },
          [this] { return double(quantityOf(day(), 0, 10).value_or(0)); }, "750", "9000"},
@@ -625,6 +625,59 @@ TEST_F(GuestSlipWindowTest, EscapeClosesTheCellEditorAndLeavesTheCell) {
                 EXPECT_NE(c.stored(), stored);
             }
         }
+}
+
+// A figure typed into a filled cell of a slip or of the order panel replaces the figure it
+// holds: each editor opens with it selected. Enter keeps what was typed.
+TEST_F(GuestSlipWindowTest, AFigureTypedIntoAFilledCellReplacesIt) {
+    const struct {
+        int col, value; // the slip's cell and its value; the order's quantity for kOrderCol
+        double held;
+        const char *typed, *shown;
+    } cases[] = {
+        {1, kSlipMen, 33, "30", "30"},
+        {2, kSlipWomen, 33, "30", "30"},
+        {3, kSlipBoys, 33, "30", "30"},
+        {4, kSlipGirls, 33, "30", "30"},
+        {8, kSlipArrivalHour, 22, "20", "20"},
+        {9, kSlipArrivalMinute, 45, "30", "30"},
+        {10, kSlipDepartureHour, 23, "21", "21"},
+        {11, kSlipDepartureMinute, 55, "50", "50"},
+        {14, kSlipPaid, 33000, "30000", "30000"},
+        {13, -1, 33, "30", "22500"}, // 30 beers paid
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        nippouMonth[9] = NippouDay{};
+        fillDay(1); // one man, one beer
+        if (c.value >= 0)
+            day().slipValues[0][c.value] = float(c.held);
+        else
+            setQuantity(day(), 0, 10, int(c.held));
+        open();
+        TextBox* editor = window->cellEditor();
+        int row = 3, col = c.col;
+        Grid* cells = &grid();
+        if (c.value < 0) {
+            clickCell(grid(), 3, c.col);
+            editor = window->orderPanel()->quantityEditor();
+            cells = window->orderPanel()->orders();
+            row = 1;
+            col = 2;
+        }
+        clickCell(*cells, row, col);
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->selectedText(), editor->text());
+        EXPECT_EQ(editor->text().toDouble(), c.held);
+        typeText(editor, c.typed);
+        sendKey(editor, Qt::Key_Return);
+        if (c.value >= 0) {
+            EXPECT_EQ(day().slipValues[0][c.value], QString(c.typed).toDouble());
+        } else {
+            EXPECT_EQ(quantityOf(day(), 0, 10), QString(c.typed).toInt());
+        }
+        EXPECT_EQ(cell(3, c.value >= 0 ? c.col : 14), c.shown);
+    }
 }
 
 // Twelve-digit spends per guest widen 客単価: the grid widens with it and 種別 stays in view,

@@ -622,6 +622,137 @@ TEST(Grid, EditorLiesOverTheCellAndLoadsQuietly) {
     EXPECT_EQ(changes, 1);
 }
 
+// A text editor opens with its text selected, so that what is typed replaces it, the digits it
+// held freed for the limit; a click in it or an arrow key places the caret instead, and what is
+// typed then goes in at the caret.
+TEST(Grid, ATextEditorOpensSelectedAndAClickOrAnArrowPlacesTheCaret) {
+    const QString held = QStringLiteral("123456789012");
+    const struct {
+        const char* what;
+        bool placesCaret;
+        std::function<void(TextBox&)> act;
+        const char* typed;
+        QString after;
+        bool refused;
+    } cases[] = {
+        {"typing", false, [](TextBox&) {}, "30000", QStringLiteral("30000"), false},
+        {"typing twelve other digits", false, [](TextBox&) {}, "987654321098",
+         QStringLiteral("987654321098"), false},
+        {"Right", true, [](TextBox& e) { sendKey(&e, Qt::Key_Right); }, "3", held, true},
+        {"End", true, [](TextBox& e) { sendKey(&e, Qt::Key_End); }, "3", held, true},
+        {"Right, Backspace", true,
+         [](TextBox& e) {
+             sendKey(&e, Qt::Key_Right);
+             sendKey(&e, Qt::Key_Backspace);
+         },
+         "7", QStringLiteral("123456789017"), false},
+        // Where Left puts the caret differs by platform: at the start or one back from the end.
+        {"Left", true, [](TextBox& e) { sendKey(&e, Qt::Key_Left); }, "7", held, true},
+        {"Home, Delete", true,
+         [](TextBox& e) {
+             sendKey(&e, Qt::Key_Home);
+             sendKey(&e, Qt::Key_Delete);
+         },
+         "7", QStringLiteral("723456789012"), false},
+        {"a click at the end", true,
+         [](TextBox& e) {
+             clickAt(&e, {e.width() - 3.0, e.height() / 2.0});
+         },
+         "3", held, true},
+        {"a click at the start, Delete", true,
+         [](TextBox& e) {
+             clickAt(&e, {3.0, e.height() / 2.0});
+             sendKey(&e, Qt::Key_Delete);
+         },
+         "7", QStringLiteral("723456789012"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        GridInWindow w(3, 3);
+        Grid& g = *w.grid;
+        g.setColWidth(1, 3000);
+        g.setText(1, 1, held);
+        auto* editor = new TextBox(BoxKind::Figure, &w.window);
+        editor->setMaxDigits(kAmountDigits);
+        editor->setAlignment(Qt::AlignLeft);
+        editor->hide();
+        editor->onChange([&] { g.setText(g.row(), g.col(), editor->text()); });
+        g.onClick([&] {
+            editor->setTextQuietly(g.text(g.row(), g.col()));
+            g.placeEditor(editor, g.row(), g.col());
+            editor->setFocus();
+        });
+        clickCell(g, 1, 1);
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->selectedText(), held);
+        c.act(*editor);
+        EXPECT_EQ(editor->hasSelectedText(), !c.placesCaret);
+        if (c.refused)
+            script.answer(Answer::Ok);
+        typeText(editor, QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->text(), c.after);
+        EXPECT_EQ(g.text(1, 1), c.after);
+        EXPECT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
+    }
+}
+
+// A mark without a caption laid over a cell by a click on that cell is turned over by that
+// click; a click on the mark once placed turns it over once. A mark placed otherwise (by a key)
+// keeps its value.
+TEST(Grid, TheClickThatPlacesAMarkTurnsItOver) {
+    GridInWindow w(3, 3);
+    Grid& g = *w.grid;
+    auto* mark = new CheckBox(QString(), &w.window);
+    mark->hide();
+    int changes = 0;
+    mark->onChange([&] {
+        ++changes;
+        g.setText(g.row(), g.col(), mark->value() ? QStringLiteral("◎") : QString());
+    });
+    const auto place = [&] {
+        mark->setValueQuietly(g.text(g.row(), g.col()).isEmpty() ? 0 : 1);
+        g.placeEditor(mark, g.row(), g.col());
+        mark->setFocus();
+    };
+    g.onClick(place);
+    clickCell(g, 1, 2);
+    ASSERT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->value(), 1);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("◎"));
+    EXPECT_EQ(changes, 1);
+    clickAt(mark, acrossTheMiddle(mark, 0.5));
+    EXPECT_EQ(g.text(1, 2), QString());
+    EXPECT_EQ(changes, 2);
+    clickCell(g, 2, 2); // another row: the mark moves there and ticks it
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("◎"));
+    EXPECT_EQ(g.text(1, 2), QString());
+    EXPECT_EQ(changes, 3);
+    // Escape takes back the tick of the click that placed it.
+    clickCell(g, 1, 2);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("◎"));
+    sendKey(mark, Qt::Key_Escape);
+    EXPECT_EQ(g.text(1, 2), QString());
+    EXPECT_FALSE(mark->isVisible());
+
+    // Placed by the window itself, the mark is only shown.
+    g.setCurrentCell(1, 2);
+    place();
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(g.text(1, 2), QString());
+    // A click that places any other editor, or none, turns no mark over.
+    auto* text = new TextBox(BoxKind::Name, &w.window);
+    g.onClick([&] {
+        mark->hide();
+        g.placeEditor(text, g.row(), g.col());
+    });
+    const int before = changes;
+    clickCell(g, 1, 2);
+    g.onClick([] {});
+    clickCell(g, 2, 2);
+    EXPECT_EQ(changes, before);
+}
+
 TEST(Grid, RowSourceGivesReadOnlyRowsOnDemand) {
     GridInWindow w(3, 1);
     Grid& g = *w.grid;

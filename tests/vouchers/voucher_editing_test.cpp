@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,8 @@ TEST_F(VoucherEditingTest, PlacingAnEditorChangesNothing) {
     TestScript script;
     withVoucherBook(script, [&](W& w) {
         for (int col = 0; col < W::kColumnCount; ++col) {
+            if (col == W::kExemptCol)
+                continue; // a click there turns the mark over
             SCOPED_TRACE(col);
             click(w, 1, col);
             const bool hasEditor = col != W::kNumberCol && col != W::kExcludedCol;
@@ -241,7 +244,7 @@ TEST_F(VoucherEditingTest, ATypedTaxIsKept) {
         EXPECT_EQ(cell(w, 1, W::kExcludedCol), "101");
         // An amount typed on another row.
         click(w, 2, W::kAmountCol);
-        typeText(w.amountEditor(), "0");
+        typeText(w.amountEditor(), "5000");
         EXPECT_EQ(cell(w, 1, W::kTaxCol), "7");
         EXPECT_EQ(cell(w, 2, W::kAmountCol), "5000");
     });
@@ -272,9 +275,8 @@ TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherTakesNoKey) {
         EXPECT_EQ(w.taxEditor()->text(), "");
         EXPECT_EQ(cell(w, 1, W::kTaxCol), "");
         EXPECT_EQ(denpyouMonth[2].tax[0], 0);
-        // A voucher that is not exempt takes it again.
+        // A voucher that is not exempt takes it again (a click on the mark's cell clears it).
         click(w, 1, W::kExemptCol);
-        clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), 0.5));
         click(w, 1, W::kTaxCol);
         w.taxEditor()->clear();
         typeText(w.taxEditor(), "50");
@@ -365,20 +367,110 @@ TEST_F(VoucherEditingTest, FullWidthDigitsAreStoredAsTheirFigure) {
 }
 
 // The mark laid over the 非課税 cell takes a click anywhere on the cell, not only on its small
-// square: each click turns it over, in the cell and in the voucher.
+// square: the click that places it turns it over, and each click on the placed mark turns it
+// over once, in the cell and in the voucher.
 TEST_F(VoucherEditingTest, AClickAnywhereOnTheExemptCellTurnsTheMarkOver) {
     TestScript script;
     withVoucherBook(script, [&](W& w) {
+        click(w, 1, W::kExemptCol);
+        ASSERT_TRUE(w.exemptEditor()->isVisible());
+        int tick = 1;
         for (double part : kAwayFromTheSquare)
-            for (int tick : {1, 0}) {
-                click(w, 1, W::kExemptCol);
-                ASSERT_TRUE(w.exemptEditor()->isVisible());
-                clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), part));
+            for (int turn = 0; turn < 2; ++turn) {
                 EXPECT_EQ(cell(w, 1, W::kExemptCol), tick ? "◎" : "") << part;
                 EXPECT_EQ(denpyouMonth[2].taxExempt[0], tick) << part;
+                clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), part));
+                tick = !tick;
             }
         w.unloadWindow();
     });
+}
+
+// One click on a voucher's 非課税 cell, where no mark is placed yet, ticks it and takes the
+// voucher's tax out of the totals; the file keeps the tick.
+TEST_F(VoucherEditingTest, OneClickOnTheExemptCellTicksIt) {
+    append((*april)[2], {2200, 2, 0, 1, 11});
+    saveMonths();
+    TestScript script;
+    script.answer(Answer::Yes);
+    withVoucherBook(script, [&](W& w) {
+        const QString taxed = w.periodExcludedLabel()->text();
+        const struct {
+            int row;
+            std::array<int, 2> ticks;
+        } clicks[] = {{1, {1, 0}}, {2, {1, 1}}, {1, {0, 1}}, {1, {1, 1}}};
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(c.row);
+            click(w, c.row, W::kExemptCol);
+            ASSERT_TRUE(w.exemptEditor()->isVisible());
+            for (int slot = 0; slot < 2; ++slot) {
+                EXPECT_EQ(cell(w, slot + 1, W::kExemptCol), c.ticks[slot] ? "◎" : "") << slot;
+                EXPECT_EQ(denpyouMonth[2].taxExempt[slot], c.ticks[slot]) << slot;
+            }
+        }
+        EXPECT_NE(w.periodExcludedLabel()->text(), taxed);
+        EXPECT_EQ(w.voucherGrid()->rows(), 4) << "two vouchers and the entry row";
+    });
+    auto saved = std::make_unique<DenpyouMonth>();
+    ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+    EXPECT_EQ((*saved)[2].taxExempt[0], 1);
+    EXPECT_EQ((*saved)[2].taxExempt[1], 1);
+}
+
+// What is typed into a filled amount, tax or note cell replaces what it holds: each editor opens
+// with it selected. Enter keeps what was typed, and the file stores it.
+TEST_F(VoucherEditingTest, WhatIsTypedIntoAFilledCellReplacesIt) {
+    const struct {
+        int col;
+        V voucher;
+        const char* typed;
+        QStringList shown;  // amount, tax, excluded
+        double amount, tax; // as saved, the split tax too
+        std::string note;
+    } cases[] = {
+        {W::kAmountCol, {33000, 2, 0, 1, 10}, "30000", {"30000", "2222", "27778"}, 30000, 2222, ""},
+        {W::kTaxCol,
+         {10800, 2, 0, 1, 10, 0, 0, 0, 0, 981},
+         "800",
+         {"10800", "800", "10000"},
+         10800,
+         800,
+         ""},
+        {W::kNoteCol,
+         {33000, 2, 0, 1, 10, 0, 0, 0, 0, 0, "仕入れ"},
+         "月末",
+         {"33000", "2444", "30556"},
+         33000,
+         2444,
+         "月末"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        april = std::make_unique<DenpyouMonth>();
+        append((*april)[2], c.voucher);
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](W& w) {
+            click(w, 1, c.col);
+            TextBox* editor = c.col == W::kAmountCol ? w.amountEditor()
+                              : c.col == W::kTaxCol  ? w.taxEditor()
+                                                     : w.noteEditor();
+            ASSERT_TRUE(editor->isVisible());
+            EXPECT_FALSE(editor->text().isEmpty());
+            EXPECT_EQ(editor->selectedText(), editor->text());
+            typeText(editor, QString::fromUtf8(c.typed));
+            pressEnter(editor);
+            EXPECT_EQ(cell(w, 1, W::kAmountCol), c.shown[0]);
+            EXPECT_EQ(cell(w, 1, W::kTaxCol), c.shown[1]);
+            EXPECT_EQ(cell(w, 1, W::kExcludedCol), c.shown[2]);
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        EXPECT_EQ((*saved)[2].amount[0], c.amount);
+        EXPECT_EQ((*saved)[2].tax[0], c.tax);
+        EXPECT_EQ((*saved)[2].note[0], c.note);
+    }
 }
 
 TEST_F(VoucherEditingTest, EnterOrder) {
@@ -504,7 +596,7 @@ TEST_F(VoucherEditingTest, EscapePutsTheVoucherBack) {
         {"note", 1, W::kNoteCol, [](const W& w) -> QWidget* { return w.noteEditor(); },
          [](const W& w) { typeText(w.noteEditor(), "x"); }, [] { return denpyouMonth[2].note[0]; }},
         {"exempt mark", 1, W::kExemptCol, [](const W& w) -> QWidget* { return w.exemptEditor(); },
-         [](const W& w) { sendKey(w.exemptEditor(), Qt::Key_Space); },
+         [](const W&) {}, // the click that placed it ticked it
          [] { return std::to_string(denpyouMonth[2].taxExempt[0]); }},
         {"entry type", 1, W::kEntryTypeCol,
          [](const W& w) -> QWidget* { return w.entryTypeEditor(); },

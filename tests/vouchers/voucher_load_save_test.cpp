@@ -161,6 +161,7 @@ TEST_F(VoucherLoadSaveTest, AnEditorOpensWithTheHeldFigureAndEscapeKeepsItForThe
             TextBox* editor = c.col == Window::kAmountCol ? w.amountEditor() : w.taxEditor();
             ASSERT_TRUE(editor->isVisible());
             EXPECT_EQ(editor->text(), c.opens);
+            sendKey(editor, Qt::Key_End);
             sendKey(editor, Qt::Key_Backspace);
             ASSERT_NE(rowTexts(w, 1), before);
             sendKey(editor, Qt::Key_Escape);
