@@ -22,6 +22,14 @@
 using namespace lukana::platform;
 
 namespace {
+// A paste by Ctrl+V, as the user makes it.
+std::function<void(TextBox&)> pasteKeyed(const char* text) {
+    return [text](TextBox& b) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        sendKey(&b, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
 // An amount box as the windows set one up, holding a text the window wrote.
 void setUpAmountBox(TextBox& box, const QString& written) {
     box.setStripCommas(true);
@@ -322,12 +330,7 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
                 key == kUndo ? sendKey(&b, Qt::Key_Z, Qt::ControlModifier) : sendKey(&b, key);
         };
     };
-    auto paste = [](const char* text) {
-        return [text](TextBox& b) {
-            QApplication::clipboard()->setText(QString::fromUtf8(text));
-            sendKey(&b, Qt::Key_V, Qt::ControlModifier);
-        };
-    };
+    const auto paste = pasteKeyed;
     const struct {
         const char* what;
         QString start; // written by the window
@@ -440,6 +443,20 @@ TEST(TextBox, AFigureBoxHasNoInputMethod) {
 // text (an empty one too) judges what is typed by that text only.
 TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
     const QString thirteen = QStringLiteral("1234567890123");
+    // A carried figure deleted by the user, the window's write, then digits typed that are the
+    // carried figure shortened.
+    const QString carried = QStringLiteral("1999999999998.14");
+    auto deletedThenWritten = [](std::function<void(TextBox&)> write) {
+        return [write](TextBox& b) {
+            b.selectAll();
+            sendKey(&b, Qt::Key_Delete);
+            write(b);
+            typeText(&b, QStringLiteral("1999999999998"));
+        };
+    };
+    const QStringList carriedTyped = {
+        "",        "1",        "19",        "199",        "1999",        "19999",       "199999",
+        "1999999", "19999999", "199999999", "1999999999", "19999999999", "199999999999"};
     const struct {
         const char* what;
         QString start; // written by the window
@@ -471,30 +488,11 @@ TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
          {"", "1", "12", "123", "1234", "12345", "123456", "1234567", "12345678", "123456789",
           "1234567890", "12345678901", "123456789012"}},
         // The window writes the text the box already shows: a write all the same.
-        {"a carried figure deleted, then the empty text written again",
-         "1999999999998.14",
-         [&](TextBox& b) {
-             b.selectAll();
-             sendKey(&b, Qt::Key_Delete);
-             b.setText(QString());
-             typeText(&b, QStringLiteral("1999999999998")); // shortened from the carried one
-         },
-         "199999999999",
-         12,
-         {"", "1", "19", "199", "1999", "19999", "199999", "1999999", "19999999", "199999999",
-          "1999999999", "19999999999", "199999999999"}},
-        {"a carried figure deleted, then cleared",
-         "1999999999998.14",
-         [&](TextBox& b) {
-             b.selectAll();
-             sendKey(&b, Qt::Key_Delete);
-             b.clear();
-             typeText(&b, QStringLiteral("1999999999998")); // shortened from the carried one
-         },
-         "199999999999",
-         12,
-         {"", "1", "19", "199", "1999", "19999", "199999", "1999999", "19999999", "199999999",
-          "1999999999", "19999999999", "199999999999"}},
+        {"a carried figure deleted, then the empty text written again", carried,
+         deletedThenWritten([](TextBox& b) { b.setText(QString()); }), "199999999999", 12,
+         carriedTyped},
+        {"a carried figure deleted, then cleared", carried,
+         deletedThenWritten([](TextBox& b) { b.clear(); }), "199999999999", 12, carriedTyped},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -644,12 +642,7 @@ TEST(TextBox, ACodeKeptFromBeforeCanBeMended) {
     auto type = [](const char* text) {
         return [text](TextBox& b) { typeText(&b, QString::fromUtf8(text)); };
     };
-    auto paste = [](const char* text) {
-        return [text](TextBox& b) {
-            QApplication::clipboard()->setText(QString::fromUtf8(text));
-            sendKey(&b, Qt::Key_V, Qt::ControlModifier);
-        };
-    };
+    const auto paste = pasteKeyed;
     const struct {
         const char* what;
         QString separators;
