@@ -12,8 +12,8 @@ class TextBox : public QLineEdit {
   public:
     // A figure or code box has no input method and takes only its figure or code, made plain
     // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
-    // Every write that is not the user's (setText, clear, through the line edit as well) is
-    // the text the typing is judged against.
+    // Every write that is not the user's (setText, clear, through the line edit as well), even
+    // of the text the box already shows, is the text the typing is judged against.
     explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
@@ -58,12 +58,12 @@ class TextBox : public QLineEdit {
     int maxDigits_ = 0;
     QString holds_; // what the box holds, as its messages name it
     bool quiet_ = false;
-    bool typed_ = false;                      // the change under way is the user's
-    bool pasting_ = false;                    // the change under way is a paste
-    mutable Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
-    QString message_;                         // the refusal's message, still to show
-    QString shown_;      // the text the box shows: the change event last ran for it
-    QString windowText_; // the text the window wrote last
+    bool typed_ = false;              // the change under way is the user's
+    bool pasting_ = false;            // the change under way is a paste
+    Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
+    QString message_;                 // the refusal's message, still to show
+    QString shown_;                   // the text the box shows: the change event last ran for it
+    QString windowText_;              // the text the window wrote last
 };
 
 using lukana::kAmountDigits;
