@@ -46,6 +46,15 @@ int valueOfColumn(int col) {
     return -1;
 }
 
+// What a typed column holds, as the editor's messages name it.
+QString holdsOfColumn(int col) {
+    if (col >= 1 && col <= 4)
+        return QStringLiteral("人数");
+    if (col >= 8 && col <= 11)
+        return QStringLiteral("時刻");
+    return QStringLiteral("金額");
+}
+
 // Enter and Right move on along the typed columns.
 int nextTypedColumn(int col) {
     switch (col) {
@@ -287,6 +296,7 @@ void GuestSlipWindow::onSlipClicked() {
         cellEditor_->hide();
         return;
     }
+    cellEditor_->setMaxDigits(kAmountDigits, holdsOfColumn(col));
     openNumberEditor(*slips_, *cellEditor_, row, col);
 }
 

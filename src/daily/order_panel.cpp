@@ -70,7 +70,7 @@ OrderPanel::OrderPanel(QWidget* parent)
     orders_->setColWidthFitting(kPriceCol, kColWidths[kPriceCol],
                                 platform::toQString(Format(kWidestAmount, "\\\\###,###")));
     priceWidth_ = orders_->colWidth(kPriceCol);
-    quantityEditor_->setMaxDigits(kAmountDigits);
+    quantityEditor_->setMaxDigits(kAmountDigits, QStringLiteral("数量"));
     quantityEditor_->hide();
 
     filter_->onChange([this] {

@@ -3,12 +3,15 @@
 #include "screen_fit.h"
 #include "typed_figure.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
 #include <utility>
 
 namespace lukana::platform {
@@ -29,14 +32,14 @@ class TextBox::Rule : public QValidator {
             const QString written = windowWriting ? input : box_->windowText_;
             const TypedFigure judged = judgeTypedFigure(written, input, box_->maxDigits_);
             if (!judged.accepted && !windowWriting) {
-                box_->tooLong_ = judged.tooLong;
+                box_->refusal_ = judged.tooLong ? Refusal::Limit : Refusal::Kind;
                 return Invalid;
             }
             kept = judged.text;
         } else if (box_->kind_ == BoxKind::Code) {
-            const TypedFigure judged = judgeTypedCode(input, box_->separators_);
+            const TypedFigure judged = judgeTypedCode(box_->shown_, input, box_->separators_);
             if (!judged.accepted && !windowWriting) {
-                box_->tooLong_ = false;
+                box_->refusal_ = Refusal::Kind;
                 return Invalid;
             }
             kept = judged.text;
@@ -75,11 +78,18 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
     // Said by the line edit just before it takes a refused edit back; the message waits until
-    // the text is as it was, and comes at the latest once the event loop runs.
+    // the text is as it was, and comes at the latest once the event loop runs. A key that is
+    // not taken is passed over in silence; a paste is told what the box takes.
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (!tooLong_ || refused_)
+        const Refusal refusal = std::exchange(refusal_, Refusal::None);
+        if (!message_.isEmpty())
             return;
-        refused_ = true;
+        if (refusal == Refusal::Limit)
+            message_ = digitLimitMessage(maxDigits_, holds_);
+        else if (refusal == Refusal::Kind && pasting_)
+            message_ = takesMessage();
+        else
+            return;
         QTimer::singleShot(0, this, [this] { tellRefusal(); });
     });
 }
@@ -97,24 +107,74 @@ void TextBox::setStripCommas(bool strip) {
         useRule();
 }
 
-void TextBox::setMaxDigits(int digits) {
+void TextBox::setMaxDigits(int digits, const QString& holds) {
     maxDigits_ = digits;
+    holds_ = holds;
 }
 
+namespace {
+
+// A paste by a key, the context menu, a drop or the middle button.
+bool isPaste(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Paste);
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool TextBox::event(QEvent* event) {
+    // Every write of the window leaves nothing to undo, even one of the text the box already
+    // shows, which the line edit passes over without a change: with nothing to undo, what the
+    // box shows is what the window wrote last.
+    if (!isUndoAvailable())
+        windowText_ = text();
+    const bool pasting = std::exchange(pasting_, pasting_ || isPaste(event));
     const bool handled = QLineEdit::event(event);
+    pasting_ = pasting;
     tellRefusal();
     return handled;
 }
 
 void TextBox::tellRefusal() {
-    if (!std::exchange(refused_, false))
-        return;
-    tellDigitLimit(maxDigits_);
+    const QString message = std::exchange(message_, QString());
+    if (!message.isEmpty())
+        msgBox(message);
+}
+
+QString TextBox::takesMessage() const {
+    if (kind_ == BoxKind::Code) {
+        // "コードは数字と英字と「-」で入力してください。"
+        QString takes = QStringLiteral("数字");
+        if (std::any_of(separators_.begin(), separators_.end(),
+                        [](QChar c) { return c.isLetter(); }))
+            takes += QStringLiteral("と英字");
+        QString marks;
+        for (QChar c : separators_)
+            if (!c.isLetter())
+                marks += QStringLiteral("「%1」").arg(c);
+        if (!marks.isEmpty())
+            takes += QStringLiteral("と") + marks;
+        return QStringLiteral("コードは%1で入力してください。").arg(takes);
+    }
+    return holds_.isEmpty() ? QStringLiteral("数値を入力してください。")
+                            : QStringLiteral("%1は数値で入力してください。").arg(holds_);
+}
+
+QString digitLimitMessage(int digits, const QString& holds) {
+    return QStringLiteral("%1は%2桁までです。").arg(holds).arg(digits);
 }
 
 void tellDigitLimit(int digits) {
-    msgBox(QStringLiteral("金額は%1桁までです。").arg(digits));
+    msgBox(digitLimitMessage(digits, QStringLiteral("金額")));
 }
 
 void TextBox::textWasChanged(const QString& text) {
@@ -122,9 +182,9 @@ void TextBox::textWasChanged(const QString& text) {
     if (!typed)
         windowText_ = text;
     // Removing a typed comma gives back the text the handler has already seen.
-    if (text == reported_)
+    if (text == shown_)
         return;
-    reported_ = text;
+    shown_ = text;
     if (handler_ && !quiet_)
         handler_();
 }

@@ -12,8 +12,8 @@ class TextBox : public QLineEdit {
   public:
     // A figure or code box has no input method and takes only its figure or code, made plain
     // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
-    // Every write that is not the user's (setText, clear, through the line edit as well) is
-    // the text the typing is judged against.
+    // Every write that is not the user's (setText, clear, through the line edit as well), even
+    // of the text the box already shows, is the text the typing is judged against.
     explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
@@ -24,10 +24,13 @@ class TextBox : public QLineEdit {
     // event then runs once, for the text without them. A figure box removes them always.
     void setStripCommas(bool strip);
     // A figure box: a typed edit (a key, a paste, an undo) that brings the figure past this
-    // many whole digits, as the files hold it, is refused with a message. A refused edit
-    // leaves the text, cursor and undo history as before it. What the window writes is never
-    // refused.
-    void setMaxDigits(int digits);
+    // many whole digits, as the files hold it, is refused with a message naming what the box
+    // holds. A refused edit leaves the text, cursor and undo history as before it. What the
+    // window writes is never refused. A refused paste is told what the box takes.
+    void setMaxDigits(int digits, const QString& holds = QStringLiteral("金額"));
+    // The window's emptying of the box: a write, not an edit to undo, even of an empty box
+    // (the line edit's own clear is an edit, and passes over an empty box unseen).
+    void clear() { setText(QString()); }
     // Loads a text without the change event (an editor laid over a cell); commas are still
     // stripped.
     void setTextQuietly(const QString& text);
@@ -45,23 +48,29 @@ class TextBox : public QLineEdit {
     void textWasChanged(const QString& text);
     void useRule();
     void tellRefusal();
+    QString takesMessage() const;
+    enum class Refusal { None, Limit, Kind };
     BoxKind kind_;
     QString separators_;
     ChangeHandler handler_;
     Rule* rule_ = nullptr;
     bool stripCommas_ = false;
     int maxDigits_ = 0;
+    QString holds_; // what the box holds, as its messages name it
     bool quiet_ = false;
-    bool typed_ = false;           // the change under way is the user's
-    bool refused_ = false;         // an edit was refused and its message is still to show
-    mutable bool tooLong_ = false; // the last refusal was for the digit limit
-    QString reported_;             // the text the change event last ran for
-    QString windowText_;           // the text the window wrote last
+    bool typed_ = false;              // the change under way is the user's
+    bool pasting_ = false;            // the change under way is a paste
+    Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
+    QString message_;                 // the refusal's message, still to show
+    QString shown_;                   // the text the box shows: the change event last ran for it
+    QString windowText_;              // the text the window wrote last
 };
 
 using lukana::kAmountDigits;
 
-// The message that a figure passes the digits its box takes.
+// The message that what a box holds passes the digits it takes ("金額は12桁までです。").
+QString digitLimitMessage(int digits, const QString& holds);
+// The message that an amount passes the digits it takes.
 void tellDigitLimit(int digits);
 
 } // namespace lukana::platform

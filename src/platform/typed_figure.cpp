@@ -36,9 +36,18 @@ bool isShortenedFrom(const QString& part, const QString& whole) {
     return kept == part.size();
 }
 
+bool isBlankChar(QChar c) {
+    return isBlank(c.unicode());
+}
+
 // Whether the plain text reads whole as one figure: blanks only around it, no exponent.
 bool readsWholeAsFigure(const QString& text) {
-    const QString t = text.trimmed();
+    qsizetype from = 0, to = text.size();
+    while (from < to && isBlankChar(text[from]))
+        ++from;
+    while (to > from && isBlankChar(text[to - 1]))
+        --to;
+    const QString t = text.mid(from, to - from);
     qsizetype i = 0;
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;
@@ -67,6 +76,20 @@ int heldWholeDigits(const QString& text) {
     return std::max({typed, read, held});
 }
 
+// What an edit brought: the text after it less what it kept of the text before at its start
+// and its end.
+QString addedText(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return after.mid(start, after.size() - start - end);
+}
+
 } // namespace
 
 QString plainTypedText(const QString& text) {
@@ -75,7 +98,7 @@ QString plainTypedText(const QString& text) {
         const char16_t u = c.unicode();
         if (u >= u'！' && u <= u'～')
             c = QChar(u - u'！' + u'!');
-        else if (u == u'\u3000' || u == u'\u00A0')
+        else if (isBlank(u))
             c = QLatin1Char(' ');
         // Minus look-alikes: the long-vowel marks a kana keyboard gives, hyphens, dashes, the
         // mathematical and small minus.
@@ -92,7 +115,8 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
     TypedFigure out;
     out.text = plainTypedText(typed);
     out.text.remove(QLatin1Char(','));
-    if (maxDigits > 0 && heldWholeDigits(out.text) > maxDigits) {
+    out.accepted = readsWholeAsFigure(out.text);
+    if (out.accepted && maxDigits > 0 && heldWholeDigits(out.text) > maxDigits) {
         // A long figure the window wrote stands; with characters left out it may not change
         // its sign nor grow (deleting a minus or a point would make a new figure).
         const QString window = plainTypedText(written).remove(QLatin1Char(','));
@@ -102,17 +126,16 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
                        (isShortenedFrom(out.text, window) &&
                         std::signbit(now) == std::signbit(was) && std::fabs(now) <= std::fabs(was));
         out.tooLong = !out.accepted;
-        if (!out.accepted)
-            return out;
     }
-    out.accepted = readsWholeAsFigure(out.text);
     return out;
 }
 
-TypedFigure judgeTypedCode(const QString& typed, const QString& separators) {
+TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QString& separators) {
     TypedFigure out;
     out.text = plainTypedText(typed);
-    for (QChar c : out.text)
+    // Only what the edit brings is judged: a code kept from before with a character the box
+    // would not take can still be mended.
+    for (QChar c : addedText(plainTypedText(shown), out.text))
         if (!(c.unicode() >= '0' && c.unicode() <= '9') && !separators.contains(c))
             out.accepted = false;
     return out;

@@ -4,8 +4,8 @@
 // look-alikes, are read as the plain ones; a figure box refuses a text that does not read
 // whole as one figure (an empty text, a sign or a point alone stand for 0) or that brings the
 // figure past the digit limit, unless it is the window's figure with characters left out that
-// neither changes its sign nor grows; a code box refuses any character but digits and the
-// few its box allows.
+// neither changes its sign nor grows; a code box refuses an edit that brings any character but
+// digits and the few its box allows. Blanks are those of storage/routines.h.
 #include <QString>
 
 namespace lukana::platform {
@@ -24,7 +24,7 @@ struct TypedFigure {
     QString text;         // the typed text made plain, without commas in a figure
 };
 
-// The text with full-width forms, look-alike signs and spaces made plain, one character for
+// The text with full-width forms, look-alike signs and blanks made plain, one character for
 // one.
 QString plainTypedText(const QString& text);
 
@@ -32,7 +32,8 @@ QString plainTypedText(const QString& text);
 // user's edit (a key, a paste, an undo); maxDigits 0: no limit.
 TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits);
 
-// separators: the characters besides digits the code may hold.
-TypedFigure judgeTypedCode(const QString& typed, const QString& separators);
+// shown: the text before the user's edit; typed: the text after it; separators: the characters
+// besides digits the code may hold.
+TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QString& separators);
 
 } // namespace lukana::platform

@@ -89,7 +89,45 @@ std::string weekdayName(int year, int month, int day) {
     return kNames[weekday(year, month, day)];
 }
 
+bool isBlank(char32_t c) {
+    switch (c) {
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U'\u0085':
+    case U'\u00A0':
+    case U'\u1680':
+    case U'\u2028':
+    case U'\u2029':
+    case U'\u202F':
+    case U'\u205F':
+    case U'\u3000':
+        return true;
+    default:
+        return c >= U'\u2000' && c <= U'\u200A';
+    }
+}
+
 namespace {
+
+// The length in bytes of the blank the UTF-8 text holds at i; 0 where it holds none.
+size_t blankLength(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const auto follows = [&](size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
+    const unsigned lead = byte(i);
+    if (lead < 0x80)
+        return isBlank(lead) ? 1 : 0;
+    if ((lead & 0xE0) == 0xC0 && follows(i + 1))
+        return isBlank(((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F)) ? 2 : 0;
+    if ((lead & 0xF0) == 0xE0 && follows(i + 1) && follows(i + 2))
+        return isBlank(((lead & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F))
+                   ? 3
+                   : 0;
+    return 0; // no blank lies outside the first 65536 characters
+}
 
 // The longest leading number of a text, blanks dropped: [+-]digits[.digits][E[+-]digits].
 struct NumberText {
@@ -102,9 +140,12 @@ struct NumberText {
 NumberText scanLeadingNumber(std::string_view text) {
     NumberText n;
     n.chars.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            n.chars.push_back(c);
+    for (size_t i = 0; i < text.size();) {
+        const size_t blank = blankLength(text, i);
+        if (blank == 0)
+            n.chars.push_back(text[i]);
+        i += std::max<size_t>(blank, 1);
+    }
     const std::string& s = n.chars;
     auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
     size_t i = 0;

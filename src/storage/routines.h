@@ -36,6 +36,11 @@ int weekday(int year, int month, int day);
 // Its one-character Japanese name: "日" .. "土".
 std::string weekdayName(int year, int month, int day);
 
+// A blank: the ASCII spaces and line ends and every Unicode space and line or paragraph
+// separator (the ideographic, no-break and thin spaces among them). A figure or code box makes
+// each one a plain space, and the reading of a figure skips them all: both go by this alone.
+bool isBlank(char32_t c);
+
 // The number a box or grid cell stands for: blanks are skipped wherever they stand, the value
 // is the longest leading decimal number, the rest is ignored, and no number (or one beyond the
 // range of a double) gives 0.

@@ -314,12 +314,13 @@ TEST_F(GuestSlipWindowTest, TheAppliedOrderTotalIsStoredExactly) {
 }
 
 // A digit typed past twelve into a slip's cell, or a quantity of more digits pasted into the
-// order panel, is refused with the message; the slip keeps what it held.
+// order panel, is refused with the message naming what the cell holds; the slip keeps what it
+// held.
 TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
     fillDay(1);
     day().slipValues[0][kSlipPaid] = 999999999999;
     open();
-    script.answer(Answer::Ok).answer(Answer::Ok);
+    script.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
     clickCell(grid(), 3, 14);
     TextBox* editor = window->cellEditor();
     ASSERT_TRUE(editor->isVisible());
@@ -327,6 +328,10 @@ TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
     typeText(editor, "9");
     EXPECT_EQ(day().slipValues[0][kSlipPaid], 999999999999);
     EXPECT_EQ(cell(3, 14), "999999999999");
+    clickCell(grid(), 3, 1);
+    editor->selectAll();
+    typeText(editor, "1234567890123");
+    EXPECT_EQ(cell(3, 1), "123456789012");
 
     clickCell(grid(), 3, 13);
     clickCell(*window->orderPanel()->orders(), 1, 2);
@@ -338,9 +343,10 @@ TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
     QApplication::sendEvent(quantity, &paste);
     EXPECT_EQ(quantityOf(day(), 0, 10), 1);
 
-    ASSERT_EQ(script.boxes().size(), 2u);
-    for (const auto& box : script.boxes())
-        EXPECT_EQ(box.text, QStringLiteral("金額は12桁までです。"));
+    ASSERT_EQ(script.boxes().size(), 3u);
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+    EXPECT_EQ(script.boxes()[1].text, QStringLiteral("人数は12桁までです。"));
+    EXPECT_EQ(script.boxes()[2].text, QStringLiteral("数量は12桁までです。"));
 }
 
 // An order line whose amount would pass twelve digits is refused with the digit message, as

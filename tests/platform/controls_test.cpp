@@ -22,6 +22,14 @@
 using namespace lukana::platform;
 
 namespace {
+// A paste by Ctrl+V, as the user makes it.
+std::function<void(TextBox&)> pasteKeyed(const char* text) {
+    return [text](TextBox& b) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        sendKey(&b, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
 // An amount box as the windows set one up, holding a text the window wrote.
 void setUpAmountBox(TextBox& box, const QString& written) {
     box.setStripCommas(true);
@@ -312,6 +320,9 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
     const QString twelve = QStringLiteral("999999999999");
     const QString thirteen = QStringLiteral("1234567890123");
     const QString fifteen = QStringLiteral("123456789012345");
+    const QString limit = QStringLiteral("金額は12桁までです。");
+    const QString notFigure = QStringLiteral("金額は数値で入力してください。");
+    const QString none;
     constexpr int kUndo = -1; // Ctrl+Z
     auto keys = [](std::vector<int> pressed) {
         return [pressed](TextBox& b) {
@@ -319,12 +330,7 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
                 key == kUndo ? sendKey(&b, Qt::Key_Z, Qt::ControlModifier) : sendKey(&b, key);
         };
     };
-    auto paste = [](const char* text) {
-        return [text](TextBox& b) {
-            QApplication::clipboard()->setText(QString::fromUtf8(text));
-            sendKey(&b, Qt::Key_V, Qt::ControlModifier);
-        };
-    };
+    const auto paste = pasteKeyed;
     const struct {
         const char* what;
         QString start; // written by the window
@@ -332,72 +338,76 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
         std::function<void(TextBox&)> act;
         QString after;
         int cursorAfter;
-        bool refused;
+        QString told; // the message of a refusal; none for a key that is no figure
     } cases[] = {
         {"window writes 13 digits", "5", 1, [&](TextBox& b) { b.setText(thirteen); }, thirteen, 13,
-         false},
+         none},
         {"window loads 13 digits quietly", "5", 1, [&](TextBox& b) { b.setTextQuietly(thirteen); },
-         thirteen, 13, false},
+         thirteen, 13, none},
         {"13th digit typed at the end", twelve, 12, [](TextBox& b) { typeText(&b, "9"); }, twelve,
-         12, true},
+         12, limit},
         {"13th digit typed inside", twelve, 3, [](TextBox& b) { typeText(&b, "1"); }, twelve, 3,
-         true},
+         limit},
         {"12th digit typed", "99999999999", 11, [](TextBox& b) { typeText(&b, "9"); }, twelve, 12,
-         false},
-        {"13 digits pasted", "12", 1, paste("1,234,567,890,123"), "12", 1, true},
-        {"12 digits pasted", "", 0, paste("999,999,999,999"), twelve, 12, false},
+         none},
+        {"13 digits pasted", "12", 1, paste("1,234,567,890,123"), "12", 1, limit},
+        {"12 digits pasted", "", 0, paste("999,999,999,999"), twelve, 12, none},
         {"decimals do not count", "999999999999.2", 14, [](TextBox& b) { typeText(&b, "5"); },
-         "999999999999.25", 15, false},
+         "999999999999.25", 15, none},
         {"13th digit before the point", "999999999999.2", 0, [](TextBox& b) { typeText(&b, "1"); },
-         "999999999999.2", 0, true},
+         "999999999999.2", 0, limit},
         {"the minus does not count", "-99999999999", 12, [](TextBox& b) { typeText(&b, "9"); },
-         "-999999999999", 13, false},
+         "-999999999999", 13, none},
         {"13th digit after a minus", "-999999999999", 13, [](TextBox& b) { typeText(&b, "9"); },
-         "-999999999999", 13, true},
+         "-999999999999", 13, limit},
         {"a long written figure is shortened", thirteen, 13,
-         [](TextBox& b) { sendKey(&b, Qt::Key_Backspace); }, "123456789012", 12, false},
+         [](TextBox& b) { sendKey(&b, Qt::Key_Backspace); }, "123456789012", 12, none},
         {"a long written figure grows no further", thirteen, 13,
-         [](TextBox& b) { typeText(&b, "4"); }, thirteen, 13, true},
+         [](TextBox& b) { typeText(&b, "4"); }, thirteen, 13, limit},
         {"a long written figure takes no new digit in place of one", thirteen, 13,
          [](TextBox& b) {
              b.setSelection(12, 1);
              typeText(&b, "9");
          },
-         thirteen, 13, true},
+         thirteen, 13, limit},
         {"an exponent past the limit typed", "1e2", 3, [](TextBox& b) { typeText(&b, "0"); }, "1e2",
-         3, true},
+         3, none},
         {"an exponent past the limit after a minus", "-1e1", 4,
-         [](TextBox& b) { typeText(&b, "2"); }, "-1e1", 4, true},
+         [](TextBox& b) { typeText(&b, "2"); }, "-1e1", 4, none},
         // Within the limit an exponent is no figure a box takes: refused without a word.
         {"an exponent within the limit", "1e", 2, [](TextBox& b) { typeText(&b, "5"); }, "1e", 2,
-         false},
+         none},
         {"an exponent that reads as twelve digits", "9.99e1", 6,
-         [](TextBox& b) { typeText(&b, "1"); }, "9.99e1", 6, false},
+         [](TextBox& b) { typeText(&b, "1"); }, "9.99e1", 6, none},
         {"an exponent past a double", "1e40", 4, [](TextBox& b) { typeText(&b, "0"); }, "1e40", 4,
-         true},
-        {"an exponent the commas hid", "", 0, paste("1,0e20"), "", 0, true},
+         none},
+        {"an exponent the commas hid", "", 0, paste("1,0e20"), "", 0, notFigure},
+        {"a full-width exponent pasted", "", 0, paste("１Ｅ２０"), "", 0, notFigure},
+        {"a small exponent pasted", "", 0, paste("1e5"), "", 0, notFigure},
+        {"a thin space hiding a rounding", "", 0, paste("\u2009999,999,999,999.5"), "", 0, limit},
+        {"a thin space and a figure", "", 0, paste("\u20091000"), " 1000", 5, none},
         {"half a yen past the limit", "999999999999.", 13, [](TextBox& b) { typeText(&b, "5"); },
-         "999999999999.", 13, true},
+         "999999999999.", 13, limit},
         // An undo that brings back the long figure the window wrote, or part of it, makes no new
         // figure.
         {"a long written figure shortened and brought back", thirteen, 13,
-         keys({Qt::Key_Backspace, kUndo}), thirteen, 13, false},
+         keys({Qt::Key_Backspace, kUndo}), thirteen, 13, none},
         {"a long written figure emptied and brought back", thirteen, 0,
-         keys({Qt::Key_Delete, Qt::Key_Delete, kUndo}), thirteen, 0, false},
+         keys({Qt::Key_Delete, Qt::Key_Delete, kUndo}), thirteen, 0, none},
         {"the later of two deletions brought back", fifteen, 15,
          keys({Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete, kUndo}),
-         QStringLiteral("12345678901234"), 0, false},
+         QStringLiteral("12345678901234"), 0, none},
         {"the minus of a long written figure deleted", "-1999999999998", 1,
-         [](TextBox& b) { sendKey(&b, Qt::Key_Backspace); }, "-1999999999998", 1, true},
+         [](TextBox& b) { sendKey(&b, Qt::Key_Backspace); }, "-1999999999998", 1, limit},
         {"the point of a long written figure deleted", "999999999999.5", 12,
-         [](TextBox& b) { sendKey(&b, Qt::Key_Delete); }, "999999999999.5", 12, true},
+         [](TextBox& b) { sendKey(&b, Qt::Key_Delete); }, "999999999999.5", 12, limit},
         {"a fraction the files hold as 13 digits", "999999999999.499", 16,
-         [](TextBox& b) { typeText(&b, "9"); }, "999999999999.499", 16, true},
+         [](TextBox& b) { typeText(&b, "9"); }, "999999999999.499", 16, limit},
         {"full-width digits typed", "", 0, [](TextBox& b) { typeText(&b, "１２３"); }, "123", 3,
-         false},
-        {"full-width figure pasted", "", 0, paste("－１，２３４．５"), "-1234.5", 7, false},
+         none},
+        {"full-width figure pasted", "", 0, paste("－１，２３４．５"), "-1234.5", 7, none},
         {"thirteen full-width digits pasted", "", 0, paste("１２３４５６７８９０１２３"), "", 0,
-         true},
+         limit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -407,14 +417,14 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
         box.setCursorPosition(c.cursor);
         QStringList seen;
         box.onChange([&] { seen << box.text(); });
-        if (c.refused)
+        if (!c.told.isEmpty())
             script.answer(Answer::Ok);
         c.act(box);
         EXPECT_EQ(box.text(), c.after);
         EXPECT_EQ(box.cursorPosition(), c.cursorAfter);
-        EXPECT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
-        if (c.refused && !script.boxes().empty()) {
-            EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+        EXPECT_EQ(script.boxes().size(), c.told.isEmpty() ? 0u : 1u);
+        if (!c.told.isEmpty() && !script.boxes().empty()) {
+            EXPECT_EQ(script.boxes()[0].text, c.told);
             EXPECT_TRUE(seen.isEmpty()) << "a refused edit is no change";
         }
     }
@@ -433,6 +443,20 @@ TEST(TextBox, AFigureBoxHasNoInputMethod) {
 // text (an empty one too) judges what is typed by that text only.
 TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
     const QString thirteen = QStringLiteral("1234567890123");
+    // A carried figure deleted by the user, the window's write, then digits typed that are the
+    // carried figure shortened.
+    const QString carried = QStringLiteral("1999999999998.14");
+    auto deletedThenWritten = [](std::function<void(TextBox&)> write) {
+        return [write](TextBox& b) {
+            b.selectAll();
+            sendKey(&b, Qt::Key_Delete);
+            write(b);
+            typeText(&b, QStringLiteral("1999999999998"));
+        };
+    };
+    const QStringList carriedTyped = {
+        "",        "1",        "19",        "199",        "1999",        "19999",       "199999",
+        "1999999", "19999999", "199999999", "1999999999", "19999999999", "199999999999"};
     const struct {
         const char* what;
         QString start; // written by the window
@@ -463,6 +487,12 @@ TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
          12,
          {"", "1", "12", "123", "1234", "12345", "123456", "1234567", "12345678", "123456789",
           "1234567890", "12345678901", "123456789012"}},
+        // The window writes the text the box already shows: a write all the same.
+        {"a carried figure deleted, then the empty text written again", carried,
+         deletedThenWritten([](TextBox& b) { b.setText(QString()); }), "199999999999", 12,
+         carriedTyped},
+        {"a carried figure deleted, then cleared", carried,
+         deletedThenWritten([](TextBox& b) { b.clear(); }), "199999999999", 12, carriedTyped},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -595,5 +625,115 @@ TEST(TextBox, ThePastedCommasTakeTheCursorBack) {
         sendKey(&box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box.text(), QStringLiteral("10005"));
         EXPECT_EQ(box.cursorPosition(), 4);
+    }
+}
+
+// A code kept from before with a character the box would not take can still be mended: only
+// what an edit brings is judged. A refused paste is told what the box takes; a key is not.
+TEST(TextBox, ACodeKeptFromBeforeCanBeMended) {
+    const QString tel = QStringLiteral("-()");
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    auto keys = [](std::vector<int> pressed) {
+        return [pressed](TextBox& b) {
+            for (int key : pressed)
+                sendKey(&b, key);
+        };
+    };
+    auto type = [](const char* text) {
+        return [text](TextBox& b) { typeText(&b, QString::fromUtf8(text)); };
+    };
+    const auto paste = pasteKeyed;
+    const struct {
+        const char* what;
+        QString separators;
+        QString stored;
+        std::function<void(TextBox&)> act;
+        QString after;
+        QString told;
+    } cases[] = {
+        {"a Backspace after spaces",
+         tel,
+         "03 1234 5678",
+         keys({Qt::Key_Backspace}),
+         "03 1234 567",
+         {}},
+        {"a space deleted",
+         tel,
+         "03 1234 5678",
+         keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Delete}),
+         "031234 5678",
+         {}},
+        {"a digit typed", tel, "03 1234 5678", type("9"), "03 1234 56789", {}},
+        {"a hyphen typed", tel, "+81 3", type("-"), "+81 3-", {}},
+        {"a full-width digit typed", tel, "+81 3", type("４"), "+81 34", {}},
+        {"a new space typed", tel, "03 1234 5678", type(" "), "03 1234 5678", {}},
+        {"a new plus typed", tel, "+81 3", type("+"), "+81 3", {}},
+        {"a letter pasted", tel, "03 1234 5678", paste("1a"), "03 1234 5678",
+         "コードは数字と「-」「(」「)」で入力してください。"},
+        {"digits pasted", tel, "03 1234", paste("５６"), "03 123456", {}},
+        {"a menu code's hyphen deleted",
+         letters,
+         "A-01",
+         keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}),
+         "A01",
+         {}},
+        {"a menu code's hyphen kept, a digit typed", letters, "A-01", type("2"), "A-012", {}},
+        {"a second hyphen in a menu code", letters, "A-01", type("-"), "A-01", {}},
+        {"a hyphen pasted into a menu code", letters, "A01", paste("B-2"), "A01",
+         "コードは数字と英字で入力してください。"},
+        {"a code of digits alone",
+         {},
+         "12",
+         paste("3.4"),
+         "12",
+         "コードは数字で入力してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        TextBox box(BoxKind::Code);
+        box.setCodeSeparators(c.separators);
+        box.setText(c.stored);
+        if (!c.told.isEmpty())
+            script.answer(Answer::Ok);
+        c.act(box);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(script.boxes().size(), c.told.isEmpty() ? 0u : 1u);
+        if (!c.told.isEmpty() && !script.boxes().empty()) {
+            EXPECT_EQ(script.boxes()[0].text, c.told);
+        }
+    }
+}
+
+// The digit limit names what the box holds; a refused paste, what the box takes.
+TEST(TextBox, ARefusalNamesWhatTheBoxHolds) {
+    const struct {
+        const char* what;
+        QString holds; // none: no limit
+        const char* pasted;
+        QString told;
+    } cases[] = {
+        {"a person count past the limit", QStringLiteral("人数"), "1234567890123",
+         QStringLiteral("人数は12桁までです。")},
+        {"an exponent in a person count", QStringLiteral("人数"), "1e5",
+         QStringLiteral("人数は数値で入力してください。")},
+        {"an amount past the limit", QStringLiteral("金額"), "１２３４５６７８９０１２３",
+         QStringLiteral("金額は12桁までです。")},
+        {"a day with a unit", {}, "5日", QStringLiteral("数値を入力してください。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        TextBox box(BoxKind::Figure);
+        if (!c.holds.isEmpty())
+            box.setMaxDigits(kAmountDigits, c.holds);
+        box.setText(QStringLiteral("7"));
+        box.selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        script.answer(Answer::Ok);
+        sendKey(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QStringLiteral("7"));
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, c.told);
     }
 }

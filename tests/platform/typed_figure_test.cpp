@@ -1,5 +1,6 @@
 #include "platform/typed_figure.h"
 #include "storage/display_format.h"
+#include "storage/routines.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,40 @@ TEST(TypedFigure, TheFigureStoredIsTheFigureShownAndNoNewOnePassesTheLimit) {
          "1999999999998"},
         {"a digit in place of another", "1234567890123", "1234567890129", amount, false,
          "1234567890129"},
+        {"a thin space before a figure", "", "\u20091000", amount, true, " 1000"},
+        {"a thin space hiding a figure's rounding", "", "\u2009999999999999.5", amount, false,
+         " 999999999999.5"},
+        {"a line separator after a figure", "", "1000\u2028", amount, true, "1000 "},
+        {"a vertical tab and a form feed around a figure", "", "\v1000\f", amount, true, " 1000 "},
+        {"a zero-width space, no blank", "", "\u200B1000", amount, false, "\u200B1000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TypedFigure judged = judgeTypedFigure(c.written, c.typed, c.limit);
         EXPECT_EQ(judged.accepted, c.accepted);
         EXPECT_EQ(judged.text, c.text);
+    }
+}
+
+// Whatever character stands before, after or inside a figure, a figure box keeps a text the
+// files read as the figure it shows, or refuses it: a blank is the same for both.
+TEST(TypedFigure, NoCharacterMakesTheFigureReadOtherThanShown) {
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const QString c(QChar(static_cast<char16_t>(u)));
+        for (const QString& typed : {c + "1000", "1000" + c, "10" + c + "00"}) {
+            const TypedFigure judged = judgeTypedFigure({}, typed, kAmountDigits);
+            if (!judged.accepted)
+                continue;
+            // As it shows: the text less the spaces Qt sees in it.
+            QString shown = judged.text;
+            shown.removeIf([](QChar k) { return k.isSpace(); });
+            bool figure = false;
+            const double value = shown.toDouble(&figure);
+            ASSERT_TRUE(figure) << std::hex << static_cast<unsigned>(u);
+            EXPECT_EQ(leadingNumber(judged.text.toStdString()), value)
+                << std::hex << static_cast<unsigned>(u);
+        }
     }
 }

@@ -468,3 +468,28 @@ TEST_F(DepartmentRegisterTest, FullWidthCodesAreStoredPlain) {
     for (const char* code : {"\r\n123-4567\r\n", "\r\n0123456789\r\n", "\r\n0098\r\n"})
         EXPECT_NE(saved.find(code), std::string::npos) << code;
 }
+
+// A TEL or FAX kept from before with spaces or a plus, which the boxes would not take as
+// typed, can still be mended key by key; what is saved is what the box shows.
+TEST_F(DepartmentRegisterTest, AStoredCodeWithSpacesCanBeMended) {
+    busyoRecs[0] = filledRecord("本店", 2);
+    busyoRecs[0].tel = "03 1234 5678";
+    busyoRecs[0].fax = "+81 3 1234";
+    saveMisena();
+    TestScript script;
+    withRegister(script, [&](DepartmentRegister& w) {
+        clickRow(w.nameList(), 0);
+        for (TextBox* box : {w.telBox(), w.faxBox()}) {
+            box->setFocus();
+            box->end(false);
+            sendKey(box, Qt::Key_Backspace);
+            typeText(box, QStringLiteral(" ９"));
+        }
+        EXPECT_EQ(w.telBox()->text(), QStringLiteral("03 1234 5679"));
+        EXPECT_EQ(w.faxBox()->text(), QStringLiteral("+81 3 1239"));
+        w.saveButton()->click();
+    });
+    const std::string saved = readBytes(misenaPath());
+    for (const char* code : {"\r\n03 1234 5679\r\n", "\r\n+81 3 1239\r\n"})
+        EXPECT_NE(saved.find(code), std::string::npos) << code;
+}

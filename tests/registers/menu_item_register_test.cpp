@@ -96,26 +96,30 @@ TEST_F(MenuItemRegisterTest, DetailsGoIntoTheirItemAndTheFileHasItsOwnOrder) {
     EXPECT_EQ(readBytes(rootFilePath("ttid.dat")), ttidWithKyoutuu(12));
 }
 
-// The unit price is an amount box: a figure past 12 digits is refused there, and the file
-// keeps the price it had.
+// The unit price is an amount box: a figure past 12 digits is refused there, and so is a
+// figure in exponent form, each with its own message; the file keeps the price it had.
 TEST_F(MenuItemRegisterTest, UnitPricePastTwelveDigitsIsRefused) {
     const std::string menu = lines({" 1", " 10", "B01", " 8", "Beer", " 500"});
     writeBytes(menudFile(), menu);
     TestScript script;
-    script.answer(Answer::Ok);
+    script.answer(Answer::Ok).answer(Answer::Ok);
     script.window<MenuItemRegister>([&](MenuItemRegister& w) {
         clickRow(w.nameList(), 0);
         TextBox* price = w.priceAndCodeBoxes()[0];
-        price->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("1e20"));
-        sendKey(price, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(price->text(), "500");
+        for (const QString& pasted :
+             {QStringLiteral("1,234,567,890,123"), QStringLiteral("1e20")}) {
+            price->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            sendKey(price, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(price->text(), "500");
+        }
         w.saveButton()->click();
         w.backButton()->click();
     });
     openMenuItemRegister();
-    ASSERT_EQ(script.boxes().size(), 1u);
+    ASSERT_EQ(script.boxes().size(), 2u);
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+    EXPECT_EQ(script.boxes()[1].text, QStringLiteral("金額は数値で入力してください。"));
     EXPECT_EQ(readBytes(menudFile()), menu);
 }
 

@@ -31,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -306,20 +307,80 @@ TEST_F(WindowFitTest, EveryDialogWithOkTakesEnterAsOk) {
 
 namespace {
 
-// Every box and cell editor of the window states what it takes, and a figure or code box shows
-// a paste as the plain figure or code the files get, or refuses it. The window's handlers are
-// held back, so that the box alone answers.
-void expectBoxesTakeTheirKind(platform::Window& w) {
+// The kind of every box and cell editor of each window, in the order the window holds them:
+// N a name, F a figure, C a code, P a password. A window missing here has no boxes.
+QString kindsOfBoxes(const std::string& window) {
+    const QString all = QString(25, QLatin1Char('F'));
+    static const std::map<std::string, QString> kinds = {
+        {"lukana::SalesListWindow", "FF"},          // year, month
+        {"lukana::AnalysisWindow", "FFF FFF FFFF"}, // from, to, the four person counts
+        // The list's name, the address's three areas and street, TEL, FAX, postal code, the
+        // company code and kana, then each account: (holder,) bank, its code, branch, its code,
+        // the account number.
+        {"lukana::DepartmentRegister", "N NNNN CCC CN NCNCC NNCNCC NNCNCC NNCNCC"},
+        {"lukana::SupplierRegister", "N FF"}, // name, closing and paying day
+        {"lukana::AccountTitleRegister", "N"},
+        {"lukana::SubAccountRegister", "N"},
+        {"lukana::ClosingDaysDialog", "FFFF"},
+        {"lukana::MenuItemRegister", "N FC"}, // name, price, code
+        {"lukana::MenuCategoryRegister", "N"},
+        // Year, month, day, the cash figures, the lists' amount editors.
+        {"lukana::DailyReportWindow", "FFF " + QString(36, QLatin1Char('F'))},
+        {"lukana::GuestSlipWindow", "FF"},        // a slip's cell, an order's quantity
+        {"lukana::VoucherBookWindow", "FFF FFN"}, // year, month, day; amount, tax, note
+        {"lukana::TaxSettingsDialog", "FFF F"},   // year, month, day; rate
+        {"lukana::FiscalYearEndDialog", "FF"},
+        {"lukana::MonthlySummaryWindow", "F"}, // closing day
+        {"lukana::PeriodListWindow", "FFF FFF"},
+        {"lukana::CashBookWindow", "F"}, // 先月残高
+        {"lukana::BankRegister", "N"},
+        {"lukana::LoginWindow", "NP"},
+        {"lukana::BreakTimeWindow", all}, // five times on five rows
+        {"lukana::RenameDialog", "N"},
+    };
+    const auto found = kinds.find(window);
+    return found == kinds.end() ? QString() : QString(found->second).remove(QLatin1Char(' '));
+}
+
+QChar letterOf(platform::BoxKind kind) {
     using platform::BoxKind;
-    const std::string name = typeid(w).name();
-    checked.insert(name);
-    for (QLineEdit* edit : w.findChildren<QLineEdit*>()) {
+    switch (kind) {
+    case BoxKind::Name:
+        return QLatin1Char('N');
+    case BoxKind::Figure:
+        return QLatin1Char('F');
+    case BoxKind::Code:
+        return QLatin1Char('C');
+    case BoxKind::Password:
+        return QLatin1Char('P');
+    }
+    return QLatin1Char('?');
+}
+
+// Every box and cell editor of the window states the kind the window's table gives it, and a
+// figure or code box shows a paste as the plain figure or code the files get, or refuses it,
+// where a name box keeps it as given. The window's handlers are held back, so that the box
+// alone answers.
+void expectBoxesTakeTheirKind(platform::Window& w) {
+    const std::string name = w.metaObject()->className();
+    checked.insert(typeid(w).name());
+    const QList<QLineEdit*> edits = w.findChildren<QLineEdit*>();
+    QString kinds;
+    for (QLineEdit* edit : edits) {
         auto* box = qobject_cast<platform::TextBox*>(edit);
         ASSERT_TRUE(box) << name << ": a box that states no kind";
-        if ((box->kind() != BoxKind::Figure && box->kind() != BoxKind::Code) || box->isReadOnly())
+        kinds += letterOf(box->kind());
+    }
+    const QString expected = kindsOfBoxes(name);
+    ASSERT_EQ(kinds.toStdString(), expected.toStdString()) << name;
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        auto* box = static_cast<platform::TextBox*>(edits[i]);
+        const QChar kind = expected[i];
+        if (kind == QLatin1Char('P') || box->isReadOnly())
             continue;
-        const bool figure = box->kind() == BoxKind::Figure;
-        const bool minus = figure || box->codeSeparators().contains(QLatin1Char('-'));
+        const bool taken = kind == QLatin1Char('F') || kind == QLatin1Char('C');
+        const bool minus =
+            kind == QLatin1Char('F') || box->codeSeparators().contains(QLatin1Char('-'));
         const bool letters = box->codeSeparators().contains(QLatin1Char('E'));
         const QString kept = box->text();
         const QSignalBlocker held(box);
@@ -330,16 +391,17 @@ void expectBoxesTakeTheirKind(platform::Window& w) {
                       {QStringLiteral("１Ｅ２０"), letters ? QStringLiteral("1E20") : QString()},
                       {QStringLiteral("２０"), QStringLiteral("20")}};
         for (const auto& p : pastes) {
-            SCOPED_TRACE(name + " " + box->objectName().toStdString() + " " +
-                         p.pasted.toStdString());
+            SCOPED_TRACE(name + " box " + std::to_string(i) + " " + p.pasted.toStdString());
             box->setText(QStringLiteral("7"));
             box->selectAll();
             QApplication::clipboard()->setText(p.pasted);
             box->paste();
-            const QString shown = p.shown.isEmpty() ? QStringLiteral("7") : p.shown;
+            const QString shown = !taken              ? p.pasted
+                                  : p.shown.isEmpty() ? QStringLiteral("7")
+                                                      : p.shown;
             EXPECT_EQ(box->text(), shown);
             // What the files read of it is the figure shown.
-            if (figure) {
+            if (kind == QLatin1Char('F')) {
                 EXPECT_EQ(leadingNumber(box->text().toStdString()), shown.toDouble());
             }
         }

@@ -99,6 +99,41 @@ TEST(Routines, LeadingNumber) {
         EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
+namespace {
+// A character of the first 65536 in UTF-8.
+std::string utf8(char32_t c) {
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    if (c < 0x800)
+        return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+} // namespace
+
+// Every blank, Unicode's spaces and separators too, is skipped wherever it stands, as the boxes
+// make it a plain space: a figure behind a thin space is read whole, digits and all.
+TEST(Routines, EveryBlankIsSkipped) {
+    const char32_t blanks[] = {U' ',      U'\t',     U'\n',     U'\v',     U'\f',     U'\r',
+                               U'\u0085', U'\u00A0', U'\u1680', U'\u2000', U'\u2005', U'\u2009',
+                               U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000'};
+    for (char32_t blank : blanks) {
+        EXPECT_TRUE(isBlank(blank)) << std::hex << static_cast<unsigned>(blank);
+        const std::string b = utf8(blank);
+        EXPECT_EQ(leadingNumber(b + "1000"), 1000) << b;
+        EXPECT_EQ(leadingNumber("-" + b + "1" + b + "000" + b), -1000) << b;
+        EXPECT_EQ(leadingWholeDigits(b + "999999999999.5"), 13) << b;
+    }
+    // Not blanks: the zero-width space and joiners, an underscore; a character cut short.
+    for (char32_t other : {U'\u200B', U'\u200D', U'\u2060', U'\uFEFF', U'_', U'\u3001'}) {
+        EXPECT_FALSE(isBlank(other)) << std::hex << static_cast<unsigned>(other);
+        EXPECT_EQ(leadingNumber(utf8(other) + "1000"), 0);
+    }
+    EXPECT_EQ(leadingNumber("\xE2\x80"
+                            "1000"),
+              0);
+}
+
 // The whole digits of the figure a typed amount reads as, which the amount boxes limit.
 TEST(Routines, LeadingWholeDigitsCountTheFigureAsRead) {
     struct Case {

@@ -94,6 +94,25 @@ TEST_F(CashBookWindowTest, WorkedExampleCarriesItsBalanceIntoTheNextMonth) {
     EXPECT_EQ(file("本店", 2004, 5), " 1\r\n 2\r\n 0\r\n 16000\r\n");
 }
 
+// A balance typed after a thin or other Unicode space is the balance carried on, as shown.
+TEST_F(CashBookWindowTest, ABalanceTypedAfterAUnicodeSpaceIsCarried) {
+    for (const QString& blank : {QStringLiteral("\u2009"), QStringLiteral("\u202F"),
+                                 QStringLiteral("\u1680"), QStringLiteral("\u3000")}) {
+        SCOPED_TRACE(blank.toStdString());
+        CashBookWindow w;
+        w.load();
+        w.previousBalanceBox()->selectAll();
+        typeText(w.previousBalanceBox(), blank + QStringLiteral("1000"));
+        EXPECT_EQ(w.previousBalanceBox()->text(), QStringLiteral(" 1000"));
+        EXPECT_EQ(w.listGrid()->text(2, 5), QStringLiteral("¥16,000"));
+        w.nextMonthButton()->click();
+        EXPECT_EQ(file("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 1000\r\n");
+        EXPECT_EQ(file("本店", 2004, 4), " 1\r\n 2\r\n 0\r\n 16000\r\n");
+        std::filesystem::remove(zanPath("本店", 2004, 3));
+        std::filesystem::remove(zanPath("本店", 2004, 4));
+    }
+}
+
 TEST_F(CashBookWindowTest, PartyChangeStoresBothFilesAndFiltersDoNotChangeTheStoredBalance) {
     writeBytes(zanPath("本店", 2004, 3), " 1\r\n 4\r\n 1\r\n 300\r\n");
     CashBookWindow w;
