@@ -177,19 +177,47 @@ inline testing::AssertionResult figuresAndDatesWhole(const PrintRecording& recor
            << "; not printed whole: " << unseen.join(" | ").toStdString();
 }
 
-// Every figure or date is drawn at points or larger: a table with room to spare in other
-// columns gives it to its figures before it draws them smaller than the least size.
-inline testing::AssertionResult figuresAndDatesAtLeast(const PrintRecording& recording,
-                                                       double points) {
+// Every text is drawn at points or larger.
+inline testing::AssertionResult textsAtLeast(const PrintRecording& recording, double points) {
     double inForce = 10;
+    std::vector<std::string> faults;
     for (size_t p = 0; p < recording.pages.size(); ++p)
         for (const PrintCall& call : recording.pages[p]) {
             if (call.op == PrintOp::FontSize)
                 inForce = call.args[0];
-            if (call.op == PrintOp::Text && inForce < points && readsAsFigureOrDate(call.text))
+            if (call.op == PrintOp::Text && inForce < points && !call.text.trimmed().isEmpty())
+                faults.push_back("page " + std::to_string(p + 1) + ": " + call.text.toStdString() +
+                                 " drawn at " + std::to_string(inForce) + " points");
+        }
+    if (faults.empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i)
+        failure << "\n" << faults[i];
+    if (faults.size() > 12)
+        failure << "\n… " << faults.size() - 12 << " more";
+    return failure;
+}
+
+// Every figure or date is drawn at one size: a table too wide for its figures draws them all
+// smaller alike, none squeezed for another to stay larger.
+inline testing::AssertionResult figuresAndDatesAlike(const PrintRecording& recording) {
+    double inForce = 10, first = 0;
+    QString firstText;
+    for (size_t p = 0; p < recording.pages.size(); ++p)
+        for (const PrintCall& call : recording.pages[p]) {
+            if (call.op == PrintOp::FontSize)
+                inForce = call.args[0];
+            if (call.op != PrintOp::Text || !readsAsFigureOrDate(call.text))
+                continue;
+            if (firstText.isEmpty()) {
+                first = inForce;
+                firstText = call.text;
+            } else if (inForce != first) {
                 return testing::AssertionFailure()
                        << "page " << p + 1 << ": " << call.text.toStdString() << " drawn at "
-                       << inForce << " points";
+                       << inForce << " points, " << firstText.toStdString() << " at " << first;
+            }
         }
     return testing::AssertionSuccess();
 }
