@@ -149,8 +149,8 @@ struct Printout {
     // The sheets too narrow to hold it at the least print size: there its figures and dates are
     // drawn smaller, whole and all alike.
     std::vector<std::string> tooNarrow = {};
-    // The least size of any of its texts on the other sheets.
-    double least = kSmallestPrintPoints;
+    // The least size of any of its texts on the other sheets: the least that reads on paper.
+    double least = 6;
 };
 
 // The tables first, then the charts. A table's figures and dates are drawn at one size.
@@ -249,6 +249,14 @@ TEST_P(PrintedSheets, KeepEveryTextApartBetweenItsRulesAndEveryFigureWhole) {
     EXPECT_TRUE(piesOnTheSheet(recording));
     EXPECT_TRUE(rulesContinueTheTable(recording));
     EXPECT_TRUE(figuresAndDatesWhole(recording, printout.whole));
+    const bool holds = std::find(printout.tooNarrow.begin(), printout.tooNarrow.end(),
+                                 choice.name) == printout.tooNarrow.end();
+    EXPECT_TRUE(textsAtLeast(recording, holds ? printout.least : kSmallestWholePrintPoints));
+    const bool table = std::any_of(kPrintouts, kPrintouts + kTables,
+                                   [&](const auto& t) { return t.name == printout.name; });
+    if (table) {
+        EXPECT_TRUE(figuresAndDatesAlike(recording));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, PrintedSheets,
