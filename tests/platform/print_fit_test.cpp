@@ -260,3 +260,54 @@ TEST(PrintFit, ColumnsTakeTheRoomTheirTextsNeedFromRoomToSpareFirst) {
             EXPECT_NEAR((*widths)[i], (*c.widths)[i], 1e-9) << i;
     }
 }
+
+namespace {
+
+// A table across a landscape page 3200 wide at 8 points: a column of counts under a short
+// heading, six of wide figures, one of names.
+struct FittedTable {
+    PrintedTable table{{0, 200, 620, 1040, 1460, 1880, 2300, 2720, 3200}, 8};
+    std::shared_ptr<PrintRecording> recording = std::make_shared<PrintRecording>();
+    RecordingPageWriter page{recording};
+};
+
+} // namespace
+
+// Where the page lacks room for a table's figures at its size, every column still gets what
+// its own texts need at one smaller size for the whole table, a column of short counts and its
+// heading as much as the wide figures; a name is cut only after its first characters.
+TEST(PrintFit, ATableTooNarrowForItsFiguresDrawsThemAllAtOneSmallerSize) {
+    const QString count = QStringLiteral("10"), heading = QStringLiteral("組数");
+    const QString figure = QStringLiteral("-¥999,999,999,999,999,999,999");
+    const QString name = QStringLiteral("株式会社東京中央卸売市場酒類食品部門おもてなし本店");
+    FittedTable t;
+    t.recording->orientation = Orientation::Landscape;
+    t.page.setScale({0, 0}, {3200, 4000});
+    t.table.headingFrom(0, heading);
+    t.table.figureBefore(200, count);
+    for (double rule : {620, 1040, 1460, 1880, 2300, 2720}) {
+        t.table.headingFrom(rule - 400, QStringLiteral("税抜き額計"));
+        t.table.figureBefore(rule, figure);
+    }
+    t.table.nameFrom(2730, name);
+    t.table.fit(t.page);
+
+    auto width = [&](const QString& text, double size) {
+        t.page.setFontSize(size);
+        return t.page.textWidth(text) + t.page.textWidth(QStringLiteral("0")) / 2;
+    };
+    const double points = t.table.points();
+    EXPECT_LT(points, 8);
+    EXPECT_GE(points, kSmallestPrintPoints);
+    const std::vector<double>& rules = t.table.rules();
+    ASSERT_EQ(rules.size(), 9u);
+    EXPECT_EQ(rules.front(), 0);
+    EXPECT_NEAR(rules.back(), 3200, 1e-6);
+    EXPECT_GE(rules[1] - rules[0], width(heading, kSmallestPrintPoints));
+    EXPECT_GE(rules[1] - rules[0], width(count, points));
+    for (size_t c = 1; c <= 6; ++c)
+        EXPECT_GE(rules[c + 1] - rules[c], width(figure, points)) << c;
+    EXPECT_GE(rules[8] - rules[7] + 1e-9,
+              width(name.left(kNameKeeps) + QStringLiteral("…"), kSmallestPrintPoints));
+    EXPECT_LT(rules[8] - rules[7], width(name, kSmallestPrintPoints));
+}
