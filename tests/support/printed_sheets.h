@@ -39,6 +39,18 @@ inline void PrintTo(const SheetChoice& choice, std::ostream* os) {
     *os << choice.name;
 }
 
+// Success without faults; else the first twelve of them, and how many more.
+inline testing::AssertionResult faultsFound(const std::vector<std::string>& faults) {
+    if (faults.empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i)
+        failure << "\n" << faults[i];
+    if (faults.size() > 12)
+        failure << "\n… " << faults.size() - 12 << " more";
+    return failure;
+}
+
 // Runs one printout on a printer of 150 dpi with the sheet chosen in the dialog, whatever
 // orientation the printout asks for, and records it.
 inline PrintRecording printedOn(const SheetChoice& choice, const std::function<void()>& print) {
@@ -189,14 +201,7 @@ inline testing::AssertionResult textsAtLeast(const PrintRecording& recording, do
                 faults.push_back("page " + std::to_string(p + 1) + ": " + call.text.toStdString() +
                                  " drawn at " + std::to_string(inForce) + " points");
         }
-    if (faults.empty())
-        return testing::AssertionSuccess();
-    testing::AssertionResult failure = testing::AssertionFailure();
-    for (std::size_t i = 0; i < faults.size() && i < 12; ++i)
-        failure << "\n" << faults[i];
-    if (faults.size() > 12)
-        failure << "\n… " << faults.size() - 12 << " more";
-    return failure;
+    return faultsFound(faults);
 }
 
 // Every figure or date is drawn at one size: a table too wide for its figures draws them all
@@ -386,14 +391,7 @@ inline testing::AssertionResult textsApartOnTheSheet(const PrintRecording& rec) 
                 }
         }
     }
-    if (faults.empty())
-        return testing::AssertionSuccess();
-    testing::AssertionResult failure = testing::AssertionFailure();
-    for (std::size_t i = 0; i < faults.size() && i < 12; ++i)
-        failure << "\n" << faults[i];
-    if (faults.size() > 12)
-        failure << "\n… " << faults.size() - 12 << " more";
-    return failure;
+    return faultsFound(faults);
 }
 
 // The pies of every page lie on the sheet.
