@@ -204,7 +204,7 @@ size_t PrintedTable::columnHolding(double x) const {
 void PrintedTable::figureBefore(double rule, const QString& text) {
     const size_t i = columnEnding(rule);
     if (!text.isEmpty())
-        wholes_[i].push_back({rules_[i + 1] - rule, text});
+        wholes_[i].push_back({0, text, 0, rules_[i + 1] - rule});
 }
 
 void PrintedTable::wholeFrom(double x, const QString& text) {
@@ -238,7 +238,7 @@ void PrintedTable::fit(DrawingSurface& surface) {
     auto margins = [&](double size) { return measure.width(QStringLiteral("0"), size) / 2; };
     auto width = [&](size_t i, const Held& held, double size) {
         const double at = held.largest > 0 ? std::min(size, held.largest) : size;
-        return need(i, held.inset, measure.width(held.text, at) + margins(size));
+        return need(i, held.inset, measure.width(held.text, at) + margins(size) + held.gap);
     };
     // A column's widest texts at the table's size stand for the rest at every size tried.
     auto widest = [&](size_t i, std::vector<Held> texts) {
@@ -253,7 +253,7 @@ void PrintedTable::fit(DrawingSurface& surface) {
                 break;
             if (std::none_of(kept.begin(), kept.end(), [&](const Held& k) {
                     return k.text == held.text && k.inset == held.inset &&
-                           k.largest == held.largest;
+                           k.largest == held.largest && k.gap == held.gap;
                 }))
                 kept.push_back(std::move(held));
         }
@@ -270,6 +270,8 @@ void PrintedTable::fit(DrawingSurface& surface) {
             cut = std::max(cut, measure.width(keptStart(held.text), kSmallestPrintPoints));
         }
     }
+    // Names keep their least, unless no size leaves them room for it.
+    bool keepNames = true;
     auto columnsAt = [&](double size) {
         std::vector<TableColumn> columns;
         for (size_t i = 0; i < count; ++i) {
@@ -279,18 +281,19 @@ void PrintedTable::fit(DrawingSurface& surface) {
             for (const Held& held : names[i])
                 column.full = std::max(column.full, width(i, held, size));
             for (const auto& [inset, cut] : cuts[i])
-                column.least = std::max(column.least, need(i, inset, cut + margins(size)));
+                if (keepNames)
+                    column.least = std::max(column.least, need(i, inset, cut + margins(size)));
         }
         return columns;
     };
-    // The largest size on the quarter points at which the page holds the table.
     auto widthsAt = [&](double size) { return fittedColumnWidths(columnsAt(size)); };
-    std::optional<std::vector<double>> widths = widthsAt(points_);
-    double size = points_;
-    if (!widths) {
+    // The largest size on the quarter points at which the page holds the table.
+    auto largest = [&]() -> std::optional<std::vector<double>> {
+        if (auto widths = widthsAt(points_))
+            return widths;
         int fits = static_cast<int>(std::ceil(kSmallestWholePrintPoints / kPointStep));
         int lacks = static_cast<int>(std::ceil(points_ / kPointStep));
-        widths = widthsAt(fits * kPointStep);
+        std::optional<std::vector<double>> widths = widthsAt(fits * kPointStep);
         while (widths && lacks - fits > 1) {
             const int middle = (fits + lacks) / 2;
             if (auto tried = widthsAt(middle * kPointStep)) {
@@ -300,17 +303,22 @@ void PrintedTable::fit(DrawingSurface& surface) {
                 lacks = middle;
             }
         }
-        size = fits * kPointStep;
+        if (widths)
+            points_ = fits * kPointStep;
+        return widths;
+    };
+    std::optional<std::vector<double>> widths = largest();
+    if (!widths) {
+        keepNames = false;
+        widths = largest();
     }
     if (widths) {
         moved_ = {rules_.front()};
         for (double w : *widths)
             moved_.push_back(moved_.back() + w);
-        points_ = size;
     } else {
         // Not even the smallest size holds the table: its columns stay, and each text is drawn
         // as small as it needs.
-        moved_ = rules_;
         points_ = kSmallestWholePrintPoints;
     }
     surface.setFontSize(points_);

@@ -84,9 +84,10 @@ class PrintedTable {
 
   private:
     struct Held {
-        double inset; // from the column's left rule, or its right one less the text's end
+        double inset; // from the column's left rule
         QString text;
         double largest = 0; // the largest size it needs room for; 0 for the table's
+        double gap = 0;     // a figure's, before the column's right rule
     };
     size_t columnEnding(double rule) const;
     size_t columnHolding(double x) const;
