@@ -44,7 +44,7 @@ struct TableColumn {
 };
 
 // A cut name keeps at least this many characters, so that a row still says whose it is.
-inline constexpr int kNameKeeps = 5;
+inline constexpr int kNameKeeps = 4;
 
 // The widths of a table's columns, left to right, on a page of the same total width. Where
 // every column's texts fit, the widths stay as they are; else each column gets what its whole

@@ -230,13 +230,18 @@ class PrintedSheets : public summaries_test::SummariesFixture,
         std::filesystem::create_directories(busyoFolderPath(kLongDepartment));
         siireNames[0] = kLongSupplier;
         const std::string note = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
-        for (double amount :
-             {2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0,
-              999999999999.0, 999999999999.0, 999999999999.0, -999999999999.0, -999999999999.0})
+        for (double amount : amounts())
             add(2026, 12, 1, {2, 0, 1, 10, amount, amount / 10, 1, 1, 0, note});
         writeMonths(false, kLongDepartment);
     }
     void TearDown() override { setToday(std::nullopt); }
+
+    // The vouchers of the month.
+    virtual std::vector<double> amounts() const {
+        return {2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0,
+                2999999999999.0, 999999999999.0,  999999999999.0,  999999999999.0,
+                -999999999999.0, -999999999999.0};
+    }
 };
 
 } // namespace
@@ -262,6 +267,28 @@ TEST_P(PrintedSheets, KeepEveryTextApartBetweenItsRulesAndEveryFigureWhole) {
 INSTANTIATE_TEST_SUITE_P(Printouts, PrintedSheets,
                          ::testing::Combine(::testing::ValuesIn(kPrintouts),
                                             ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+
+// Five vouchers of twelve digits, whose sums keep to twelve digits as well: on the narrowest
+// sheet, B5 upright, the lists and the cash book hold every text at the least print size, with
+// the names of 63 characters cut after their first characters.
+class TwelveDigitSheets : public PrintedSheets {
+  protected:
+    std::vector<double> amounts() const override { return std::vector<double>(5, 199999999999.0); }
+};
+
+TEST_P(TwelveDigitSheets, HoldEveryTextAtTheLeastPrintSize) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording recording = printedOn(choice, printout.print);
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(figuresAndDatesWhole(recording, {"¥999,999,999,995"}));
+    EXPECT_TRUE(textsAtLeast(recording, 6));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, TwelveDigitSheets,
+                         ::testing::Combine(::testing::ValuesIn(kPrintouts, kPrintouts + 3),
+                                            ::testing::Values(kSheetChoices[2])),
                          caseName);
 
 // The table printouts printed to a PDF on B5 either way round, through the printer dialog as a
