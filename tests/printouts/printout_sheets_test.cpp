@@ -1,7 +1,7 @@
 // Every printout on A4 and B5, portrait and landscape, with a department and names of 63
 // characters and figures of twelve to fourteen digits, recorded at 150 dpi: every text stays on
-// the sheet, between its rules, clear of bars, wedges and other texts, and no figure or date is
-// cut.
+// the sheet, between its rules, clear of bars, wedges and other texts, at 6 points or larger
+// wherever the sheet can hold it so, and no figure or date is cut.
 #include "analysis/bar_printout.h"
 #include "analysis/line_printout.h"
 #include "analysis/pie_printout.h"
