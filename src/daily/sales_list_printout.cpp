@@ -40,59 +40,34 @@ double textRule(int j) {
     return (j + 1) * kColumn + kFirstColumn;
 }
 
-// The list's columns on this page: where every figure fits its column they stay; else the
-// columns with room to spare give it to those whose figures need it. A heading needs its room
-// at the least size.
-class ListColumns {
-  public:
-    ListColumns(platform::DrawingSurface& page, const SalesList& list,
-                const std::vector<std::string>& labels)
-        : rules_(partsRules()) {
-        std::vector<platform::TableColumn> columns;
-        for (size_t i = 0; i + 1 < rules_.size(); ++i)
-            columns.push_back({rules_[i + 1] - rules_[i], true});
-        auto needs = [&](size_t i, const std::string& text, double points, double besides) {
-            if (!text.empty())
-                columns[i].need = std::max(
-                    columns[i].need,
-                    besides + platform::widthBetweenRules(page, platform::toQString(text), points));
-        };
-        for (const std::string& label : labels)
-            needs(0, label, kListPoints, kLabelX - kLeft);
-        auto rowNeeds = [&](const SalesListRow& row) {
-            for (int j = 0; j < kSalesListColumns; ++j)
-                needs(static_cast<size_t>(j + 1), row[j], kListPoints,
-                      rules_[static_cast<size_t>(j + 2)] - textRule(j));
-        };
-        for (const SalesListRow& row : list.days)
-            rowNeeds(row);
-        for (const SalesListRow& row : list.summary)
-            rowNeeds(row);
-        for (int j = 0; j < kSalesListAmountColumns; ++j)
-            needs(static_cast<size_t>(j + 1), kSalesListHeadings[j], platform::kSmallestPrintPoints,
-                  0);
-        page.setFontSize(kListPoints);
-        moved_.push_back(rules_.front());
-        for (double width : platform::fittedColumnWidths(columns))
-            moved_.push_back(moved_.back() + width);
-    }
+constexpr double kLabelX = 70;
 
-    // Where x of the list as laid out lies on this page.
-    double place(double x) const { return platform::placeAmongMovedRules(rules_, moved_, x); }
+// The list's columns fitted to its texts on this page.
+platform::PrintedTable fittedColumns(platform::DrawingSurface& page, const SalesList& list,
+                                     const std::vector<std::string>& labels) {
+    platform::PrintedTable table(partsRules(), kListPoints);
+    for (const std::string& label : labels)
+        table.wholeFrom(kLabelX, platform::toQString(label));
+    auto rowNeeds = [&](const SalesListRow& row) {
+        for (int j = 0; j < kSalesListColumns; ++j)
+            table.figureBefore(textRule(j), platform::toQString(row[j]));
+    };
+    for (const SalesListRow& row : list.days)
+        rowNeeds(row);
+    for (const SalesListRow& row : list.summary)
+        rowNeeds(row);
+    for (int j = 0; j < kSalesListAmountColumns; ++j)
+        table.headingFrom(kFirstColumn + j * kColumn, platform::toQString(kSalesListHeadings[j]));
+    table.fit(page);
+    return table;
+}
 
-    static constexpr double kLabelX = 70;
-
-  private:
-    std::vector<double> rules_, moved_;
-};
-
-// A cell's text right-aligned between the rules of its column, drawn smaller where it is too
-// wide.
-void cell(platform::DrawingSurface& page, const ListColumns& columns, int j, int line,
+// A cell's text right-aligned between the rules of its column.
+void cell(platform::DrawingSurface& page, const platform::PrintedTable& columns, int j, int line,
           const std::string& text) {
     const double rule = textRule(j);
     platform::textBetweenRules(page, columns.place(rule - kColumn), columns.place(rule),
-                               line * kRow + 180, platform::toQString(text), kListPoints);
+                               line * kRow + 180, platform::toQString(text), columns.points());
 }
 
 } // namespace
@@ -118,22 +93,21 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
                   kSalesListSummaryLabels.begin() +
                       static_cast<std::ptrdiff_t>(
                           std::min(list.summary.size(), kSalesListSummaryLabels.size())));
-    const ListColumns columns(page, list, labels);
-    page.setFontSize(kListPoints);
+    const platform::PrintedTable columns = fittedColumns(page, list, labels);
     // The labels of the days and of the summary rows, in the band left of the first column.
     for (size_t i = 0; i < labels.size(); ++i) {
         const double y = i < static_cast<size_t>(days)
                              ? static_cast<double>(i + 1) * kRow + 180
                              : days * kRow + 250 + static_cast<double>(i - days) * kRow;
-        platform::textBeforeNextRule(page, columns.place(ListColumns::kLabelX),
-                                     columns.place(kFirstColumn), y, platform::toQString(labels[i]),
-                                     kListPoints, platform::PrintedText::Whole);
+        platform::textBeforeNextRule(page, columns.place(kLabelX), columns.place(kFirstColumn), y,
+                                     platform::toQString(labels[i]), columns.points(),
+                                     platform::PrintedText::Whole);
     }
     // Headings over the amount columns only; the shares have none on paper.
     for (int j = 0; j < kSalesListAmountColumns; ++j)
         platform::textBeforeNextRule(page, columns.place(kFirstColumn + j * kColumn),
                                      columns.place(kFirstColumn + (j + 1) * kColumn), 180,
-                                     platform::toQString(kSalesListHeadings[j]), kListPoints,
+                                     platform::toQString(kSalesListHeadings[j]), columns.points(),
                                      platform::PrintedText::Whole);
 
     for (int line = 1; line <= lines; ++line) {

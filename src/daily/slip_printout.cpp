@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ constexpr double kSlipPoints = 8;
 // kRules[c + 1]. 0 number, 1 to 7 persons, 8 to 11 times, 12 stay, 13 paid, 14 per person.
 constexpr std::array<double, 16> kRules = {40,  90,  140, 190, 240, 290, 360, 430,
                                            500, 550, 600, 650, 700, 770, 870, 980};
+constexpr double kCaptionX = 50;
+const QString kCaption = QStringLiteral("合計");
 constexpr int kFirstPersonColumn = 1, kFirstTimeColumn = 8, kStayColumn = 12, kPaidColumn = 13,
               kSpendColumn = 14;
 
@@ -101,35 +104,22 @@ SlipTexts slipTexts(const NippouDay& day, int slips) {
     return texts;
 }
 
-// The column rules on this page: where every figure fits at the printout's size they stay;
-// else the columns with room to spare give it to those whose figures need it, so that a figure
-// is drawn smaller only when the whole table lacks room. A heading needs its room at the least
-// size.
-std::vector<double> fittedRules(platform::DrawingSurface& w, const SlipTexts& texts) {
-    std::vector<platform::TableColumn> columns;
-    for (size_t c = 0; c + 1 < kRules.size(); ++c)
-        columns.push_back({kRules[c + 1] - kRules[c], true});
-    auto needs = [&](size_t c, const std::string& text, double points, double inset = 0) {
-        if (!text.empty())
-            columns[c].need =
-                std::max(columns[c].need,
-                         inset + platform::widthBetweenRules(w, platform::toQString(text), points));
+// The table's columns fitted to its texts on this page.
+platform::PrintedTable fittedColumns(platform::DrawingSurface& w, const SlipTexts& texts) {
+    platform::PrintedTable table({kRules.begin(), kRules.end()}, kSlipPoints);
+    auto figures = [&](const SlipRow& row) {
+        for (size_t c = 0; c < row.size(); ++c)
+            table.figureBefore(kRules[c + 1], platform::toQString(row[c]));
     };
     for (const SlipRow& row : texts.rows)
-        for (size_t c = 0; c < row.size(); ++c)
-            needs(c, row[c], kSlipPoints);
-    for (size_t c = 0; c < texts.totals.size(); ++c)
-        needs(c, texts.totals[c], kSlipPoints);
-    needs(0, "合計", kSlipPoints, 50 - kRules[0]);
+        figures(row);
+    figures(texts.totals);
+    table.wholeFrom(kCaptionX, kCaption);
     for (const SlipHeading& h : kHeadings)
         if (h.column >= 0)
-            needs(static_cast<size_t>(h.column), h.text, platform::kSmallestPrintPoints,
-                  h.x - kRules[static_cast<size_t>(h.column)]);
-    w.setFontSize(kSlipPoints);
-    std::vector<double> rules{kRules.front()};
-    for (double width : platform::fittedColumnWidths(columns))
-        rules.push_back(rules.back() + width);
-    return rules;
+            table.headingFrom(h.x, QString::fromUtf8(h.text));
+    table.fit(w);
+    return table;
 }
 
 class SlipPage {
@@ -150,12 +140,12 @@ class SlipPage {
             {{platform::toQString(head_.departmentName), platform::HeadingPart::Name},
              {platform::toQString(rest)}},
             12);
-        if (rules_.empty())
-            rules_ = fittedRules(w_, texts_);
-        w_.setFontSize(kSlipPoints);
+        if (!table_)
+            table_ = fittedColumns(w_, texts_);
+        w_.setFontSize(table_->points());
         for (const SlipHeading& h : kHeadings)
             platform::textBeforeNextRule(w_, place(h.x), place(h.rule), h.y,
-                                         QString::fromUtf8(h.text), kSlipPoints,
+                                         QString::fromUtf8(h.text), table_->points(),
                                          platform::PrintedText::Whole);
     }
 
@@ -163,11 +153,11 @@ class SlipPage {
     void row(double y, const SlipRow& texts) {
         for (size_t c = 0; c < texts.size(); ++c)
             if (!texts[c].empty())
-                platform::textBetweenRules(w_, rules_[c], rules_[c + 1], y,
-                                           platform::toQString(texts[c]), kSlipPoints);
+                platform::textBetweenRules(w_, rule(c), rule(c + 1), y,
+                                           platform::toQString(texts[c]), table_->points());
     }
-    void caption(double y, const QString& text) {
-        platform::textBeforeNextRule(w_, place(50), rules_[1], y, text, kSlipPoints,
+    void caption(double y) {
+        platform::textBeforeNextRule(w_, place(kCaptionX), rule(1), y, kCaption, table_->points(),
                                      platform::PrintedText::Whole);
     }
 
@@ -177,29 +167,28 @@ class SlipPage {
         w_.box({kSlipLeft, 170}, {kSlipRight, bottom});
         w_.line({kSlipLeft, 370}, {kSlipRight, 370});
         w_.setLineWidth(1);
-        w_.line({rules_[kFirstTimeColumn], 270}, {rules_[kStayColumn], 270});
-        for (size_t c = 1; c + 1 < rules_.size(); ++c)
+        w_.line({rule(kFirstTimeColumn), 270}, {rule(kStayColumn), 270});
+        for (size_t c = 1; c + 1 < kRules.size(); ++c)
             if (c != kFirstTimeColumn + 1 && c != kFirstTimeColumn + 3)
-                w_.line({rules_[c], 170}, {rules_[c], bottom});
+                w_.line({rule(c), 170}, {rule(c), bottom});
         for (size_t c : {kFirstTimeColumn + 1, kFirstTimeColumn + 3})
-            w_.line({rules_[c], 270}, {rules_[c], bottom});
+            w_.line({rule(c), 270}, {rule(c), bottom});
     }
     // The rules inside the totals row r.
     void totalsRules(int r) {
-        for (size_t c = 1; c + 1 < rules_.size(); ++c)
-            w_.line({rules_[c], rowTop(r)}, {rules_[c], 100.0 * r + 370});
+        for (size_t c = 1; c + 1 < kRules.size(); ++c)
+            w_.line({rule(c), rowTop(r)}, {rule(c), 100.0 * r + 370});
     }
 
   private:
-    double place(double x) const {
-        return platform::placeAmongMovedRules({kRules.begin(), kRules.end()}, rules_, x);
-    }
+    double place(double x) const { return table_->place(x); }
+    double rule(size_t c) const { return table_->rules()[c]; }
 
     platform::PageWriter& w_;
     const SlipPrintoutHead& head_;
     int pageCount_;
     const SlipTexts& texts_;
-    std::vector<double> rules_; // fitted on the first page
+    std::optional<platform::PrintedTable> table_; // fitted on the first page
     int page_ = 0;
 };
 
@@ -230,7 +219,7 @@ void drawSlipPrintout(platform::PageWriter& w, const NippouDay& day, const SlipP
 
     const int r = line + 1;
     const double y = rowText(r);
-    page.caption(y, QStringLiteral("合計"));
+    page.caption(y);
     page.row(y, texts.totals);
     w.setLineWidth(4);
     w.box({kSlipLeft, rowTop(r)}, {kSlipRight, 100.0 * r + 370});

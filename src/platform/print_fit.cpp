@@ -3,7 +3,10 @@
 #include "text_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace lukana::platform {
 
@@ -130,48 +133,207 @@ void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, dou
     fit.draw(rule - margin - fitted.width, top, fitted);
 }
 
-double widthBetweenRules(DrawingSurface& surface, const QString& text, double points) {
-    surface.setFontSize(points);
-    return surface.textWidth(text) + 2 * quarterDigit(surface);
-}
-
-std::vector<double> fittedColumnWidths(const std::vector<TableColumn>& columns) {
+std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableColumn>& columns) {
     std::vector<double> widths;
     double total = 0, lacking = 0;
     for (const TableColumn& column : columns) {
-        widths.push_back(column.whole ? std::max(column.width, column.need) : column.width);
+        widths.push_back(std::max(column.width, column.need));
         total += column.width;
         lacking += widths.back() - column.width;
     }
-    // Room taken from the columns that can give it, in proportion to what each can give.
-    auto give = [&](const std::function<double(size_t)>& canGive) {
+    // Room taken from the columns that can give it, down to floor, in proportion to what each
+    // can give.
+    auto give = [&](const std::function<double(const TableColumn&)>& floor) {
         double can = 0;
         for (size_t i = 0; i < columns.size(); ++i)
-            can += canGive(i);
+            can += std::max(0.0, widths[i] - floor(columns[i]));
         if (lacking <= 0 || can <= 0)
             return;
         const double part = std::min(1.0, lacking / can);
         for (size_t i = 0; i < columns.size(); ++i)
-            widths[i] -= canGive(i) * part;
+            widths[i] -= std::max(0.0, widths[i] - floor(columns[i])) * part;
         lacking = std::max(0.0, lacking - can * part);
     };
-    give([&](size_t i) {
-        const TableColumn& c = columns[i];
-        return c.whole ? 0 : std::max(0.0, widths[i] - std::min(c.least, c.width));
-    });
-    give([&](size_t i) {
-        const TableColumn& c = columns[i];
-        return c.whole ? std::max(0.0, widths[i] - c.need) : 0;
-    });
-    if (lacking > 0) {
-        double names = 0, needs = 0;
-        for (size_t i = 0; i < columns.size(); ++i)
-            (columns[i].whole ? needs : names) += widths[i];
-        for (size_t i = 0; i < columns.size(); ++i)
-            if (columns[i].whole && needs > 0)
-                widths[i] *= (total - names) / needs;
-    }
+    give([](const TableColumn& c) { return std::max(c.need, c.full); });
+    give([](const TableColumn& c) { return std::max(c.need, std::min(c.full, c.least)); });
+    if (lacking > total * 1e-9)
+        return std::nullopt;
     return widths;
+}
+
+namespace {
+
+// Texts of a column measured at each size tried: the widest as laid out stand for the rest.
+constexpr size_t kWidestTried = 8;
+constexpr double kPointStep = 0.25;
+
+// What a text w wide needs of a column laid out room wide, inset from its left rule: the inset
+// narrows with a narrower column, and stays in a wider one.
+double neededWidth(double room, double inset, double w) {
+    return inset + w <= room ? w * room / (room - inset) : inset + w;
+}
+
+// A name as cut to its least, keeping its first characters.
+QString keptStart(const QString& name) {
+    qsizetype keeps = std::min<qsizetype>(kNameKeeps, name.size());
+    if (keeps < name.size() && name[keeps - 1].isHighSurrogate())
+        ++keeps;
+    return keeps < name.size() ? name.left(keeps) + QStringLiteral("…") : name;
+}
+
+} // namespace
+
+PrintedTable::PrintedTable(std::vector<double> rules, double points)
+    : rules_(std::move(rules)), moved_(rules_), points_(points), wholes_(rules_.size() - 1),
+      names_(rules_.size() - 1) {}
+
+size_t PrintedTable::columnEnding(double rule) const {
+    for (size_t i = 0; i + 2 < rules_.size(); ++i)
+        if (rules_[i + 1] >= rule)
+            return i;
+    return rules_.size() - 2;
+}
+
+size_t PrintedTable::columnHolding(double x) const {
+    for (size_t i = 0; i + 2 < rules_.size(); ++i)
+        if (rules_[i + 1] > x)
+            return i;
+    return rules_.size() - 2;
+}
+
+void PrintedTable::figureBefore(double rule, const QString& text) {
+    const size_t i = columnEnding(rule);
+    if (!text.isEmpty())
+        wholes_[i].push_back({0, text, 0, rules_[i + 1] - rule});
+}
+
+void PrintedTable::wholeFrom(double x, const QString& text) {
+    const size_t i = columnHolding(x);
+    if (!text.isEmpty())
+        wholes_[i].push_back({x - rules_[i], text});
+}
+
+void PrintedTable::headingFrom(double x, const QString& text) {
+    const size_t i = columnHolding(x);
+    if (!text.isEmpty())
+        wholes_[i].push_back({x - rules_[i], text, kSmallestPrintPoints});
+}
+
+void PrintedTable::nameFrom(double x, const QString& text) {
+    const size_t i = columnHolding(x);
+    if (!text.isEmpty())
+        names_[i].push_back({x - rules_[i], text});
+}
+
+void PrintedTable::fit(DrawingSurface& surface) {
+    const size_t count = rules_.size() - 1;
+    surface.setFontSize(points_);
+    SurfaceFit measure(surface, points_);
+    // What a text w wide needs of column i, with a hair to spare against rounding.
+    const double hair = (rules_.back() - rules_.front()) * 1e-6;
+    auto need = [&](size_t i, double inset, double w) {
+        return neededWidth(rules_[i + 1] - rules_[i], inset, w) + hair;
+    };
+    // A quarter digit either side.
+    auto margins = [&](double size) { return measure.width(QStringLiteral("0"), size) / 2; };
+    auto width = [&](size_t i, const Held& held, double size) {
+        const double at = held.largest > 0 ? std::min(size, held.largest) : size;
+        return need(i, held.inset, measure.width(held.text, at) + margins(size) + held.gap);
+    };
+    // A column's widest texts at the table's size stand for the rest at every size tried.
+    auto widest = [&](size_t i, std::vector<Held> texts) {
+        std::vector<std::pair<double, Held>> measured;
+        for (Held& held : texts)
+            measured.emplace_back(width(i, held, points_), std::move(held));
+        std::sort(measured.begin(), measured.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Held> kept;
+        for (auto& [w, held] : measured) {
+            if (kept.size() == kWidestTried)
+                break;
+            if (std::none_of(kept.begin(), kept.end(), [&](const Held& k) {
+                    return k.text == held.text && k.inset == held.inset &&
+                           k.largest == held.largest && k.gap == held.gap;
+                }))
+                kept.push_back(std::move(held));
+        }
+        return kept;
+    };
+    std::vector<std::vector<Held>> wholes, names;
+    // By column, each inset's widest name cut after its first characters at the least size.
+    std::vector<std::map<double, double>> cuts(count);
+    for (size_t i = 0; i < count; ++i) {
+        wholes.push_back(widest(i, wholes_[i]));
+        names.push_back(widest(i, names_[i]));
+        for (const Held& held : names_[i]) {
+            double& cut = cuts[i][held.inset];
+            cut = std::max(cut, measure.width(keptStart(held.text), kSmallestPrintPoints));
+        }
+    }
+    // Names keep their least, unless no size leaves them room for it.
+    bool keepNames = true;
+    auto columnsAt = [&](double size) {
+        std::vector<TableColumn> columns;
+        for (size_t i = 0; i < count; ++i) {
+            TableColumn& column = columns.emplace_back(TableColumn{rules_[i + 1] - rules_[i]});
+            for (const Held& held : wholes[i])
+                column.need = std::max(column.need, width(i, held, size));
+            for (const Held& held : names[i])
+                column.full = std::max(column.full, width(i, held, size));
+            for (const auto& [inset, cut] : cuts[i])
+                if (keepNames)
+                    column.least = std::max(column.least, need(i, inset, cut + margins(size)));
+        }
+        return columns;
+    };
+    auto widthsAt = [&](double size) { return fittedColumnWidths(columnsAt(size)); };
+    // The largest size on the quarter points at which the page holds the table.
+    auto largest = [&]() -> std::optional<std::vector<double>> {
+        if (auto widths = widthsAt(points_))
+            return widths;
+        int fits = static_cast<int>(std::ceil(kSmallestWholePrintPoints / kPointStep));
+        int lacks = static_cast<int>(std::ceil(points_ / kPointStep));
+        std::optional<std::vector<double>> widths = widthsAt(fits * kPointStep);
+        while (widths && lacks - fits > 1) {
+            const int middle = (fits + lacks) / 2;
+            if (auto tried = widthsAt(middle * kPointStep)) {
+                fits = middle;
+                widths = std::move(tried);
+            } else {
+                lacks = middle;
+            }
+        }
+        if (widths)
+            points_ = fits * kPointStep;
+        return widths;
+    };
+    std::optional<std::vector<double>> widths = largest();
+    if (!widths) {
+        keepNames = false;
+        widths = largest();
+    }
+    if (widths) {
+        moved_ = {rules_.front()};
+        for (double w : *widths)
+            moved_.push_back(moved_.back() + w);
+    } else {
+        // Not even the smallest size holds the table: its columns stay, and each text is drawn
+        // as small as it needs.
+        points_ = kSmallestWholePrintPoints;
+    }
+    surface.setFontSize(points_);
+}
+
+double PrintedTable::place(double x) const {
+    for (size_t i = 0; i + 1 < rules_.size(); ++i) {
+        if (x == rules_[i])
+            return moved_[i];
+        if (x < rules_[i + 1]) {
+            const double scale = (moved_[i + 1] - moved_[i]) / (rules_[i + 1] - rules_[i]);
+            return moved_[i] + (x - rules_[i]) * std::min(1.0, scale);
+        }
+    }
+    return !rules_.empty() && x == rules_.back() ? moved_.back() : x;
 }
 
 void headingBefore(DrawingSurface& surface, double x, double right, double top,
@@ -186,19 +348,6 @@ void headingBefore(DrawingSurface& surface, double x, double right, double top,
     if (fitted.cut)
         fitted = headingWithNamesCut(fit, heading, right - x, fitted.points);
     fit.draw(x, top, fitted);
-}
-
-double placeAmongMovedRules(const std::vector<double>& rules, const std::vector<double>& moved,
-                            double x) {
-    for (size_t i = 0; i + 1 < rules.size(); ++i) {
-        if (x == rules[i])
-            return moved[i];
-        if (x < rules[i + 1]) {
-            const double scale = (moved[i + 1] - moved[i]) / (rules[i + 1] - rules[i]);
-            return moved[i] + (x - rules[i]) * std::min(1.0, scale);
-        }
-    }
-    return !rules.empty() && x == rules.back() ? moved.back() : x;
 }
 
 } // namespace lukana::platform

@@ -3,16 +3,20 @@
 // column is drawn smaller, down to kSmallestPrintPoints; a name still too wide is cut with an
 // ellipsis (text_fit.h), so that no text ever runs across a rule. A figure or date is never cut
 // on paper, where a filed sheet must not read as another figure: it is drawn smaller still.
-// A page's title keeps within the page by the same rule, cutting only its names.
+// A page's title keeps within the page by the same rule, cutting only its names. A table's
+// columns are fitted to its texts first (PrintedTable), so that a sheet that can hold them at
+// kSmallestPrintPoints draws none smaller.
 #include "drawing.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace lukana::platform {
 
-inline constexpr double kSmallestPrintPoints = 5;
+// The least size that still reads on paper.
+inline constexpr double kSmallestPrintPoints = 6;
 // Below this even a figure is cut: no printer draws it legibly.
 inline constexpr double kSmallestWholePrintPoints = 1;
 
@@ -30,30 +34,68 @@ void textBeforeNextRule(DrawingSurface& surface, double x, double rule, double t
 void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, double top,
                       const QString& text, double points);
 
-// The width a text needs between the rules of its column, at points: a quarter digit on either
-// side. The surface's size is left at points.
-double widthBetweenRules(DrawingSurface& surface, const QString& text, double points);
-
-// The widths of a table's columns, left to right, on a page of the same total width. A column
-// either holds texts that must be drawn whole (figures, dates), needing `need`, or names, which
-// may be drawn smaller or cut down to `least`. Where every column's texts fit its width, the
-// widths stay as they are; else each whole column gets what it needs, the name columns giving
-// it first, in proportion to what they can give, then the whole columns with room to spare.
-// A whole column that still lacks room gets a share in proportion to its need, and its texts
-// are drawn smaller.
+// A table's column on paper, at the size its texts are tried at: what its texts need between
+// its rules. A figure, date or word is drawn whole; a name may be drawn smaller and cut.
 struct TableColumn {
-    double width;
-    bool whole;
-    double need = 0;  // whole: the widest text's width between the rules
-    double least = 0; // names: the narrowest the column may become
+    double width;     // as laid out
+    double need = 0;  // its widest whole text
+    double full = 0;  // its widest name, whole
+    double least = 0; // its widest name, cut after its first kNameKeeps characters
 };
-std::vector<double> fittedColumnWidths(const std::vector<TableColumn>& columns);
 
-// Where x of a table whose rules, the edges included and left to right, were `rules` lies once
-// they moved to `moved`: a rule where it went, anything else as far from the rule left of it
-// as before, or nearer in proportion where its column became narrower.
-double placeAmongMovedRules(const std::vector<double>& rules, const std::vector<double>& moved,
-                            double x);
+// A cut name keeps at least this many characters, so that a row still says whose it is.
+inline constexpr int kNameKeeps = 4;
+
+// The widths of a table's columns, left to right, on a page of the same total width. Where
+// every column's texts fit, the widths stay as they are; else each column gets what its whole
+// texts need, the room taken first from the columns with room to spare, then from the names,
+// none below its least. Empty where even that leaves too little room.
+std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableColumn>& columns);
+
+// A printed table's columns fitted to the page. Its texts are given where they stand in the
+// table as laid out; fitted, every column holds its own texts at one size for the whole table,
+// the largest up to the table's own at which the page holds them all, names cut no shorter
+// than their least. Only a page too narrow for the table at kSmallestPrintPoints draws it
+// smaller than that.
+class PrintedTable {
+  public:
+    // The table's rules as laid out, its edges included, left to right, and the size of its
+    // texts.
+    PrintedTable(std::vector<double> rules, double points);
+
+    // A figure right-aligned before rule; a date or word drawn whole from x; a column's
+    // heading from x, which may be drawn smaller than the table's texts, down to
+    // kSmallestPrintPoints, before its column widens; a name from x.
+    void figureBefore(double rule, const QString& text);
+    void wholeFrom(double x, const QString& text);
+    void headingFrom(double x, const QString& text);
+    void nameFrom(double x, const QString& text);
+
+    // Fits the columns to the page as the surface is scaled now. The surface's size is left at
+    // points().
+    void fit(DrawingSurface& surface);
+
+    // The size the table's texts are drawn in.
+    double points() const { return points_; }
+    // The rules, edges included, where they lie on the page.
+    const std::vector<double>& rules() const { return moved_; }
+    // Where x of the table as laid out lies on the page.
+    double place(double x) const;
+
+  private:
+    struct Held {
+        double inset; // from the column's left rule
+        QString text;
+        double largest = 0; // the largest size it needs room for; 0 for the table's
+        double gap = 0;     // a figure's, before the column's right rule
+    };
+    size_t columnEnding(double rule) const;
+    size_t columnHolding(double x) const;
+
+    std::vector<double> rules_, moved_;
+    double points_;
+    std::vector<std::vector<Held>> wholes_, names_; // by column
+};
 
 // A part of a printed heading or page title. Words, dates, periods and page counts are drawn
 // whole; a name may be cut.

@@ -32,41 +32,29 @@ double ruleAfter(const std::vector<double>& rules, double x) {
     return found;
 }
 
-// The layout with its columns widened where a figure or date of the list needs it, on the
-// page as it is scaled now.
+// The layout with its columns fitted to the list's texts on the page as it is scaled now.
 class FittedLayout {
   public:
     FittedLayout(PageWriter& page, const ListPrintLayout& layout, int rowCount,
                  const PrintCell& cell)
-        : edges_(layout.frameRules) {
-        edges_.insert(edges_.end(), {layout.left, kRight});
-        std::sort(edges_.begin(), edges_.end());
-        edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
-        std::vector<TableColumn> columns;
-        for (size_t i = 0; i + 1 < edges_.size(); ++i)
-            columns.push_back(
-                {edges_[i + 1] - edges_[i], false, 0,
-                 std::min(edges_[i + 1] - edges_[i],
-                          widthBetweenRules(page, QStringLiteral("あ…"), kBodyPoints))});
+        : table_(edges(layout), kBodyPoints) {
         for (size_t c = 0; c < layout.columns.size(); ++c) {
             const PrintColumn& column = layout.columns[c];
-            if (!column.whole)
-                continue;
-            const size_t i = column.rightAligned ? ending(column.textX) : holding(column.textX);
-            const double inset = column.rightAligned ? 0 : column.textX - edges_[i];
-            columns[i].whole = true;
-            for (int r = 0; r < rowCount; ++r)
-                needs(columns[i], inset, page, cell(r, static_cast<int>(c)));
+            table_.headingFrom(column.headingX, column.heading);
+            for (int r = 0; r < rowCount; ++r) {
+                const QString text = cell(r, static_cast<int>(c));
+                if (column.rightAligned)
+                    table_.figureBefore(column.textX, text);
+                else if (column.whole)
+                    table_.wholeFrom(column.textX, text);
+                else
+                    table_.nameFrom(column.textX, text);
+            }
         }
-        for (const PrintTotal& total : layout.totals) {
-            columns[ending(total.rule)].whole = true;
-            needs(columns[ending(total.rule)], 0, page, total.text);
-        }
-        page.setFontSize(kBodyPoints);
-        const std::vector<double> widths = fittedColumnWidths(columns);
-        moved_.push_back(edges_.front());
-        for (double width : widths)
-            moved_.push_back(moved_.back() + width);
+        table_.wholeFrom(kTotalLabelX, kTotalLabel);
+        for (const PrintTotal& total : layout.totals)
+            table_.figureBefore(total.rule, total.text);
+        table_.fit(page);
         fitted_ = layout;
         for (PrintColumn& column : fitted_.columns) {
             column.headingX = place(column.headingX);
@@ -82,30 +70,24 @@ class FittedLayout {
 
     const ListPrintLayout& layout() const { return fitted_; }
     // Where x of the given layout lies now.
-    double place(double x) const { return placeAmongMovedRules(edges_, moved_, x); }
+    double place(double x) const { return table_.place(x); }
+    // The size of the list's texts.
+    double points() const { return table_.points(); }
+
+    static constexpr double kTotalLabelX = 110;
+    inline static const QString kTotalLabel = QStringLiteral("合計");
 
   private:
-    // The column a right-aligned text ends in, before rule.
-    size_t ending(double rule) const {
-        for (size_t i = 0; i + 1 < edges_.size(); ++i)
-            if (edges_[i + 1] >= rule)
-                return i;
-        return edges_.size() - 2;
-    }
-    // The column a text starting at x lies in.
-    size_t holding(double x) const {
-        for (size_t i = 0; i + 1 < edges_.size(); ++i)
-            if (edges_[i + 1] > x)
-                return i;
-        return edges_.size() - 2;
-    }
-    static void needs(TableColumn& column, double inset, PageWriter& page, const QString& text) {
-        if (!text.isEmpty())
-            column.need = std::max(column.need, inset + widthBetweenRules(page, text, kBodyPoints));
+    // The layout's rules with the left and right edges, in order.
+    static std::vector<double> edges(const ListPrintLayout& layout) {
+        std::vector<double> edges = layout.frameRules;
+        edges.insert(edges.end(), {layout.left, kRight});
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        return edges;
     }
 
-    std::vector<double> edges_; // the layout's rules with the left and right edges, in order
-    std::vector<double> moved_; // where they lie now
+    PrintedTable table_;
     ListPrintLayout fitted_;
 };
 
@@ -118,7 +100,8 @@ class ListPrinter {
         page_.setScale({0, 0}, {3200, 4000});
         const FittedLayout fitted(page_, layout_, rowCount, cell);
         layout_ = fitted.layout();
-        totalLabelX_ = fitted.place(110);
+        points_ = fitted.points();
+        totalLabelX_ = fitted.place(FittedLayout::kTotalLabelX);
         frameRules_ = withEdges(layout_.frameRules);
         totalsRules_ = withEdges(layout_.totalsRules);
         heading();
@@ -146,10 +129,10 @@ class ListPrinter {
     void place(const PrintColumn& column, const QString& s, double top) {
         if (column.rightAligned)
             textBetweenRules(page_, ruleBefore(frameRules_, column.textX), column.textX, top, s,
-                             kBodyPoints);
+                             points_);
         else
             textBeforeNextRule(page_, column.textX, ruleAfter(frameRules_, column.textX), top, s,
-                               kBodyPoints, column.whole ? PrintedText::Whole : PrintedText::Name);
+                               points_, column.whole ? PrintedText::Whole : PrintedText::Name);
     }
     std::vector<double> withEdges(std::vector<double> rules) const {
         rules.insert(rules.end(), {layout_.left, kRight});
@@ -161,10 +144,10 @@ class ListPrinter {
         // above the frame: it moves up, a tenth of its line clear of the frame.
         const double top = std::max(0.0, std::min(50.0, kFrameTop - 1.1 * page_.lineHeight()));
         headingBefore(page_, 500, kRight, top, layout_.title, 12);
-        page_.setFontSize(kBodyPoints);
+        page_.setFontSize(points_);
         for (const PrintColumn& column : layout_.columns)
             textBeforeNextRule(page_, column.headingX, ruleAfter(frameRules_, column.headingX), 200,
-                               column.heading, kBodyPoints, PrintedText::Whole);
+                               column.heading, points_, PrintedText::Whole);
         page_.line({layout_.left, 290}, {kRight, 290});
     }
     void closeFrame(double y) {
@@ -177,10 +160,10 @@ class ListPrinter {
     }
     void totals(double y) {
         textBeforeNextRule(page_, totalLabelX_, ruleAfter(totalsRules_, totalLabelX_), y + 340,
-                           QStringLiteral("合計"), kBodyPoints, PrintedText::Whole);
+                           FittedLayout::kTotalLabel, points_, PrintedText::Whole);
         for (const PrintTotal& total : layout_.totals)
             textBetweenRules(page_, ruleBefore(totalsRules_, total.rule), total.rule, y + 340,
-                             total.text, kBodyPoints);
+                             total.text, points_);
         page_.setLineWidth(1);
         for (double x : layout_.totalsRules)
             page_.line({x, y + 330}, {x, y + 430});
@@ -191,6 +174,7 @@ class ListPrinter {
 
     PageWriter& page_;
     ListPrintLayout layout_;
+    double points_ = kBodyPoints;
     double totalLabelX_ = 0;
     std::vector<double> frameRules_, totalsRules_; // with the left and right edges
 };

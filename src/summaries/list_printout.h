@@ -2,8 +2,8 @@
 // The printouts of the summary lists and the cash book: landscape pages in a user scale of
 // 3200 by 4000, a title, column headings, 33 ruled rows a page in a boxed frame, and a boxed
 // totals line after the last row. The layouts differ only by the table below, whose columns
-// keep their places unless a figure or date needs more room than its column has on the paper
-// chosen; the name columns then give it.
+// keep their places unless a text needs more room than its column has on the paper chosen
+// (platform::PrintedTable).
 #include "platform/print_fit.h"
 
 #include <QString>

@@ -111,3 +111,23 @@ TEST(PiePrintout, AWrappedLabelPushesTheNextRowDownByItsLines) {
     EXPECT_EQ(page[first + 2], "font 9");
     EXPECT_EQ(calls(rec, 0, "fillbox").last(), legendBox(1, 30, "255,0,0"));
 }
+
+// A legend row whose line would reach past the sheet's foot at 3900 starts the next page, at
+// row 1; the row before it stays.
+TEST(PiePrintout, ALegendRowThatWouldRunPastTheFootStartsTheNextPage) {
+    struct Case {
+        int pieces; // of the condition line, each moving the legend a row down
+        size_t page;
+        int row;
+    } cases[] = {
+        {17, 0, 43}, // its line ends at 3850
+        {18, 1, 1},  // row 44 would end at 3930
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces);
+        const PrintRecording rec =
+            piePrintout(ranking({5}), std::string(45 * (c.pieces - 1) + 1, 'x'));
+        ASSERT_EQ(rec.pages.size(), c.page + 1);
+        EXPECT_EQ(calls(rec, c.page, "fillbox"), QStringList{legendBox(1, c.row, "0,0,255")});
+    }
+}

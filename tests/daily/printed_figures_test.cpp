@@ -213,10 +213,15 @@ TEST_P(DailyPrintedHeadings, KeepTheirDateAndPageCountOnThePageAt150Dpi) {
 
 INSTANTIATE_TEST_SUITE_P(
     Printouts, DailyPrintedHeadings,
-    ::testing::Values(HeadingCase{"GuestSlips", slipsOfALongDepartment,
+    // Sheets on which the title must cut its name, not only shrink: at the least size of
+    // print the department of 63 characters is too wide for A4 too.
+    ::testing::Values(HeadingCase{"GuestSlips",
+                                  slipsOfALongDepartment,
                                   QStringLiteral("株式会社東京"),
-                                  QStringLiteral("  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2},
-                      // A sheet on which the title must cut its name, not only shrink.
+                                  QStringLiteral("…  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"),
+                                  2,
+                                  {},
+                                  true},
                       HeadingCase{"GuestSlipsOnB5", slipsOfALongDepartment,
                                   QStringLiteral("株式会社東京"),
                                   QStringLiteral("…  ：  2026 年  12 月 11 日の詳細日報 %1/ 2"), 2,

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace lukana::platform;
 
@@ -47,7 +49,7 @@ Drawn draw(const QString& text, bool rightAligned, double rule = 1250,
 
 TEST(PrintFit, ATextKeepsBetweenTheRulesOfItsColumn) {
     const QString figure = QStringLiteral("-¥99,999,999");
-    const QString wide = QStringLiteral("-¥999,999,999,999,999");
+    const QString wide = QStringLiteral("-¥99,999,999,999");
     const QString widest = QStringLiteral("-¥999,999,999,999,999,999,999,999,999");
     const QString name = QStringLiteral("酒のやまだ");
     const QString longer = QStringLiteral("有限会社 酒のやまだ");
@@ -228,32 +230,84 @@ TEST(PrintFit, AHeadingKeepsItsDatesWholeAndGivesWayWithItsNames) {
     }
 }
 
-// A table keeps its columns where every text fits them; else each figure column gets what its
-// widest figure needs, the name columns giving the room first, then the figure columns with
-// room to spare, and past that the figure columns share the page by their needs.
-TEST(PrintFit, FigureColumnsTakeTheRoomTheirFiguresNeedFromTheNames) {
+// A table keeps its columns where every text fits them; else each column gets what its whole
+// texts need, the room taken first from the columns with room to spare, then from the names,
+// cut no shorter than their least; and no column gives below that for another.
+TEST(PrintFit, ColumnsTakeTheRoomTheirTextsNeedFromRoomToSpareFirst) {
     struct Case {
         const char* what;
         std::vector<TableColumn> columns;
-        std::vector<double> widths;
+        std::optional<std::vector<double>> widths;
     } cases[] = {
-        {"everything fits", {{100, true, 80}, {200, false, 0, 50}}, {100, 200}},
-        {"the names give", {{100, true, 160}, {200, false, 0, 50}}, {160, 140}},
-        {"two names give by what each can give",
-         {{100, true, 160}, {200, false, 0, 50}, {80, false, 0, 50}},
-         {160, 150, 70}},
-        {"then the figures with room to spare",
-         {{100, true, 60}, {100, true, 190}, {100, false, 0, 50}},
-         {60, 190, 50}},
-        {"past that by their needs",
-         {{100, true, 200}, {100, true, 300}, {100, false, 0, 50}},
-         {100, 150, 50}},
+        {"everything fits", {{100, 80}, {200, 0, 150, 50}}, std::vector<double>{100, 200}},
+        {"room to spare first, then the names",
+         {{100, 160}, {100, 60}, {200, 0, 190, 50}},
+         std::vector<double>{160, 60, 180}},
+        {"names by what each can give",
+         {{100, 160}, {200, 0, 300, 50}, {80, 0, 300, 50}},
+         std::vector<double>{160, 150, 70}},
+        {"a name column keeps its whole texts", {{100, 160}, {100, 70, 300, 50}}, std::nullopt},
+        {"no room at the least", {{100, 200}, {100, 300}, {100, 0, 300, 50}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<double> widths = fittedColumnWidths(c.columns);
-        ASSERT_EQ(widths.size(), c.widths.size());
-        for (size_t i = 0; i < widths.size(); ++i)
-            EXPECT_NEAR(widths[i], c.widths[i], 1e-9) << i;
+        const std::optional<std::vector<double>> widths = fittedColumnWidths(c.columns);
+        ASSERT_EQ(widths.has_value(), c.widths.has_value());
+        if (!widths)
+            continue;
+        ASSERT_EQ(widths->size(), c.widths->size());
+        for (size_t i = 0; i < widths->size(); ++i)
+            EXPECT_NEAR((*widths)[i], (*c.widths)[i], 1e-9) << i;
     }
+}
+
+namespace {
+
+// A table across a landscape page 3200 wide at 8 points: a column of counts under a short
+// heading, six of wide figures, one of names.
+struct FittedTable {
+    PrintedTable table{{0, 200, 620, 1040, 1460, 1880, 2300, 2720, 3200}, 8};
+    std::shared_ptr<PrintRecording> recording = std::make_shared<PrintRecording>();
+    RecordingPageWriter page{recording};
+};
+
+} // namespace
+
+// Where the page lacks room for a table's figures at its size, every column still gets what
+// its own texts need at one smaller size for the whole table, a column of short counts and its
+// heading as much as the wide figures; a name is cut only after its first characters.
+TEST(PrintFit, ATableTooNarrowForItsFiguresDrawsThemAllAtOneSmallerSize) {
+    const QString count = QStringLiteral("10"), heading = QStringLiteral("組数");
+    const QString figure = QStringLiteral("-¥999,999,999,999,999,999,999");
+    const QString name = QStringLiteral("株式会社東京中央卸売市場酒類食品部門おもてなし本店");
+    FittedTable t;
+    t.recording->orientation = Orientation::Landscape;
+    t.page.setScale({0, 0}, {3200, 4000});
+    t.table.headingFrom(0, heading);
+    t.table.figureBefore(200, count);
+    for (double rule : {620, 1040, 1460, 1880, 2300, 2720}) {
+        t.table.headingFrom(rule - 400, QStringLiteral("税抜き額計"));
+        t.table.figureBefore(rule, figure);
+    }
+    t.table.nameFrom(2730, name);
+    t.table.fit(t.page);
+
+    auto width = [&](const QString& text, double size) {
+        t.page.setFontSize(size);
+        return t.page.textWidth(text) + t.page.textWidth(QStringLiteral("0")) / 2;
+    };
+    const double points = t.table.points();
+    EXPECT_LT(points, 8);
+    EXPECT_GE(points, kSmallestPrintPoints);
+    const std::vector<double>& rules = t.table.rules();
+    ASSERT_EQ(rules.size(), 9u);
+    EXPECT_EQ(rules.front(), 0);
+    EXPECT_NEAR(rules.back(), 3200, 1e-6);
+    EXPECT_GE(rules[1] - rules[0], width(heading, kSmallestPrintPoints));
+    EXPECT_GE(rules[1] - rules[0], width(count, points));
+    for (size_t c = 1; c <= 6; ++c)
+        EXPECT_GE(rules[c + 1] - rules[c], width(figure, points)) << c;
+    EXPECT_GE(rules[8] - rules[7] + 1e-9,
+              width(name.left(kNameKeeps) + QStringLiteral("…"), kSmallestPrintPoints));
+    EXPECT_LT(rules[8] - rules[7], width(name, kSmallestPrintPoints));
 }

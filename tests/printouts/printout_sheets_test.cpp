@@ -1,7 +1,7 @@
 // Every printout on A4 and B5, portrait and landscape, with a department and names of 63
 // characters and figures of twelve to fourteen digits, recorded at 150 dpi: every text stays on
-// the sheet, between its rules, clear of bars, wedges and other texts, and no figure or date is
-// cut.
+// the sheet, between its rules, clear of bars, wedges and other texts, at 6 points or larger
+// wherever the sheet can hold it so, and no figure or date is cut.
 #include "analysis/bar_printout.h"
 #include "analysis/line_printout.h"
 #include "analysis/pie_printout.h"
@@ -31,12 +31,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 using namespace lukana;
 using namespace lukana::platform;
@@ -144,41 +146,47 @@ struct Printout {
     void (*print)();
     TextCheck textsClear;
     QStringList whole = {}; // headings and figures that must read back as they are
-    // The least size of its figures on any of the sheets: the least print size where other
-    // columns have the room to give them.
-    double figurePoints = kSmallestPrintPoints;
+    // The sheets too narrow to hold it at the least print size: there its figures and dates are
+    // drawn smaller, whole and all alike.
+    std::vector<std::string> tooNarrow = {};
+    // The least size of any of its texts on the other sheets: the least that reads on paper.
+    double least = 6;
 };
 
-// The tables first, then the charts.
+// The tables first, then the charts. A table's figures and dates are drawn at one size.
 constexpr int kTables = 5;
 const Printout kPrintouts[] = {
+    // Six columns of thirteen- and fourteen-digit figures leave a sheet 182 mm wide too little
+    // room for two names.
     {"PeriodList",
      summary<PeriodListWindow, true>,
      textsClearOfRules,
-     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
+     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"},
+     {"B5Portrait"}},
     {"MonthlySummary",
      summary<MonthlySummaryWindow, false>,
      textsClearOfRules,
-     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
+     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"},
+     {"B5Portrait"}},
     {"CashBook",
      summary<CashBookWindow, false>,
      textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    // Fourteen figure columns alike: on a narrow sheet they are drawn smaller than the least
-    // size, with what room the shares and the empty last column give them.
+    // Ten columns of fourteen-digit sums: a portrait sheet, and B5 either way, is too narrow.
     {"SalesList",
      salesList,
      textsClearOfRules,
      {"その他雑費", "10,999,999,999,989", "上平均"},
-     kSmallestWholePrintPoints},
+     {"A4Portrait", "B5Portrait", "B5Landscape"}},
     {"GuestSlips",
      guestSlips,
      textsClearOfRules,
      {"大人合計", "子供合計", "合計人数", "滞在時間", "¥30,000,000,002,970", "@2,500,000,000,000"}},
     {"CustomerBar", [] { printBarChart(kCustomer, hours()); }, textsApartOnTheSheet},
-    {"MenuBar", [] { printBarChart(kMenu, menus()); }, textsApartOnTheSheet},
+    // A key label of several lines is drawn smaller than a table's texts.
+    {"MenuBar", [] { printBarChart(kMenu, menus()); }, textsApartOnTheSheet, {}, {}, 4},
     {"CustomerPie", [] { printPieChart(kCustomer, hours()); }, textsApartOnTheSheet},
-    {"MenuPie", [] { printPieChart(kMenu, menus()); }, textsApartOnTheSheet},
+    {"MenuPie", [] { printPieChart(kMenu, menus()); }, textsApartOnTheSheet, {}, {}, 4},
     {"CustomerLine",
      [] {
          printLineChart({printout_fixture::kTitle + "【19時】", printout_fixture::kPeriod,
@@ -222,13 +230,18 @@ class PrintedSheets : public summaries_test::SummariesFixture,
         std::filesystem::create_directories(busyoFolderPath(kLongDepartment));
         siireNames[0] = kLongSupplier;
         const std::string note = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
-        for (double amount :
-             {2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0,
-              999999999999.0, 999999999999.0, 999999999999.0, -999999999999.0, -999999999999.0})
+        for (double amount : amounts())
             add(2026, 12, 1, {2, 0, 1, 10, amount, amount / 10, 1, 1, 0, note});
         writeMonths(false, kLongDepartment);
     }
     void TearDown() override { setToday(std::nullopt); }
+
+    // The vouchers of the month.
+    virtual std::vector<double> amounts() const {
+        return {2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0,
+                2999999999999.0, 999999999999.0,  999999999999.0,  999999999999.0,
+                -999999999999.0, -999999999999.0};
+    }
 };
 
 } // namespace
@@ -241,12 +254,41 @@ TEST_P(PrintedSheets, KeepEveryTextApartBetweenItsRulesAndEveryFigureWhole) {
     EXPECT_TRUE(piesOnTheSheet(recording));
     EXPECT_TRUE(rulesContinueTheTable(recording));
     EXPECT_TRUE(figuresAndDatesWhole(recording, printout.whole));
-    EXPECT_TRUE(figuresAndDatesAtLeast(recording, printout.figurePoints));
+    const bool holds = std::find(printout.tooNarrow.begin(), printout.tooNarrow.end(),
+                                 choice.name) == printout.tooNarrow.end();
+    EXPECT_TRUE(textsAtLeast(recording, holds ? printout.least : kSmallestWholePrintPoints));
+    const bool table = std::any_of(kPrintouts, kPrintouts + kTables,
+                                   [&](const auto& t) { return t.name == printout.name; });
+    if (table) {
+        EXPECT_TRUE(figuresAndDatesAlike(recording));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, PrintedSheets,
                          ::testing::Combine(::testing::ValuesIn(kPrintouts),
                                             ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+
+// Five vouchers of twelve digits, whose sums keep to twelve digits as well: on the narrowest
+// sheet, B5 upright, the lists and the cash book hold every text at the least print size, with
+// the names of 63 characters cut after their first characters.
+class TwelveDigitSheets : public PrintedSheets {
+  protected:
+    std::vector<double> amounts() const override { return std::vector<double>(5, 199999999999.0); }
+};
+
+TEST_P(TwelveDigitSheets, HoldEveryTextAtTheLeastPrintSize) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording recording = printedOn(choice, printout.print);
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(figuresAndDatesWhole(recording, {"¥999,999,999,995"}));
+    EXPECT_TRUE(textsAtLeast(recording, 6));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, TwelveDigitSheets,
+                         ::testing::Combine(::testing::ValuesIn(kPrintouts, kPrintouts + 3),
+                                            ::testing::Values(kSheetChoices[2])),
                          caseName);
 
 // The table printouts printed to a PDF on B5 either way round, through the printer dialog as a

@@ -1,7 +1,7 @@
 #pragma once
 // A printout on each sheet the printer dialog offers, A4 and B5 either way round, recorded at
 // 150 dpi, and what must hold on every one of them: each text on the sheet, clear of every rule,
-// frame, bar, pie and other text, and no figure or date cut.
+// frame, bar, pie and other text, large enough to read, and no figure or date cut.
 #include "platform/fonts.h"
 #include "platform/print_recording.h"
 #include "support/ui_script.h"
@@ -37,6 +37,18 @@ struct SheetChoice {
 
 inline void PrintTo(const SheetChoice& choice, std::ostream* os) {
     *os << choice.name;
+}
+
+// Success without faults; else the first twelve of them, and how many more.
+inline testing::AssertionResult faultsFound(const std::vector<std::string>& faults) {
+    if (faults.empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i)
+        failure << "\n" << faults[i];
+    if (faults.size() > 12)
+        failure << "\n… " << faults.size() - 12 << " more";
+    return failure;
 }
 
 // Runs one printout on a printer of 150 dpi with the sheet chosen in the dialog, whatever
@@ -177,19 +189,40 @@ inline testing::AssertionResult figuresAndDatesWhole(const PrintRecording& recor
            << "; not printed whole: " << unseen.join(" | ").toStdString();
 }
 
-// Every figure or date is drawn at points or larger: a table with room to spare in other
-// columns gives it to its figures before it draws them smaller than the least size.
-inline testing::AssertionResult figuresAndDatesAtLeast(const PrintRecording& recording,
-                                                       double points) {
+// Every text is drawn at points or larger.
+inline testing::AssertionResult textsAtLeast(const PrintRecording& recording, double points) {
     double inForce = 10;
+    std::vector<std::string> faults;
     for (size_t p = 0; p < recording.pages.size(); ++p)
         for (const PrintCall& call : recording.pages[p]) {
             if (call.op == PrintOp::FontSize)
                 inForce = call.args[0];
-            if (call.op == PrintOp::Text && inForce < points && readsAsFigureOrDate(call.text))
+            if (call.op == PrintOp::Text && inForce < points && !call.text.trimmed().isEmpty())
+                faults.push_back("page " + std::to_string(p + 1) + ": " + call.text.toStdString() +
+                                 " drawn at " + std::to_string(inForce) + " points");
+        }
+    return faultsFound(faults);
+}
+
+// Every figure or date is drawn at one size: a table too wide for its figures draws them all
+// smaller alike, none squeezed for another to stay larger.
+inline testing::AssertionResult figuresAndDatesAlike(const PrintRecording& recording) {
+    double inForce = 10, first = 0;
+    QString firstText;
+    for (size_t p = 0; p < recording.pages.size(); ++p)
+        for (const PrintCall& call : recording.pages[p]) {
+            if (call.op == PrintOp::FontSize)
+                inForce = call.args[0];
+            if (call.op != PrintOp::Text || !readsAsFigureOrDate(call.text))
+                continue;
+            if (firstText.isEmpty()) {
+                first = inForce;
+                firstText = call.text;
+            } else if (inForce != first) {
                 return testing::AssertionFailure()
                        << "page " << p + 1 << ": " << call.text.toStdString() << " drawn at "
-                       << inForce << " points";
+                       << inForce << " points, " << firstText.toStdString() << " at " << first;
+            }
         }
     return testing::AssertionSuccess();
 }
@@ -358,14 +391,7 @@ inline testing::AssertionResult textsApartOnTheSheet(const PrintRecording& rec) 
                 }
         }
     }
-    if (faults.empty())
-        return testing::AssertionSuccess();
-    testing::AssertionResult failure = testing::AssertionFailure();
-    for (std::size_t i = 0; i < faults.size() && i < 12; ++i)
-        failure << "\n" << faults[i];
-    if (faults.size() > 12)
-        failure << "\n… " << faults.size() - 12 << " more";
-    return failure;
+    return faultsFound(faults);
 }
 
 // The pies of every page lie on the sheet.
