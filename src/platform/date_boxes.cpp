@@ -1,9 +1,11 @@
 #include "date_boxes.h"
 
+#include "message_box.h"
 #include "spinner.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 #include "text_box.h"
+#include "widget_events.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +45,10 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.spinner->setRange(minimum, maximum);
     p.box->onChange([this, part] { boxEdited(part); });
     p.spinner->onChange([this, part] { spinnerMoved(part); });
+    onFocusLost(p.box, [this] { (void)settle(); });
+    onKeyDown(p.box, [this](int key, Qt::KeyboardModifiers) {
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !settle();
+    });
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->addWidget(p.box);
     row->addWidget(p.spinner);
@@ -159,6 +165,29 @@ void DateBoxes::spinnerMoved(DatePart part) {
     showInBoxes(move);
     if (moved_)
         moved_();
+}
+
+bool DateBoxes::settle() {
+    QString refusal;
+    for (DatePart part : kParts) {
+        const TextBox* b = box(part);
+        if (!b || !refusal.isEmpty())
+            continue;
+        const double typed = leadingNumber(b->text().toStdString());
+        if (part == DatePart::Month && !typedMonth(typed))
+            refusal = QStringLiteral("月は1から12までです");
+        else if (part == DatePart::Year && !typedYear(typed))
+            refusal = QStringLiteral("年は%1から%2までです").arg(kMinYear).arg(kMaxYear);
+    }
+    if (!refusal.isEmpty())
+        msgBox(refusal);
+    for (DatePart part : kParts) {
+        TextBox* b = box(part);
+        const int held = valueOf(date_, part);
+        if (b && leadingNumber(b->text().toStdString()) != held)
+            b->setTextQuietly(QString::fromStdString(Str(held)));
+    }
+    return refusal.isEmpty();
 }
 
 void DateBoxes::showInBoxes(const DateMove& move) {
