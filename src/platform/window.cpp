@@ -119,6 +119,7 @@ bool Window::focusNextPrevChild(bool next) {
     const bool moved = QWidget::focusNextPrevChild(next);
     if (focusWatch_) {
         tabbedButton_ = qobject_cast<QPushButton*>(focusWidget());
+        mayBeDrawnDefault(tabbedButton_);
         showEnterButton();
     }
     return moved;
@@ -138,6 +139,7 @@ QAbstractButton* Window::enterButton() const {
 
 void Window::setDefaultButton(QAbstractButton* button) {
     defaultButton_ = button;
+    mayBeDrawnDefault(button);
     watchFocus();
 }
 
@@ -146,6 +148,7 @@ void Window::setEnterButton(const QList<QWidget*>& controls, QAbstractButton* bu
     for (QWidget* c : controls)
         area.controls << c;
     enterAreas_.push_back(std::move(area));
+    mayBeDrawnDefault(button);
     watchFocus();
 }
 
@@ -159,21 +162,25 @@ void Window::watchFocus() {
                     tabbedButton_ = nullptr;
                 showEnterButton();
             });
+    // No push button takes Enter on its own, as Qt's auto-default buttons would whenever they
+    // have the focus.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     showEnterButton();
 }
 
-// Only the button Enter clicks is drawn as the default, and no push button takes Enter on its
-// own (Qt's auto-default buttons would whenever they have the focus).
+void Window::mayBeDrawnDefault(QAbstractButton* button) {
+    if (auto* push = qobject_cast<QPushButton*>(button); push && !drawnButtons_.contains(push))
+        drawnButtons_ << push;
+}
+
+// Only the button Enter clicks is drawn as the default. Runs on every change of focus, also
+// while a child window (a picker) is being torn down: it touches only the buttons it knows.
 void Window::showEnterButton() {
     QAbstractButton* now = enterButton();
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        if (b->window() != this)
-            continue;
-        if (b->autoDefault())
-            b->setAutoDefault(false);
-        if (b->isDefault() != (b == now))
+    for (const QPointer<QPushButton>& b : drawnButtons_)
+        if (b && b->isDefault() != (b == now))
             b->setDefault(b == now);
-    }
 }
 
 // Without a parent the window manager would put the window anywhere; the opener stays the

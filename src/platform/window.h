@@ -77,6 +77,7 @@ class Window : public QWidget {
     void placeOver(const QWidget* opener);
     void watchFocus();
     void showEnterButton();
+    void mayBeDrawnDefault(QAbstractButton* button);
 
     bool loaded_ = false;
     bool open_ = false;
@@ -86,10 +87,11 @@ class Window : public QWidget {
     QAbstractButton* defaultButton_ = nullptr;
     struct EnterArea {
         QList<QPointer<QWidget>> controls;
-        QAbstractButton* button;
+        QPointer<QAbstractButton> button;
     };
     std::vector<EnterArea> enterAreas_;
     QPointer<QPushButton> tabbedButton_;
+    QList<QPointer<QPushButton>> drawnButtons_; // those that may be drawn as the default
     QMetaObject::Connection focusWatch_;
     QEventLoop* loop_ = nullptr;
 };

@@ -365,3 +365,21 @@ TEST(Window, EnterClicksOnlyTheButtonThatIsTheDefaultNow) {
     }
     w.unloadWindow();
 }
+
+// Part of the dialog is torn down with the focus in it: the dialog follows the focus without
+// walking the half-deleted widgets (on a desktop a picker goes so, its focus not yet moved).
+TEST(Window, WidgetsTornDownWithTheFocusInThemLeaveTheDialogWhole) {
+    EnterDialog w;
+    showModeless(w);
+    w.activateWindow();
+    auto* panel = new QWidget(&w);
+    auto* folder = new QLineEdit(panel);
+    new QLineEdit(panel);
+    panel->show();
+    folder->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), folder);
+    delete panel;
+    EXPECT_TRUE(w.ok->isDefault());
+    w.unloadWindow();
+}
