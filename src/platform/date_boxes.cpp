@@ -7,8 +7,10 @@
 #include "text_box.h"
 #include "widget_events.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -16,6 +18,7 @@ namespace lukana::platform {
 namespace {
 
 constexpr std::array<DatePart, 3> kParts{DatePart::Year, DatePart::Month, DatePart::Day};
+constexpr int kMouseCheckMs = 20;
 
 } // namespace
 
@@ -45,7 +48,7 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.spinner->setRange(minimum, maximum);
     p.box->onChange([this, part] { boxEdited(part); });
     p.spinner->onChange([this, part] { spinnerMoved(part); });
-    onFocusLost(p.box, [this] { (void)settle(); });
+    onFocusLost(p.box, [this] { settleWhenLeft(); });
     onKeyDown(p.box, [this](int key, Qt::KeyboardModifiers) {
         return (key == Qt::Key_Return || key == Qt::Key_Enter) && !settle();
     });
@@ -167,6 +170,17 @@ void DateBoxes::spinnerMoved(DatePart part) {
         moved_();
 }
 
+// A click that took the focus ends first: a message now would swallow the button's release and
+// leave it drawn pressed. What the button does with the date settles the boxes itself.
+void DateBoxes::settleWhenLeft() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(kMouseCheckMs, this, [this] { settleWhenLeft(); });
+        return;
+    }
+    if (isVisible())
+        (void)settle();
+}
+
 bool DateBoxes::settle() {
     QString refusal;
     for (DatePart part : kParts) {
@@ -179,15 +193,17 @@ bool DateBoxes::settle() {
         else if (part == DatePart::Year && !typedYear(typed))
             refusal = QStringLiteral("年は%1から%2までです").arg(kMinYear).arg(kMaxYear);
     }
-    if (!refusal.isEmpty())
-        msgBox(refusal);
+    // The boxes first: whatever runs while the message is up finds them settled.
     for (DatePart part : kParts) {
         TextBox* b = box(part);
         const int held = valueOf(date_, part);
         if (b && leadingNumber(b->text().toStdString()) != held)
             b->setTextQuietly(QString::fromStdString(Str(held)));
     }
-    return refusal.isEmpty();
+    if (refusal.isEmpty())
+        return true;
+    msgBox(refusal);
+    return false;
 }
 
 void DateBoxes::showInBoxes(const DateMove& move) {

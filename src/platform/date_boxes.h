@@ -84,6 +84,7 @@ class DateBoxes : public QWidget {
     void addPart(DatePart part, int minimum, int maximum, const QString& caption);
     void boxEdited(DatePart part);
     void spinnerMoved(DatePart part);
+    void settleWhenLeft();
     SpinDate spinnerDate() const;
     void writeSpinners(const SpinDate& date);
     void showInBoxes(const DateMove& move);
