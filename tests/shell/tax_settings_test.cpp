@@ -36,6 +36,16 @@ SpinDate picked(const TaxSettingsDialog& w) {
     return {w.yearSpinner()->value(), w.monthSpinner()->value(), w.daySpinner()->value()};
 }
 
+// The dialog active, with 12 January 2026 and 8 percent typed.
+void showWithDateAndRate(TaxSettingsDialog& d) {
+    d.activateWindow();
+    QApplication::processEvents();
+    d.yearBox()->setText("2026");
+    d.monthBox()->setText("1");
+    d.dayBox()->setText("12");
+    d.rateBox()->setText("8");
+}
+
 using TaxTableTest = SettingsDialogTest;
 
 // The dialog on a fresh data tree; the program may also start there.
@@ -360,12 +370,7 @@ TEST_F(TaxDialogTest, EnterInTheDateAndRateBoxesAdds) {
     TaxSettingsDialog w;
     TestScript script;
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
-        d.activateWindow();
-        QApplication::processEvents();
-        d.yearBox()->setText("2026");
-        d.monthBox()->setText("1");
-        d.dayBox()->setText("12");
-        d.rateBox()->setText("8");
+        showWithDateAndRate(d);
         d.rateBox()->setFocus();
         QApplication::processEvents();
         EXPECT_TRUE(d.addButton()->isDefault());
@@ -396,12 +401,7 @@ TEST_F(TaxDialogTest, ADateBoxShowsTheDateUsedOrRefusesWhatIsNoDate) {
     for (int i = 0; i < 4; ++i)
         script.answer(Answer::Ok);
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
-        d.activateWindow();
-        QApplication::processEvents();
-        d.yearBox()->setText("2026");
-        d.monthBox()->setText("1");
-        d.dayBox()->setText("12");
-        d.rateBox()->setText("8");
+        showWithDateAndRate(d);
         const struct {
             const char* what;
             platform::TextBox* box;
