@@ -29,11 +29,9 @@ class ClosingDayBox : public QWidget {
     // Runs for every new day, whether typed or spun.
     void onChange(std::function<void()> handler) { changed_ = std::move(handler); }
 
-    // The box shows the day kept, as when it is left.
-    void showKeptDay();
-
   private:
     void boxEdited();
+    void showKeptDay();
     void spinnerMoved();
 
     TextBox* box_;
