@@ -4,6 +4,7 @@
 #include "storage/date_carry.h"
 #include "storage/routines.h"
 #include "text_box.h"
+#include "widget_events.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,18 @@ ClosingDayBox::ClosingDayBox(QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("日"), this));
     box_->onChange([this] { boxEdited(); });
     spinner_->onChange([this] { spinnerMoved(); });
+    onFocusLost(box_, [this] { showKeptDay(); });
+    onKeyDown(box_, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            showKeptDay();
+        return false;
+    });
+}
+
+void ClosingDayBox::showKeptDay() {
+    const QString kept = QString::number(day());
+    if (box_->text() != kept)
+        box_->setTextQuietly(kept);
 }
 
 int ClosingDayBox::day() const {
@@ -44,7 +57,9 @@ bool ClosingDayBox::setDay(int day) {
 void ClosingDayBox::boxEdited() {
     TypedDay typed = typedDay(leadingNumber(box_->text().toStdString()));
     if (typed.correctedText) {
-        box_->setText(QString::fromLatin1(typed.correctedText)); // handled as typed, nested
+        // Below 0 is the end of the month, as 0 is: the box shows the day that gives.
+        const int shown = typed.spinnerValue == 0 ? 31 : typed.spinnerValue;
+        box_->setText(QString::number(shown)); // handled as typed, nested
         return;
     }
     bool was = typing_;

@@ -1,9 +1,10 @@
 #pragma once
 // A closing day (1 to 31, 31 the end of the month): a box with a spinner whose arrows cycle
 // through the days, 32 wrapping to 1 and 0 to 31, and the caption "日" after them. A number typed
-// into the box goes to the spinner by the day box's rules: below 0 the box is corrected to "0",
-// above 31 to "31"; a typed 0, an empty box or letters give 31 while the box keeps what was typed.
-// The box shows the spinner's day as plain digits, except while typed in.
+// into the box goes to the spinner by the day box's rules: above 31 the box is corrected to "31";
+// 0, an empty box or letters give 31, and so does a day below 0, which the box shows at once.
+// The box shows the spinner's day as plain digits, except while typed in: once it is left, or
+// Enter is pressed in it, it shows the day kept (a typed "0" shows as "31").
 #include "spinner.h"
 #include "text_box.h"
 
@@ -30,6 +31,7 @@ class ClosingDayBox : public QWidget {
 
   private:
     void boxEdited();
+    void showKeptDay();
     void spinnerMoved();
 
     TextBox* box_;

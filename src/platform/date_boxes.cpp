@@ -1,12 +1,16 @@
 #include "date_boxes.h"
 
+#include "message_box.h"
 #include "spinner.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 #include "text_box.h"
+#include "widget_events.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -14,6 +18,7 @@ namespace lukana::platform {
 namespace {
 
 constexpr std::array<DatePart, 3> kParts{DatePart::Year, DatePart::Month, DatePart::Day};
+constexpr int kMouseCheckMs = 20;
 
 } // namespace
 
@@ -43,6 +48,10 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.spinner->setRange(minimum, maximum);
     p.box->onChange([this, part] { boxEdited(part); });
     p.spinner->onChange([this, part] { spinnerMoved(part); });
+    onFocusLost(p.box, [this] { settleWhenLeft(); });
+    onKeyDown(p.box, [this](int key, Qt::KeyboardModifiers) {
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !settle();
+    });
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->addWidget(p.box);
     row->addWidget(p.spinner);
@@ -159,6 +168,42 @@ void DateBoxes::spinnerMoved(DatePart part) {
     showInBoxes(move);
     if (moved_)
         moved_();
+}
+
+// A click that took the focus ends first: a message now would swallow the button's release and
+// leave it drawn pressed. What the button does with the date settles the boxes itself.
+void DateBoxes::settleWhenLeft() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(kMouseCheckMs, this, [this] { settleWhenLeft(); });
+        return;
+    }
+    if (isVisible())
+        (void)settle();
+}
+
+bool DateBoxes::settle() {
+    QString refusal;
+    for (DatePart part : kParts) {
+        const TextBox* b = box(part);
+        if (!b || !refusal.isEmpty())
+            continue;
+        const double typed = leadingNumber(b->text().toStdString());
+        if (part == DatePart::Month && !typedMonth(typed))
+            refusal = QStringLiteral("月は1から12までです");
+        else if (part == DatePart::Year && !typedYear(typed))
+            refusal = QStringLiteral("年は%1から%2までです").arg(kMinYear).arg(kMaxYear);
+    }
+    // The boxes first: whatever runs while the message is up finds them settled.
+    for (DatePart part : kParts) {
+        TextBox* b = box(part);
+        const int held = valueOf(date_, part);
+        if (b && leadingNumber(b->text().toStdString()) != held)
+            b->setTextQuietly(QString::fromStdString(Str(held)));
+    }
+    if (refusal.isEmpty())
+        return true;
+    msgBox(refusal);
+    return false;
 }
 
 void DateBoxes::showInBoxes(const DateMove& move) {

@@ -12,6 +12,9 @@
 // - A taken move writes the spinners and shows each part that changed in its box by Str
 //   (" 5"), except the box typed into, which keeps what was typed.
 // - setDate loads a date quietly: plain digits in the boxes ("2003", "12", "9"), no call.
+// - A box left, or Enter pressed in it, shows the date that will be used (settle): a typed
+//   31 April shows as 1 May. A month or year that is no date (13, 0, empty) is refused with
+//   a message, and the boxes show the date held.
 #include "storage/date_carry.h"
 
 #include <QWidget>
@@ -64,6 +67,11 @@ class DateBoxes : public QWidget {
     // as they are: no carry, no call.
     void setGuard(const int* guard) { guard_ = guard; }
 
+    // Every box shows the date held. False, after the message, when a box held a month or
+    // year that is no date: whatever uses the date then does not (Enter in that box goes no
+    // further).
+    bool settle();
+
   private:
     struct Part {
         TextBox* box = nullptr;
@@ -76,6 +84,7 @@ class DateBoxes : public QWidget {
     void addPart(DatePart part, int minimum, int maximum, const QString& caption);
     void boxEdited(DatePart part);
     void spinnerMoved(DatePart part);
+    void settleWhenLeft();
     SpinDate spinnerDate() const;
     void writeSpinners(const SpinDate& date);
     void showInBoxes(const DateMove& move);

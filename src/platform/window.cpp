@@ -42,6 +42,7 @@ void forget(Window* w) {
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 Window::~Window() {
+    disconnect(focusWatch_); // the children go after the members; their focus is no news
     forget(this);
     auto& chain = modalChain();
     chain.erase(std::remove(chain.begin(), chain.end(), this), chain.end());
@@ -103,11 +104,10 @@ void Window::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && defaultButton_) {
-        // A focused button takes Enter itself; the editors let it come up to the window.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QAbstractButton* pressed = focused && focused->isVisible() ? focused : defaultButton_;
-        if (pressed->isEnabled()) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // The editors, and a focused button that is not the one Enter clicks, let it come up.
+        QAbstractButton* pressed = enterButton();
+        if (pressed && pressed->isEnabled()) {
             pressed->click();
             return;
         }
@@ -115,10 +115,72 @@ void Window::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool Window::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (focusWatch_) {
+        tabbedButton_ = qobject_cast<QPushButton*>(focusWidget());
+        mayBeDrawnDefault(tabbedButton_);
+        showEnterButton();
+    }
+    return moved;
+}
+
+QAbstractButton* Window::enterButton() const {
+    QWidget* focus = focusWidget();
+    if (tabbedButton_ && tabbedButton_ == focus)
+        return tabbedButton_;
+    if (focus)
+        for (const EnterArea& area : enterAreas_)
+            for (const QPointer<QWidget>& c : area.controls)
+                if (c && (c == focus || c->isAncestorOf(focus)))
+                    return area.button;
+    return defaultButton_;
+}
+
 void Window::setDefaultButton(QAbstractButton* button) {
     defaultButton_ = button;
-    if (auto* push = qobject_cast<QPushButton*>(button))
-        push->setDefault(true); // drawn as the default
+    mayBeDrawnDefault(button);
+    watchFocus();
+}
+
+void Window::setEnterButton(const QList<QWidget*>& controls, QAbstractButton* button) {
+    EnterArea area{{}, button};
+    for (QWidget* c : controls)
+        area.controls << c;
+    enterAreas_.push_back(std::move(area));
+    mayBeDrawnDefault(button);
+    watchFocus();
+}
+
+// A button that gets the focus by Tab is the one Enter clicks until the focus moves on, to
+// another control or to another window (a picker or message it opened).
+void Window::watchFocus() {
+    if (!focusWatch_)
+        focusWatch_ =
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+                if (now != tabbedButton_)
+                    tabbedButton_ = nullptr;
+                showEnterButton();
+            });
+    // No push button takes Enter on its own, as Qt's auto-default buttons would whenever they
+    // have the focus.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    showEnterButton();
+}
+
+void Window::mayBeDrawnDefault(QAbstractButton* button) {
+    if (auto* push = qobject_cast<QPushButton*>(button); push && !drawnButtons_.contains(push))
+        drawnButtons_ << push;
+}
+
+// Only the button Enter clicks is drawn as the default. Runs on every change of focus, also
+// while a child window (a picker) is being torn down: it touches only the buttons it knows.
+void Window::showEnterButton() {
+    QAbstractButton* now = enterButton();
+    for (const QPointer<QPushButton>& b : drawnButtons_)
+        if (b && b->isDefault() != (b == now))
+            b->setDefault(b == now);
 }
 
 // Without a parent the window manager would put the window anywhere; the opener stays the

@@ -7,6 +7,8 @@
 //   focus change between applications;
 // - a close request (close box, closeWindow) asks queryUnload, which may refuse it;
 // - it opens centred on the window that opened it (the screen, for the first window).
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,7 @@
 
 class QAbstractButton;
 class QEventLoop;
+class QPushButton;
 
 namespace lukana::platform {
 
@@ -37,6 +40,12 @@ class Window : public QWidget {
     // Hides the window; it stays loaded, its opener resumes.
     void hideWindow();
 
+    // The button Enter clicks now, drawn as the default: a push button the user moved the
+    // focus to with Tab, while it keeps the focus; else the button of the controls that hold
+    // the focus (setEnterButton); else the default button. A button that merely kept the
+    // focus after it was clicked, or after the picker or message it opened, takes no Enter.
+    QAbstractButton* enterButton() const;
+
   protected:
     virtual void formLoad() {}
     virtual void formActivate() {}
@@ -49,11 +58,16 @@ class Window : public QWidget {
     void makeFixedDialog();
     // Escape clicks this button, as a Cancel.
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
-    // Enter clicks this button, as an OK, unless another button has the focus.
+    // Enter clicks this button, as an OK (see enterButton).
     void setDefaultButton(QAbstractButton* button);
+    // Controls that feed a button other than OK (a date and a rate for "add"): while the
+    // focus is in one of them, or inside one, Enter clicks this button, so that what was
+    // typed there is never dropped by an OK.
+    void setEnterButton(const QList<QWidget*>& controls, QAbstractButton* button);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     friend void runModal(Window&);
@@ -61,6 +75,9 @@ class Window : public QWidget {
     void activate();
     void endModal();
     void placeOver(const QWidget* opener);
+    void watchFocus();
+    void showEnterButton();
+    void mayBeDrawnDefault(QAbstractButton* button);
 
     bool loaded_ = false;
     bool open_ = false;
@@ -68,6 +85,14 @@ class Window : public QWidget {
     bool fixedDialog_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* defaultButton_ = nullptr;
+    struct EnterArea {
+        QList<QPointer<QWidget>> controls;
+        QPointer<QAbstractButton> button;
+    };
+    std::vector<EnterArea> enterAreas_;
+    QPointer<QPushButton> tabbedButton_;
+    QList<QPointer<QPushButton>> drawnButtons_; // those that may be drawn as the default
+    QMetaObject::Connection focusWatch_;
     QEventLoop* loop_ = nullptr;
 };
 

@@ -46,6 +46,8 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
     makeFixedDialog();
     setEscapeButton(cancelButton_);
     setDefaultButton(okButton_);
+    // A date and a rate are typed for 追加: Enter there adds them rather than closing.
+    setEnterButton({dateBoxes_, rateBox_}, addButton_);
     tabs_->addTab(QStringLiteral("消費税"));
     tabs_->addTab(QStringLiteral("売掛金の処理"));
 
@@ -171,6 +173,8 @@ void TaxSettingsDialog::fillRateList() {
 }
 
 void TaxSettingsDialog::onAddClicked() {
+    if (!dateBoxes_->settle())
+        return; // a month or year that is no date files nothing
     const double rate = leadingNumber(rateBox_->text().toStdString());
     switch (
         addTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate)) {

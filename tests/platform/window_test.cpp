@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -280,4 +281,105 @@ TEST(Window, FixedDialogKeepsItsSizeHasNoMaximiseAndEscapeCancels) {
     pressKey(&main, Qt::Key_Escape);
     EXPECT_TRUE(main.isOpen());
     main.unloadWindow();
+}
+
+namespace {
+
+// OK is the default; a box feeds 追加, and a button opens a picker.
+class EnterDialog : public Window {
+  public:
+    EnterDialog()
+        : name(new QLineEdit(this)), rate(new QLineEdit(this)),
+          add(new QPushButton(QStringLiteral("追加"), this)),
+          picker(new QPushButton(QStringLiteral("別のフォルダー..."), this)),
+          ok(new QPushButton(QStringLiteral("OK"), this)),
+          cancel(new QPushButton(QStringLiteral("キャンセル"), this)) {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{name, rate, add, picker, ok, cancel})
+            layout->addWidget(w);
+        setDefaultButton(ok);
+        setEnterButton({rate}, add);
+        for (QPushButton* b : {add, picker, ok, cancel})
+            connect(b, &QPushButton::clicked, this, [this, b] { pressed << b->text(); });
+    }
+    QLineEdit* name;
+    QLineEdit* rate;
+    QPushButton* add;
+    QPushButton* picker;
+    QPushButton* ok;
+    QPushButton* cancel;
+    QStringList pressed;
+};
+
+} // namespace
+
+// Enter clicks the button drawn as the default: the one of the box in use, one reached by
+// Tab while it keeps the focus, else OK; never a button that merely kept the focus after its
+// click and the picker it opened.
+TEST(Window, EnterClicksOnlyTheButtonThatIsTheDefaultNow) {
+    EnterDialog w;
+    showModeless(w);
+    w.activateWindow();
+    QApplication::processEvents();
+    auto focus = [&](QWidget* widget, Qt::FocusReason reason) {
+        widget->setFocus(reason);
+        QApplication::processEvents();
+    };
+    auto tabFromAdd = [&] {
+        focus(w.add, Qt::MouseFocusReason);
+        sendKey(w.add, Qt::Key_Tab);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QWidget* focused;
+        QPushButton* pressed;
+    } cases[] = {
+        {"in a box for OK", [&] { focus(w.name, Qt::MouseFocusReason); }, w.name, w.ok},
+        {"in the rate box", [&] { focus(w.rate, Qt::MouseFocusReason); }, w.rate, w.add},
+        {"on a clicked button", [&] { focus(w.cancel, Qt::MouseFocusReason); }, w.cancel, w.ok},
+        {"Tab to a button", tabFromAdd, w.picker, w.picker},
+        {"back from the picker a Tab opened",
+         [&] {
+             tabFromAdd();
+             QWidget picker;
+             picker.setWindowModality(Qt::ApplicationModal);
+             picker.show();
+             picker.activateWindow();
+             QApplication::processEvents();
+             picker.hide();
+             w.activateWindow();
+             QApplication::processEvents();
+         },
+         w.picker, w.ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        ASSERT_EQ(w.focusWidget(), c.focused);
+        for (QPushButton* b : {w.add, w.picker, w.ok, w.cancel})
+            EXPECT_EQ(b->isDefault(), b == c.pressed) << b->text().toStdString();
+        w.pressed.clear();
+        sendKey(w.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(w.pressed, QStringList{c.pressed->text()});
+    }
+    w.unloadWindow();
+}
+
+// Part of the dialog is torn down with the focus in it: the dialog follows the focus without
+// walking the half-deleted widgets (on a desktop a picker goes so, its focus not yet moved).
+TEST(Window, WidgetsTornDownWithTheFocusInThemLeaveTheDialogWhole) {
+    EnterDialog w;
+    showModeless(w);
+    w.activateWindow();
+    auto* panel = new QWidget(&w);
+    auto* folder = new QLineEdit(panel);
+    new QLineEdit(panel);
+    panel->show();
+    folder->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), folder);
+    delete panel;
+    EXPECT_TRUE(w.ok->isDefault());
+    w.unloadWindow();
 }

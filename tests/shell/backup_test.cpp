@@ -5,6 +5,7 @@
 #include "shell/id_counter_merge.h"
 #include "storage/masters.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 
@@ -168,6 +169,31 @@ TEST_F(BackupTest, ChoosingTheFolderOrAVolumeThatIsNotThere) {
     });
     EXPECT_EQ(boxes,
               (QStringList{"デバイスが準備されていません", "バックアップが正常に終了しました"}));
+    EXPECT_EQ(readBytes(other + "/ktlukana/misena.dat"), "departments\r\n");
+}
+
+// The folder button keeps the focus after its picker, yet Enter then presses OK, the default.
+TEST_F(BackupTest, EnterAfterAFolderIsChosenPressesOk) {
+    const std::string other = (usb.path() / "elsewhere").string();
+    fs::create_directories(other);
+    int picks = 0;
+    setFolderChoiceHook([&](const QString&) {
+        ++picks;
+        return QString::fromStdString(other);
+    });
+    TestScript script;
+    script.answer(Answer::Ok);
+    const QStringList boxes = run<BackupDialog>(script, [&](BackupDialog& d) {
+        d.activateWindow();
+        d.otherFolderButton()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        d.otherFolderButton()->click();
+        sendKey(d.otherFolderButton(), Qt::Key_Return);
+        if (d.isOpen())
+            d.cancelButton()->click();
+    });
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(boxes, QStringList{"バックアップが正常に終了しました"});
     EXPECT_EQ(readBytes(other + "/ktlukana/misena.dat"), "departments\r\n");
 }
 

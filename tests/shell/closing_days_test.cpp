@@ -85,9 +85,9 @@ TEST_F(ClosingDaysTest, SpinnersWrapAndTypedValuesAreClamped) {
 
         d.dayBoxes()[0]->setText("45"); // shows 31, stores 31
         d.dayBoxes()[1]->setText("0");  // stores 31, the box keeps the 0
-        d.dayBoxes()[2]->setText("-4"); // becomes 0, stores 31
+        d.dayBoxes()[2]->setText("-4"); // shows and stores 31
         d.dayBoxes()[3]->setText("1,2");
-        EXPECT_EQ(boxes(d), (QStringList{"31", "0", "0", "12"}));
+        EXPECT_EQ(boxes(d), (QStringList{"31", "0", "31", "12"}));
         EXPECT_EQ(shared(), (std::vector<int>{31, 31, 31, 12}));
         d.okButton()->click();
     });
@@ -230,6 +230,39 @@ TEST_F(FiscalYearEndTest, TheMonthSpinnerKeepsTheDayWithinTheMonth) {
     });
     runModal(w);
     EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 1\r\n 30\r\n");
+}
+
+// "0" typed, or a day below it pasted, into the day box keeps the last day of the month before,
+// and the boxes show that day once the day box is left, as kesan.dat gets it.
+TEST_F(FiscalYearEndTest, ADayBelowOneShowsTheDayKeptOnceLeft) {
+    denpyouBusyo = 0;
+    for (const QString& typed :
+         {QStringLiteral("0"), QStringLiteral("ー５"), QStringLiteral("-3")}) {
+        kesanTuki = 1;
+        kesanBi = 31;
+        FiscalYearEndDialog w;
+        TestScript script;
+        script.window<FiscalYearEndDialog>([&](FiscalYearEndDialog& d) {
+            SCOPED_TRACE(typed.toStdString());
+            d.activateWindow();
+            d.dayBox()->setFocus();
+            QApplication::processEvents();
+            d.dayBox()->selectAll();
+            if (typed == "0") {
+                typeText(d.dayBox(), typed);
+            } else {
+                QApplication::clipboard()->setText(typed);
+                d.dayBox()->paste();
+            }
+            d.monthBox()->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(d.dayBox()->text(), " 31");
+            EXPECT_EQ(d.monthBox()->text(), " 12");
+            d.okButton()->click();
+        });
+        runModal(w);
+        EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 12\r\n 31\r\n");
+    }
 }
 
 // Full-width digits, typed or pasted, are the days shown and stored.

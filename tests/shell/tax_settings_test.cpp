@@ -36,6 +36,16 @@ SpinDate picked(const TaxSettingsDialog& w) {
     return {w.yearSpinner()->value(), w.monthSpinner()->value(), w.daySpinner()->value()};
 }
 
+// The dialog active, with 12 January 2026 and 8 percent typed.
+void showWithDateAndRate(TaxSettingsDialog& d) {
+    d.activateWindow();
+    QApplication::processEvents();
+    d.yearBox()->setText("2026");
+    d.monthBox()->setText("1");
+    d.dayBox()->setText("12");
+    d.rateBox()->setText("8");
+}
+
 using TaxTableTest = SettingsDialogTest;
 
 // The dialog on a fresh data tree; the program may also start there.
@@ -295,6 +305,7 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
         EXPECT_EQ(d.monthSpinner()->value(), 3);
         d.yearBox()->setText("10000");
         EXPECT_EQ(d.yearSpinner()->value(), 2004);
+        d.yearBox()->setText("2004");
 
         // Emptying the day box picks the last day of the month before; the box stays empty.
         d.monthBox()->setText(" 3");
@@ -348,6 +359,90 @@ TEST_F(TaxDialogTest, AFullWidthRateAndDayAreTaken) {
         d.addButton()->click();
         EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2019年 10月 2日: 10％"}));
         d.okButton()->click();
+    });
+    runModal(w);
+}
+
+// Enter where a date and a rate are typed adds them, as 追加 does; the dialog stays open and
+// writes nothing, and OK is the default again once the focus has left them.
+TEST_F(TaxDialogTest, EnterInTheDateAndRateBoxesAdds) {
+    setDefaultTax();
+    TaxSettingsDialog w;
+    TestScript script;
+    script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+        showWithDateAndRate(d);
+        d.rateBox()->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.addButton()->isDefault());
+        EXPECT_FALSE(d.okButton()->isDefault());
+        sendKey(d.rateBox(), Qt::Key_Return);
+        d.rateBox()->setText("10");
+        d.dayBox()->setFocus();
+        sendKey(d.dayBox(), Qt::Key_Enter);
+        EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2026年 1月 12日: 8％",
+                                             " 2026年 1月 12日: 10％"}));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_FALSE(std::filesystem::exists(root("opt.dat")));
+        d.rateList()->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.okButton()->isDefault());
+        EXPECT_FALSE(d.addButton()->isDefault());
+        d.closeWindow();
+    });
+    runModal(w);
+}
+
+// A month or year that is no date is refused, when its box is left or used, and files no
+// rate; a day the month lacks shows as the day the rate is filed on.
+TEST_F(TaxDialogTest, ADateBoxShowsTheDateUsedOrRefusesWhatIsNoDate) {
+    setDefaultTax();
+    TaxSettingsDialog w;
+    TestScript script;
+    for (int i = 0; i < 4; ++i)
+        script.answer(Answer::Ok);
+    script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+        showWithDateAndRate(d);
+        const struct {
+            const char* what;
+            platform::TextBox* box;
+            QString typed;
+            std::function<void()> use;
+        } refused[] = {
+            {"month 13, Enter", d.monthBox(), "13", [&] { sendKey(d.monthBox(), Qt::Key_Return); }},
+            {"month 13, 追加", d.monthBox(), "13", [&] { d.addButton()->click(); }},
+            {"month 13, left", d.monthBox(), "13",
+             [&] {
+                 d.rateBox()->setFocus();
+                 QApplication::processEvents();
+                 sendKey(d.rateBox(), Qt::Key_Return);
+             }},
+            {"year 0, Enter", d.yearBox(), "0", [&] { sendKey(d.yearBox(), Qt::Key_Return); }},
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.what);
+            const size_t shown = script.boxes().size();
+            c.box->setFocus();
+            QApplication::processEvents();
+            c.box->selectAll();
+            typeText(c.box, c.typed);
+            c.use();
+            ASSERT_EQ(script.boxes().size(), shown + 1);
+            EXPECT_EQ(script.boxes().back().text, c.box == d.monthBox()
+                                                      ? QStringLiteral("月は1から12までです")
+                                                      : QStringLiteral("年は1から9999までです"));
+            EXPECT_EQ(c.box->text(), c.box == d.monthBox() ? " 1" : " 2026");
+        }
+        // Only the rate Enter added after the month was put back: on the date shown.
+        EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2026年 1月 12日: 8％"}));
+
+        d.monthBox()->setText("4");
+        d.dayBox()->setFocus();
+        d.dayBox()->setText("31");
+        sendKey(d.dayBox(), Qt::Key_Return);
+        EXPECT_EQ(d.dayBox()->text(), " 1");
+        EXPECT_EQ(d.monthBox()->text(), " 5");
+        EXPECT_EQ(listLines(d).last(), " 2026年 5月 1日: 8％");
+        d.closeWindow();
     });
     runModal(w);
 }

@@ -277,7 +277,7 @@ TEST_F(SummaryWindowsTest, ClosingDayBoxAndSpinner) {
         int day;
     };
     const Case cases[] = {{"10", "10", 10}, {"", "", 31},      {"ab", "ab", 31},  {"45", "31", 31},
-                          {"-3", "0", 31},  {"1,5", "15", 15}, {"２０", "20", 20}};
+                          {"-3", "31", 31}, {"1,5", "15", 15}, {"２０", "20", 20}};
     for (const Case& c : cases) {
         w.closingDay()->box()->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(w.closingDay()->box()->text(), QString::fromUtf8(c.box)) << c.typed;
