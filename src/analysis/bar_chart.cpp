@@ -81,6 +81,69 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
 
 } // namespace
 
+FontInForce::FontInForce(platform::DrawingSurface& surface, double points)
+    : surface_(surface), points_(points) {}
+
+void FontInForce::use(double points) {
+    if (points != points_)
+        surface_.setFontSize(points);
+    points_ = points;
+}
+
+platform::TextWidthAt FontInForce::widthAt() {
+    return [this](const QString& text, double points) {
+        use(points);
+        return surface_.textWidth(text);
+    };
+}
+
+double linesFitAt(const ChartLabelLines& shaped, double room, double points, double smallest,
+                  const platform::TextWidthAt& widthAt) {
+    for (const std::string& line : shaped.lines)
+        points = std::min(points, platform::fitText(platform::toQString(line), room, points,
+                                                    std::min(smallest, points),
+                                                    platform::TextKeep::Start, widthAt)
+                                      .points);
+    return points;
+}
+
+QStringList linesInRoom(const ChartLabelLines& shaped, LabelBreaks breaks, qsizetype maxLines,
+                        double room, double points, const platform::TextWidthAt& widthAt,
+                        qsizetype whole) {
+    const auto fits = [&](const QString& text) { return widthAt(text, points) <= room; };
+    const std::string_view label = shaped.label;
+    QStringList lines;
+    std::size_t at = 0; // where the rest of the label starts, in bytes
+    while (lines.size() + 1 < maxLines && at < label.size()) {
+        // The most characters up to the shaped line's that fit; a run of digits wider than the
+        // room goes on the last line, cut.
+        ChartLabelLines line;
+        for (int n = shaped.perLine; n > 0 && line.lines.empty(); --n) {
+            ChartLabelLines broken = labelLines(label.substr(at), n, breaks);
+            if (fits(platform::toQString(broken.lines[0])))
+                line = std::move(broken);
+        }
+        if (line.lines.empty())
+            break;
+        lines << platform::toQString(line.lines[0]);
+        if (!line.wrapped())
+            return lines;
+        at += line.starts[1];
+    }
+    const QString rest = platform::toQString(std::string(label.substr(at)));
+    if (fits(rest) || rest.size() <= whole) {
+        lines << platform::fitText(rest, room, points, points, platform::TextKeep::Start, widthAt)
+                     .text;
+        return lines;
+    }
+    const QString figure = rest.right(whole);
+    lines << platform::fitText(rest.chopped(whole), room - widthAt(figure, points), points, points,
+                               platform::TextKeep::Start, widthAt)
+                     .text +
+                 figure;
+    return lines;
+}
+
 // Half a digit clear of the frame, whose pen is wider than a hair.
 KeyLabels::KeyLabels(platform::DrawingSurface& surface, const KeyLabelPlace& place)
     : surface_(surface), place_(place),
@@ -89,58 +152,42 @@ KeyLabels::KeyLabels(platform::DrawingSurface& surface, const KeyLabelPlace& pla
 void KeyLabels::draw(const std::string& label, double bandTop) const {
     using platform::fitText;
     using platform::TextKeep;
-    // Measuring sets the size it measures in: set it only when it changes.
-    double inForce = kFontPoints;
-    const auto use = [&](double points) {
-        if (points != inForce)
-            surface_.setFontSize(points);
-        inForce = points;
-    };
-    const platform::TextWidthAt widthAt = [&](const QString& text, double points) {
-        use(points);
-        return surface_.textWidth(text);
-    };
+    FontInForce font(surface_, kFontPoints);
+    const platform::TextWidthAt widthAt = font.widthAt();
     const ChartLabelLines shaped =
         chartLabelLines(label, place_.lineBase, LabelBreaks::BetweenWords);
-    QStringList lines;
-    for (const std::string& line : shaped.lines)
-        lines << platform::toQString(line);
-    if (lines.size() == 1 && shaped.points == kFontPoints && fitsByAdvances(lines[0])) {
-        surface_.text({place_.left, bandTop + place_.oneLine}, lines[0]);
-        return;
-    }
-    if (lines.size() == 1) {
+    if (!shaped.wrapped()) {
+        const QString line = platform::toQString(shaped.lines[0]);
+        if (shaped.points == kFontPoints && fitsByAdvances(line)) {
+            surface_.text({place_.left, bandTop + place_.oneLine}, line);
+            return;
+        }
         const platform::FittedText fitted =
-            fitText(lines[0], room_, shaped.points, place_.smallest, TextKeep::Start, widthAt);
-        use(fitted.points);
+            fitText(line, room_, shaped.points, place_.smallest, TextKeep::Start, widthAt);
+        font.use(fitted.points);
         surface_.text({place_.left, bandTop + place_.oneLine}, fitted.text);
-        use(kFontPoints);
+        font.use(kFontPoints);
         return;
     }
     // Lines no higher than their pitch, down to the floor; then one size for all the lines,
     // the one the widest needs.
     const auto heightAt = [&](double size) {
-        use(size);
+        font.use(size);
         return surface_.lineHeight();
     };
-    double points = sizeWithinPitch(shaped.points, heightAt);
-    for (const QString& line : lines)
-        points = std::min(
-            points, fitText(line, room_, points, place_.smallest, TextKeep::Start, widthAt).points);
-    // Lines still higher than their pitch stand a line apart; those past the label's depth go,
-    // the last line kept taking the rest of the label, cut.
+    const double points = linesFitAt(
+        shaped, room_, sizeWithinPitch(std::max(double(shaped.points), place_.least), heightAt),
+        place_.smallest, widthAt);
+    // Lines still higher than their pitch stand a line apart, as many as the label's depth holds.
     const double height = heightAt(points);
     const double pitch = std::max(place_.pitch, height);
     const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
-    if (lines.size() > kept)
-        lines = lines.mid(0, kept - 1) << platform::toQString(shaped.from(std::size_t(kept - 1)));
-    for (qsizetype j = 0; j < lines.size(); ++j) {
-        const platform::FittedText fitted =
-            fitText(lines[j], room_, points, points, TextKeep::Start, widthAt);
-        use(fitted.points);
-        surface_.text({place_.left, bandTop + place_.firstLine + pitch * double(j)}, fitted.text);
-    }
-    use(kFontPoints);
+    const QStringList lines =
+        linesInRoom(shaped, LabelBreaks::BetweenWords, kept, room_, points, widthAt);
+    font.use(points);
+    for (qsizetype j = 0; j < lines.size(); ++j)
+        surface_.text({place_.left, bandTop + place_.firstLine + pitch * double(j)}, lines[j]);
+    font.use(kFontPoints);
 }
 
 bool KeyLabels::fitsByAdvances(const QString& text) const {

@@ -18,9 +18,17 @@ constexpr double kChartTop = 380;
 constexpr double kBarLeft = 600;
 constexpr double kBarLength = 1400;
 constexpr double kBarPageWidth = 2200, kBarPageHeight = 3900;
-// Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart.
-const KeyLabelPlace kPaperLabels{100, kBarLeft, 40, 10,
-                                 32,  100,      16, platform::kSmallestPrintPoints};
+// Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart,
+// never below the least print size: a label too long for its lines there is cut.
+const KeyLabelPlace kPaperLabels{.left = 100,
+                                 .frame = kBarLeft,
+                                 .oneLine = 40,
+                                 .firstLine = 10,
+                                 .pitch = 32,
+                                 .depth = 100,
+                                 .lineBase = 16,
+                                 .smallest = platform::kSmallestPrintPoints,
+                                 .least = platform::kSmallestPrintPoints};
 
 QString strForm(double value) {
     return QString::fromStdString(Str(value));

@@ -1,5 +1,6 @@
 #include "pie_printout.h"
 
+#include "bar_chart.h"
 #include "pie_chart.h"
 #include "platform/print_fit.h"
 #include "storage/display_format.h"
@@ -20,6 +21,8 @@ constexpr double kPieRadius = 600;
 // The pie reaches no higher than this above its centre, nor lower below it: clear of the
 // sheet's top and of the title.
 constexpr double kPieReach = 900;
+// From a legend label's left edge to the next column.
+constexpr double kLegendRoom = 600;
 
 class PiePrinter {
   public:
@@ -97,24 +100,46 @@ class PiePrinter {
             const double left = 700.0 * (column - 1);
             page_.filledBox({left + 20, rowTop(row)}, {left + 80, rowTop(row) + 30},
                             paletteColor(colour));
-            const std::string text = it->label + "; " + plainDecimal(double(it->value));
-            page_.setTextPosition({left + 100, rowTop(row) + 5});
-            const ChartLabel shaped = chartLabel(text);
-            if (shaped.wrapped()) {
-                page_.setFontSize(shaped.points);
-                double y = page_.textPosition().y() - 20;
-                for (const QString& line : shaped.lines) {
-                    page_.setTextPosition({left + 100, y + 25});
-                    page_.print(line);
-                    y = page_.textPosition().y();
-                }
-                rowLines = std::max(rowLines, static_cast<int>(shaped.lines.size()));
-                page_.setFontSize(9);
-            } else {
-                page_.print(shaped.lines.front());
-            }
+            label(it->label, plainDecimal(double(it->value)), {left + 100, rowTop(row) + 5},
+                  rowLines);
             colour = nextSectorColor(colour);
         }
+    }
+
+    // The key's label and its value at place, at 9 points where they fit their room, else
+    // smaller; one longer than 16 characters on lines of as many characters as its length gives,
+    // in the size it gives, 25 units apart. Never below the least print size: there the lines
+    // take fewer characters, as many lines as before where the sheet holds them, the last cut
+    // with "…" before the value, which stays whole. rowLines: the row's most lines so far.
+    void label(const std::string& key, const std::string& value, QPointF place, int& rowLines) {
+        const std::string text = key + "; " + value;
+        const ChartLabelLines shaped = chartLabelLines(text, 16);
+        FontInForce font(page_, 9);
+        const platform::TextWidthAt widthAt = font.widthAt();
+        const double points = linesFitAt(
+            shaped, kLegendRoom, std::max(double(shaped.points), platform::kSmallestPrintPoints),
+            platform::kSmallestPrintPoints, widthAt);
+        font.use(points);
+        const double height = page_.lineHeight();
+        const double firstTop = place.y() + (shaped.wrapped() ? 5 : 0);
+        const auto onSheet = qsizetype((kPiePageHeight - firstTop - height) / (height + 25)) + 1;
+        const QStringList lines =
+            linesInRoom(shaped, LabelBreaks::AnyCharacter,
+                        std::clamp<qsizetype>(onSheet, 1, qsizetype(shaped.lines.size())),
+                        kLegendRoom, points, widthAt, QString::fromStdString("; " + value).size());
+        page_.setTextPosition(place);
+        if (shaped.wrapped()) {
+            double y = place.y() - 20;
+            for (const QString& line : lines) {
+                page_.setTextPosition({place.x(), y + 25});
+                page_.print(line);
+                y = page_.textPosition().y();
+            }
+            rowLines = std::max(rowLines, static_cast<int>(lines.size()));
+        } else {
+            page_.print(lines.front());
+        }
+        font.use(9);
     }
 
     double rowTop(int row) const { return 80.0 * row + 330 + legendShift_; }

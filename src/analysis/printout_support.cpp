@@ -52,12 +52,4 @@ double ruleClearance(const platform::PageWriter& page, double pageHeight) {
     return 20 * pageHeight / page.areaTwips().height();
 }
 
-ChartLabel chartLabel(const std::string& label) {
-    const ChartLabelLines shaped = chartLabelLines(label, 16);
-    ChartLabel printed{static_cast<double>(shaped.points), {}};
-    for (const std::string& line : shaped.lines)
-        printed.lines << QString::fromStdString(line);
-    return printed;
-}
-
 } // namespace lukana

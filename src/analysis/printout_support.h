@@ -57,12 +57,4 @@ PrintedHeader printHeader(platform::PageWriter& page, const ReportHeader& header
 // pageHeight of them high: clear of the widest pen a printout draws rules with.
 double ruleClearance(const platform::PageWriter& page, double pageHeight);
 
-// A chart label on paper: chartLabelLines with a line base of 16 characters.
-struct ChartLabel {
-    double points = 9;
-    QStringList lines;
-    bool wrapped() const { return lines.size() > 1; }
-};
-ChartLabel chartLabel(const std::string& label);
-
 } // namespace lukana

@@ -7,7 +7,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -118,12 +121,12 @@ TEST(BarPrintout, BarsValuesAndScaleFollowTheLargestValue) {
 
 // The lines as their lengths cut them, in the size the length gives where the lines stand apart
 // at it, else smaller, one pitch apart, at least 32 units; the next label at 9 points again.
+// (Longer labels keep to 6 points: below.)
 TEST(BarPrintout, LongLabelsShrinkAndSplitThenTheNextIsBackAtNinePoints) {
     std::vector<RankingRow> rows = ranking(5, 3);
     rows[0].label = std::string(16, 'a');
     rows[1].label = std::string(17, 'b');
     rows[2].label = std::string(40, 'c');
-    rows[3].label = std::string(129, 'd');
     const PrintRecording rec = barPrintout(rows);
     const std::vector<analysis_fixtures::SizedText> texts =
         analysis_fixtures::sizedTexts(rec.pages[0]);
@@ -136,7 +139,6 @@ TEST(BarPrintout, LongLabelsShrinkAndSplitThenTheNextIsBackAtNinePoints) {
         {520, 9, true, {QString(16, 'a')}},
         {590, 7, false, {QString(16, 'b'), "b"}},
         {690, 6, true, {QString(19, 'c'), QString(19, 'c'), "cc"}},
-        {790, 1, true, {QString(37, 'd')}},
         {920, 9, true, {"5時"}},
     };
     for (const Case& c : cases) {
@@ -209,4 +211,55 @@ TEST(BarPrintout, KeyLabelsEndLeftOfTheFrameOnLinesThatDoNotOverlapAt150Dpi) {
         previousBottom = top + lineHeight(points);
     }
     EXPECT_GE(drawn, int(labels.size()));
+}
+
+// On the narrowest sheet upright and on A4 lying down, no key label is drawn below 6 points, and
+// none reaches the frame: one too long for the lines its row holds keeps its first characters,
+// cut with "…".
+TEST(BarPrintout, LongKeyLabelsStayAtSixPointsCutAfterTheirStart) {
+    const std::string wide =
+        "鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛鶏の唐揚げ甘酢あんかけ定食"
+        "大盛り特選黒毛和牛鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛"; // 63
+    const std::vector<std::string> labels{
+        wide,
+        "Premium Single Malt Whisky Aged Twenty One Years On The Rocks W", // 63
+        std::string(129, 'd'),
+        "Spaghetti Carbonara with Bacon and Egg",
+    };
+    std::vector<RankingRow> rows = ranking(int(labels.size()), 5);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        rows[i].label = labels[i];
+    const std::pair<lukana::platform::Sheet, Orientation> sheets[] = {
+        {lukana::platform::kSheetB5, Orientation::Portrait},
+        {lukana::platform::kSheetA4, Orientation::Landscape}};
+    for (const auto& [sheet, orientation] : sheets) {
+        SCOPED_TRACE(orientation == Orientation::Portrait ? "B5 upright" : "A4 lying");
+        TestScript script;
+        script.printerAt(150, sheet, orientation);
+        printBarChart(header(), rows);
+        ASSERT_EQ(script.printouts().size(), 1u);
+        const std::vector<lukana::platform::PrintCall> page = script.printouts()[0].pages[0];
+        const std::vector<PrintedLine> printed = linesAt(page, 100);
+        std::vector<double> bars; // each a row's top, 20 above its bar
+        for (const lukana::platform::PrintCall& call : page)
+            if (call.op == lukana::platform::PrintOp::FilledBox)
+                bars.push_back(call.args[1] - 20);
+        ASSERT_EQ(bars.size(), labels.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(labels[i]);
+            const double top = bars[i];
+            std::vector<PrintedLine> lines;
+            std::copy_if(printed.begin(), printed.end(), std::back_inserter(lines),
+                         [&](const PrintedLine& l) { return l.y >= top && l.y < top + 100; });
+            ASSERT_FALSE(lines.empty());
+            for (const PrintedLine& line : lines) {
+                EXPECT_GE(line.points, 6) << line.text.toStdString();
+                EXPECT_LT(100 + line.width, 600) << line.text.toStdString();
+            }
+            EXPECT_TRUE(readAsTheStartOf(lines, labels[i]));
+            if (i == 0 || i == 2) {
+                EXPECT_TRUE(lines.back().text.endsWith(u'…')) << lines.back().text.toStdString();
+            }
+        }
+    }
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace printout_fixture;
+using lukana::platform::Orientation;
 using lukana::platform::PrintCall;
 using lukana::platform::PrintOp;
 
@@ -130,4 +133,61 @@ TEST(PiePrintout, ALegendRowThatWouldRunPastTheFootStartsTheNextPage) {
         ASSERT_EQ(rec.pages.size(), c.page + 1);
         EXPECT_EQ(calls(rec, c.page, "fillbox"), QStringList{legendBox(1, c.row, "0,0,255")});
     }
+}
+
+// On the narrowest sheet upright and on A4 lying down, no legend label is drawn below 6 points,
+// and none reaches the next column: one too long for its lines (on B5 those of 63 wide
+// characters or more) keeps its first characters, cut with "…" before its value, which stays
+// whole.
+TEST(PiePrintout, LongLegendLabelsStayAtSixPointsCutBeforeTheirValue) {
+    const std::string wide =
+        "鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛鶏の唐揚げ甘酢あんかけ定食"
+        "大盛り特選黒毛和牛鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛"; // 63
+    const std::string labels[] = {
+        wide,
+        "Premium Single Malt Whisky Aged Twenty One Years On The Rocks W", // 63
+        std::string(129, 'd'),
+        "鶏の唐揚げ甘酢あんかけ定食大盛り",
+    };
+    const std::pair<lukana::platform::Sheet, Orientation> sheets[] = {
+        {lukana::platform::kSheetB5, Orientation::Portrait},
+        {lukana::platform::kSheetA4, Orientation::Landscape}};
+    for (const auto& [sheet, orientation] : sheets)
+        for (const std::string& label : labels) {
+            SCOPED_TRACE(label);
+            SCOPED_TRACE(orientation == Orientation::Portrait ? "B5 upright" : "A4 lying");
+            std::vector<RankingRow> rows = ranking({99999});
+            rows[0].label = label;
+            TestScript script;
+            script.printerAt(150, sheet, orientation);
+            printPieChart(header(), rows);
+            ASSERT_EQ(script.printouts().size(), 1u);
+            const std::vector<PrintedLine> lines = linesAt(script.printouts()[0].pages[0], 100);
+            ASSERT_FALSE(lines.empty());
+            for (const PrintedLine& line : lines) {
+                EXPECT_GE(line.points, 6) << line.text.toStdString();
+                EXPECT_LE(100 + line.width, 700) << line.text.toStdString();
+            }
+            EXPECT_TRUE(readAsTheStartOf(lines, label + "; 99999", "; 99999"));
+            if (orientation == Orientation::Portrait && label.size() > 63) {
+                EXPECT_TRUE(lines.back().text.endsWith(u"…; 99999"))
+                    << lines.back().text.toStdString();
+            }
+        }
+}
+
+// A wrapped label in a row near the foot keeps to the lines the sheet holds, the last cut before
+// its value.
+TEST(PiePrintout, AWrappedLabelNearTheFootKeepsItsLinesOnTheSheet) {
+    std::vector<RankingRow> rows = ranking({5});
+    rows[0].label = std::string(60, 'w');
+    // 17 condition pieces put the row at 43, its first line 130 units above the foot
+    const PrintRecording rec = piePrintout(rows, std::string(45 * 16 + 1, 'x'));
+    ASSERT_EQ(rec.pages.size(), 1u);
+    const std::vector<PrintedLine> lines = linesAt(rec.pages[0], 100);
+    ASSERT_FALSE(lines.empty());
+    for (const PrintedLine& line : lines)
+        EXPECT_LE(line.y + lineHeight(line.points, 3900), 3900) << line.text.toStdString();
+    EXPECT_TRUE(lines.back().text.endsWith(u"…; 5")) << lines.back().text.toStdString();
+    EXPECT_TRUE(readAsTheStartOf(lines, rows[0].label + "; 5", "; 5"));
 }

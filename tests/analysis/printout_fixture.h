@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,45 @@ inline double lineHeight(double points, double pageHeight) {
 // The calls of a page that start with `op` ("fillbox", "line", …).
 inline QStringList calls(const PrintRecording& rec, size_t page, const QString& op) {
     return rec.page(page).filter(QRegularExpression(QStringLiteral("^%1 ").arg(op)));
+}
+
+struct PrintedLine {
+    QString text;
+    double points, y, width;
+};
+
+// The texts of a page printed with their left edge at x, each with the size it is drawn in.
+inline std::vector<PrintedLine> linesAt(const std::vector<lukana::platform::PrintCall>& calls,
+                                        double x) {
+    std::vector<PrintedLine> lines;
+    double points = 0;
+    for (const lukana::platform::PrintCall& call : calls) {
+        if (call.op == lukana::platform::PrintOp::FontSize)
+            points = call.args[0];
+        if (call.op == lukana::platform::PrintOp::Text && call.args[0] == x)
+            lines.push_back({call.text, points, call.args[1], call.width});
+    }
+    return lines;
+}
+
+// The lines read on, one after the other and blanks aside, as the label's start: all of it, or
+// its first characters and "…", then the figure whole.
+inline testing::AssertionResult readAsTheStartOf(const std::vector<PrintedLine>& lines,
+                                                 const std::string& label,
+                                                 const QString& figure = {}) {
+    QString read;
+    for (const PrintedLine& line : lines)
+        read += line.text;
+    read.remove(u' ');
+    const QString whole = QString::fromStdString(label).remove(u' ');
+    const QString name = whole.chopped(QString(figure).remove(u' ').size());
+    const QString tail = QString(figure).remove(u' ');
+    if (read == whole)
+        return testing::AssertionSuccess();
+    const qsizetype cut = read.indexOf(u'…');
+    if (cut > 0 && read == read.left(cut) + u'…' + tail && name.startsWith(read.left(cut)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << read.toStdString();
 }
 
 // Runs one printout on a printer that is chosen and records it.

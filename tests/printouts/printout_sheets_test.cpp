@@ -184,9 +184,9 @@ const Printout kPrintouts[] = {
      {"大人合計", "子供合計", "合計人数", "滞在時間", "¥30,000,000,002,970", "@2,500,000,000,000"}},
     {"CustomerBar", [] { printBarChart(kCustomer, hours()); }, textsApartOnTheSheet},
     // A key label of several lines is drawn smaller than a table's texts.
-    {"MenuBar", [] { printBarChart(kMenu, menus()); }, textsApartOnTheSheet, {}, {}, 4},
+    {"MenuBar", [] { printBarChart(kMenu, menus()); }, textsApartOnTheSheet},
     {"CustomerPie", [] { printPieChart(kCustomer, hours()); }, textsApartOnTheSheet},
-    {"MenuPie", [] { printPieChart(kMenu, menus()); }, textsApartOnTheSheet, {}, {}, 4},
+    {"MenuPie", [] { printPieChart(kMenu, menus()); }, textsApartOnTheSheet},
     {"CustomerLine",
      [] {
          printLineChart({printout_fixture::kTitle + "【19時】", printout_fixture::kPeriod,

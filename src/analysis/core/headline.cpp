@@ -60,8 +60,9 @@ bool mayBreak(char32_t before, char32_t after) {
     return !withinDigits(before, after) && !(isLatin(before) && isLatin(after));
 }
 
-// Lines of at most perLine characters, each ended where a line may end.
-ChartLabelLines breakIntoLines(std::string_view label, int perLine, LabelBreaks breaks) {
+} // namespace
+
+ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks breaks) {
     const bool words = breaks == LabelBreaks::BetweenWords;
     const std::vector<Character> chars = characters(label);
     const auto per = static_cast<std::size_t>(perLine);
@@ -69,6 +70,7 @@ ChartLabelLines breakIntoLines(std::string_view label, int perLine, LabelBreaks 
     const auto byteAt = [&](std::size_t i) { return i < n ? chars[i].at : label.size(); };
     ChartLabelLines shaped;
     shaped.label = std::string(label);
+    shaped.perLine = perLine;
     for (std::size_t i = 0; i < n;) {
         std::size_t cut = n;
         if (n - i > per) {
@@ -103,8 +105,6 @@ ChartLabelLines breakIntoLines(std::string_view label, int perLine, LabelBreaks 
     }
     return shaped;
 }
-
-} // namespace
 
 std::string reportTitle(AnalysisKind kind) {
     return isMenu(kind) ? "売れ筋メニューレポート" : "集客状況レポート";
@@ -173,8 +173,8 @@ std::vector<std::string> splitByCharacters(std::string_view text, int perLine) {
 ChartLabelLines chartLabelLines(std::string_view label, int lineBase, LabelBreaks breaks) {
     const int pieces = static_cast<int>(splitByCharacters(label, 16).size());
     if (pieces <= 1)
-        return {9, {std::string(label)}, std::string(label), {0}};
-    ChartLabelLines shaped = breakIntoLines(label, 3 * (pieces - 2) + lineBase, breaks);
+        return {9, {std::string(label)}, std::string(label), {0}, 16};
+    ChartLabelLines shaped = labelLines(label, 3 * (pieces - 2) + lineBase, breaks);
     shaped.points = std::max(1, 9 - pieces);
     return shaped;
 }

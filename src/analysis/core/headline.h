@@ -37,11 +37,14 @@ struct ChartLabelLines {
     std::vector<std::string> lines;
     std::string label;
     std::vector<std::size_t> starts; // where each line starts in the label, in bytes
+    int perLine = 0;                 // characters a line at most
     bool wrapped() const { return lines.size() > 1; }
     // The label from the start of a line on, the breaks' spaces kept.
     std::string from(std::size_t line) const { return label.substr(starts[line]); }
 };
 ChartLabelLines chartLabelLines(std::string_view label, int lineBase,
                                 LabelBreaks breaks = LabelBreaks::AnyCharacter);
+// The label on lines of at most perLine characters, each ending at the last break that fits.
+ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks breaks);
 
 } // namespace lukana
