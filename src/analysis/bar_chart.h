@@ -3,13 +3,11 @@
 // figure surface the frame and the bars alone, on the texts surface the same chart with the
 // headline, the key labels, the values and the scale.
 #include "core/analysis.h"
-#include "core/headline.h"
-#include "platform/text_fit.h"
+#include "label_lines.h"
 #include "ranking_scale.h"
 
 #include <QHash>
 #include <QPointF>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -40,33 +38,6 @@ struct KeyLabelPlace {
     double smallest;  // the size a text too wide may be drawn in before it is cut
     double least = 0; // no line smaller, however long its label (paper)
 };
-
-// The size a surface draws texts in, set only when it changes: measuring a text at a size sets
-// that size.
-class FontInForce {
-  public:
-    // The surface is at points.
-    FontInForce(platform::DrawingSurface& surface, double points);
-    void use(double points);
-    // Widths at any size; valid while this lives.
-    platform::TextWidthAt widthAt();
-
-  private:
-    platform::DrawingSurface& surface_;
-    double points_;
-};
-
-// The size the widest of a label's lines fits room in: points, or smaller down to smallest.
-double linesFitAt(const ChartLabelLines& shaped, double room, double points, double smallest,
-                  const platform::TextWidthAt& widthAt);
-
-// A label's lines at points, at most maxLines of them and none wider than room: each takes as
-// many characters as fit there, no more than its shaped line; the last one kept takes the rest
-// of the label, cut after its start with "…" where it is wider, but for its last `whole`
-// characters (a figure behind the name), which stay whole.
-QStringList linesInRoom(const ChartLabelLines& shaped, LabelBreaks breaks, qsizetype maxLines,
-                        double room, double points, const platform::TextWidthAt& widthAt,
-                        qsizetype whole = 0);
 
 // Key labels in the sizes and lines their length gives where they fit, never below the least;
 // else smaller, no wider than the room before the frame and their lines no higher than their

@@ -1,6 +1,6 @@
 #include "pie_printout.h"
 
-#include "bar_chart.h"
+#include "label_lines.h"
 #include "pie_chart.h"
 #include "platform/print_fit.h"
 #include "storage/display_format.h"

@@ -36,18 +36,10 @@ bool isShortenedFrom(const QString& part, const QString& whole) {
     return kept == part.size();
 }
 
-bool isBlankChar(QChar c) {
-    return isBlank(c.unicode());
-}
-
-// Whether the plain text reads whole as one figure: blanks only around it, no exponent.
+// Whether the plain text reads whole as one figure: blanks only around it, no exponent. Its
+// blanks are plain spaces by now.
 bool readsWholeAsFigure(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && isBlankChar(text[from]))
-        ++from;
-    while (to > from && isBlankChar(text[to - 1]))
-        --to;
-    const QString t = text.mid(from, to - from);
+    const QString t = text.trimmed();
     qsizetype i = 0;
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;

@@ -162,10 +162,6 @@ void Window::watchFocus() {
                     tabbedButton_ = nullptr;
                 showEnterButton();
             });
-    // No push button takes Enter on its own, as Qt's auto-default buttons would whenever they
-    // have the focus.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
     showEnterButton();
 }
 

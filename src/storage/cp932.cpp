@@ -1,5 +1,7 @@
 #include "cp932.h"
 
+#include "utf8.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -81,22 +83,9 @@ class EncodeCache {
     // The entry of the character at in[i], a byte from 0x80 on, moving i past it; kRefused
     // when the converter has to decide.
     std::uint32_t next(std::string_view in, size_t& i) {
-        auto byte = [&](size_t k) { return static_cast<unsigned char>(in[k]); };
-        auto continuation = [&](size_t k) { return k < in.size() && (byte(k) & 0xC0) == 0x80; };
-        const unsigned char lead = byte(i);
-        unsigned cp = 0;
-        size_t length = 0;
-        if (lead >= 0xC2 && lead <= 0xDF && continuation(i + 1)) {
-            cp = (lead & 0x1Fu) << 6 | (byte(i + 1) & 0x3Fu);
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF && continuation(i + 1) && continuation(i + 2)) {
-            cp = (lead & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
-            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))
-                return kRefused;
-            length = 3;
-        } else {
+        const auto [cp, length] = twoOrThreeByteCharAt(in, i);
+        if (length == 0)
             return kRefused;
-        }
         auto& page = pages_[cp >> 8];
         if (!page)
             page = std::make_unique<std::array<std::uint32_t, 256>>();

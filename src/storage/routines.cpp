@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "cp932.h"
 #include "state.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -115,18 +116,11 @@ namespace {
 
 // The length in bytes of the blank the UTF-8 text holds at i; 0 where it holds none.
 size_t blankLength(std::string_view text, size_t i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const auto follows = [&](size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
-    const unsigned lead = byte(i);
+    const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80)
         return isBlank(lead) ? 1 : 0;
-    if ((lead & 0xE0) == 0xC0 && follows(i + 1))
-        return isBlank(((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F)) ? 2 : 0;
-    if ((lead & 0xF0) == 0xE0 && follows(i + 1) && follows(i + 2))
-        return isBlank(((lead & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F))
-                   ? 3
-                   : 0;
-    return 0; // no blank lies outside the first 65536 characters
+    const Utf8Char c = twoOrThreeByteCharAt(text, i); // no blank lies past the first 65536
+    return c.length > 0 && isBlank(c.code) ? c.length : 0;
 }
 
 // The longest leading number of a text, blanks dropped: [+-]digits[.digits][E[+-]digits].
