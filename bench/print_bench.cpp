@@ -11,8 +11,11 @@
 //   cmake --build build-bench --target print_bench -j
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/print_bench [runs]
 //
-// Each figure is the median of the runs (default 5); the files go to a fresh folder below
-// $LUKANA_BENCH_DIR (default: the system's temporary folder), removed at the end.
+// Each figure is the median of the runs (default 5), as a ratio to the pass and to the
+// printout in order; the aims are of the latter. The peak memory of the run is printed after
+// the printout in order and after the one reversed, which keeps every page's calls. The files
+// go to a fresh folder below $LUKANA_BENCH_DIR (default: the system's temporary folder),
+// removed at the end.
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -224,17 +227,16 @@ int main(int argc, char** argv) {
     platform::setPrinterHook({});
 
     std::printf("%zu pages of %zu rows\n", recording->pages.size(), window.list().rows().size());
-    std::printf("%-8s %10s %10s %8s %10s %6s %8s\n", "work", "ms", "pass ms", "ratio",
-                "÷ order", "aim", "CPU");
-    const auto line = [&](const char* work, Timing measured, double aim) {
-        std::printf("%-8s %10.1f %10.1f %8.2f %10.2f %6.1f %8.2f\n", work, measured.seconds * 1000,
+    std::printf("%-8s %10s %10s %8s %10s %6s %8s\n", "work", "ms", "pass ms", "ratio", "÷ order",
+                "aim", "CPU");
+    const auto line = [&](const char* work, Timing measured, const char* aim) {
+        std::printf("%-8s %10.1f %10.1f %8.2f %10.2f %6s %8.2f\n", work, measured.seconds * 1000,
                     pass.seconds * 1000, measured.seconds / pass.seconds,
-                    measured.seconds / order.seconds, aim,
-                    measured.cpuSeconds / pass.cpuSeconds);
+                    measured.seconds / order.seconds, aim, measured.cpuSeconds / pass.cpuSeconds);
     };
-    line("order", order, 1);
-    line("reverse", reverse, 1.5);
-    line("copies2", copies, 2.5);
+    line("order", order, "");
+    line("reverse", reverse, "1.5");
+    line("copies2", copies, "2.5");
     std::printf("peak memory: %ld MB after order, %ld MB after reverse\n", orderPeak / 1024,
                 reversePeak / 1024);
     fs::remove_all(folder);

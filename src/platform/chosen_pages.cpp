@@ -178,9 +178,7 @@ class OnePass : public PageWriter {
     double textWidth(const QString& text) const override { return document_.textWidth(text); }
     double lineHeight() const override { return document_.lineHeight(); }
     QSizeF areaTwips() const override { return document_.areaTwips(); }
-    void setTextPosition(QPointF topLeft) override {
-        take({Call::Op::TextPosition, topLeft});
-    }
+    void setTextPosition(QPointF topLeft) override { take({Call::Op::TextPosition, topLeft}); }
     QPointF textPosition() const override { return document_.textPosition(); }
     // A page drawn again prints where the document's own lines take it, as when it was drawn.
     void print(const QString& text) override {
@@ -201,9 +199,7 @@ class OnePass : public PageWriter {
     void line(QPointF from, QPointF to, QColor color) override {
         take({Call::Op::ColouredLine, from, to, 0, color});
     }
-    void box(QPointF corner, QPointF opposite) override {
-        take({Call::Op::Box, corner, opposite});
-    }
+    void box(QPointF corner, QPointF opposite) override { take({Call::Op::Box, corner, opposite}); }
     void filledBox(QPointF corner, QPointF opposite, QColor color) override {
         take({Call::Op::FilledBox, corner, opposite, 0, color});
     }

@@ -239,7 +239,7 @@ TEST(Printer, OnlyAStartedPrintoutDrawsAndOnlyACancelIsSilent) {
 }
 
 TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
-    enum Choice { Cancel, Unavailable, None, Chosen, FailingAtFirstCall };
+    enum Choice { Cancel, Unavailable, None, Chosen, FailingAtFirstCall, FailingWhenDrawnAgain };
     const struct {
         const char* what;
         Choice choice;
@@ -253,6 +253,8 @@ TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
         {"no printer at all, silent without printer", None, true, false, false, false},
         {"printed", Chosen, false, true, false, true},
         {"failure while drawing", FailingAtFirstCall, false, true, true, false},
+        // Last page first: the second page is kept and fails as it is drawn again.
+        {"failure while a page is drawn again", FailingWhenDrawnAgain, false, true, true, false},
     };
     const QString message = QStringLiteral("失敗");
     for (const auto& c : cases) {
@@ -274,6 +276,9 @@ TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
         case FailingAtFirstCall:
             script.printer(true, 1);
             break;
+        case FailingWhenDrawnAgain:
+            script.printerPages({{}, 1, true, true}, 5);
+            break;
         }
         if (c.told)
             script.answer(Answer::Ok);
@@ -290,6 +295,10 @@ TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
         ASSERT_EQ(script.boxes().size(), c.told ? 1u : 0u);
         if (c.told) {
             EXPECT_EQ(script.boxes()[0].text, message);
+        }
+        if (c.drawn) {
+            ASSERT_EQ(script.printouts().size(), 1u);
+            EXPECT_EQ(script.printouts()[0].aborted, !c.printed);
         }
     }
 }
@@ -707,10 +716,8 @@ TEST(Printer, APdfHoldsItsPagesInTheOrderAndCopiesTheDialogAsksForDrawnOnce) {
         bool reverse;
         const char* printed; // the document's pages
     } cases[] = {
-        {"", 1, true, true, "4 3 2 1"},
-        {"", 2, false, false, "1 1 2 2 3 3 4 4"},
-        {"", 2, true, false, "1 2 3 4 1 2 3 4"},
-        {"2-3", 2, false, true, "3 3 2 2"},
+        {"", 1, true, true, "4 3 2 1"},          {"", 2, false, false, "1 1 2 2 3 3 4 4"},
+        {"", 2, true, false, "1 2 3 4 1 2 3 4"}, {"2-3", 2, false, true, "3 3 2 2"},
         {"1,3", 2, true, true, "3 1 3 1"},
     };
     TempDir dir;
@@ -732,11 +739,11 @@ TEST(Printer, APdfHoldsItsPagesInTheOrderAndCopiesTheDialogAsksForDrawnOnce) {
                 printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst
                                                : QPrinter::FirstPageFirst);
             });
-            EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"),
-                                    [&](PageWriter& writer) {
-                                        ++drawn;
-                                        drawFourPages(writer);
-                                    }));
+            EXPECT_TRUE(
+                runPrintout(Orientation::Portrait, QStringLiteral("doc"), [&](PageWriter& writer) {
+                    ++drawn;
+                    drawFourPages(writer);
+                }));
         }
         EXPECT_EQ(drawn, 1);
         QProcess reader;
