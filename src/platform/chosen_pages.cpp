@@ -1,163 +1,327 @@
 #include "chosen_pages.h"
 
+#include <QColor>
+#include <QString>
+
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace lukana::platform {
 
 namespace {
 
-// One pass over a document: settings always reach the document, since a later page relies on
-// them; drawing only on the pages wanted, each such page a page of the document.
-class PageFilter : public PageWriter {
-  public:
-    explicit PageFilter(PageWriter& document) : document_(document) {}
+// One call of a printout's drawing, kept to be drawn again.
+struct Call {
+    enum class Op : std::uint8_t {
+        // settings, which later calls rely on
+        Scale,
+        FontSize,
+        LineWidth,
+        ForeColor,
+        FillColor,
+        FillSolid,
+        TextPosition,
+        // drawings
+        Text,
+        Print,
+        Line,
+        ColouredLine,
+        Box,
+        FilledBox,
+        Pie
+    };
+    Op op;
+    QPointF a{}, b{};  // the points; of a wedge, its centre and its start and end angles
+    double value = 0;  // a size, a width, solid as 1, or a wedge's radius
+    QColor color = {}; // the colour set, or a line's or box's own
+    QString text = {};
 
-    // Starts the document's drawing again from its first page.
-    void startPass(std::function<bool(int page)> wanted) {
-        wanted_ = std::move(wanted);
-        page_ = 1;
-        passEnded_ = false;
+    bool setting() const { return op <= Op::FillSolid; }
+};
+
+// What a page's drawing relies on that the pages before it set; at first what every surface
+// starts with.
+struct Settings {
+    std::optional<std::pair<QPointF, QPointF>> scale; // the last one with an extent
+    double points = 10;
+    int lineWidth = 1;
+    QColor fore = Qt::black;
+    QColor fill = Qt::black;
+    bool solid = false;
+
+    void apply(const Call& call) {
+        switch (call.op) {
+        case Call::Op::Scale:
+            if (call.a.x() != call.b.x() && call.a.y() != call.b.y())
+                scale = {call.a, call.b};
+            break;
+        case Call::Op::FontSize:
+            if (call.value > 0)
+                points = call.value;
+            break;
+        case Call::Op::LineWidth:
+            lineWidth = static_cast<int>(call.value);
+            break;
+        case Call::Op::ForeColor:
+            fore = call.color;
+            break;
+        case Call::Op::FillColor:
+            fill = call.color;
+            break;
+        case Call::Op::FillSolid:
+            solid = call.value != 0;
+            break;
+        default:
+            break;
+        }
+    }
+    double left() const { return scale ? scale->first.x() : 0; }
+};
+
+void drawOn(PageWriter& writer, const Call& call) {
+    using Op = Call::Op;
+    switch (call.op) {
+    case Op::Scale:
+        writer.setScale(call.a, call.b);
+        break;
+    case Op::FontSize:
+        writer.setFontSize(call.value);
+        break;
+    case Op::LineWidth:
+        writer.setLineWidth(static_cast<int>(call.value));
+        break;
+    case Op::ForeColor:
+        writer.setForeColor(call.color);
+        break;
+    case Op::FillColor:
+        writer.setFillColor(call.color);
+        break;
+    case Op::FillSolid:
+        writer.setFillSolid(call.value != 0);
+        break;
+    case Op::TextPosition:
+        writer.setTextPosition(call.a);
+        break;
+    case Op::Text:
+        writer.text(call.a, call.text);
+        break;
+    case Op::Print:
+        writer.print(call.text);
+        break;
+    case Op::Line:
+        writer.line(call.a, call.b);
+        break;
+    case Op::ColouredLine:
+        writer.line(call.a, call.b, call.color);
+        break;
+    case Op::Box:
+        writer.box(call.a, call.b);
+        break;
+    case Op::FilledBox:
+        writer.filledBox(call.a, call.b, call.color);
+        break;
+    case Op::Pie:
+        writer.pie(call.a, call.value, call.b.x(), call.b.y());
+        break;
+    }
+}
+
+// A page wanted again later: what it starts from and its calls.
+struct KeptPage {
+    Settings start;
+    QPointF position;
+    std::vector<Call> calls;
+};
+
+// The one pass over a document. A chosen page is drawn into the document as it comes when the
+// order allows, and kept when it is wanted again later; the other pages only set what their
+// successors rely on. Scale and size always reach the document, where texts are measured.
+class OnePass : public PageWriter {
+  public:
+    OnePass(PageWriter& document, const PageChoice& choice)
+        : document_(document), choice_(choice), copies_(std::max(1, choice.copies)),
+          streamed_(!choice.reverse), keeping_(choice.reverse || copies_ > 1),
+          copiedAtOnce_(!choice.reverse && !choice.collate && copies_ > 1) {
         enterPage();
     }
-    int pagesSeen() const { return page_; }
-    int pagesDrawn() const { return pagesDrawn_; }
+
+    // Ends the pass and draws what was kept in the order and copies chosen. Returns the pages
+    // drawn into the document.
+    int finish() {
+        endDocument();
+        if (!choice_.reverse) {
+            for (int copy = 1; copy < copies_; ++copy)
+                for (const KeptPage& page : kept_)
+                    replay(page);
+        } else if (choice_.collate) {
+            for (int copy = 0; copy < copies_; ++copy)
+                for (auto page = kept_.rbegin(); page != kept_.rend(); ++page)
+                    replay(*page);
+        } else {
+            for (auto page = kept_.rbegin(); page != kept_.rend(); ++page)
+                for (int copy = 0; copy < copies_; ++copy)
+                    replay(*page);
+        }
+        return pagesDrawn_;
+    }
 
     void setScale(QPointF topLeft, QPointF bottomRight) override {
-        if (bottomRight.x() != topLeft.x() && bottomRight.y() != topLeft.y())
-            left_ = topLeft.x();
-        pass([&] { document_.setScale(topLeft, bottomRight); });
+        take({Call::Op::Scale, topLeft, bottomRight});
     }
-    void setFontSize(double points) override {
-        pass([&] { document_.setFontSize(points); });
-    }
+    void setFontSize(double points) override { take({Call::Op::FontSize, {}, {}, points}); }
     void text(QPointF topLeft, const QString& text) override {
-        drawn([&] { document_.text(topLeft, text); });
+        take({Call::Op::Text, topLeft, {}, 0, {}, text});
     }
     double textWidth(const QString& text) const override { return document_.textWidth(text); }
     double lineHeight() const override { return document_.lineHeight(); }
     QSizeF areaTwips() const override { return document_.areaTwips(); }
-    void setTextPosition(QPointF topLeft) override {
-        pass([&] { document_.setTextPosition(topLeft); });
-    }
+    void setTextPosition(QPointF topLeft) override { take({Call::Op::TextPosition, topLeft}); }
     QPointF textPosition() const override { return document_.textPosition(); }
+    // A page drawn again prints where the document's own lines take it, as when it was drawn.
     void print(const QString& text) override {
-        if (wanted())
-            drawn([&] { document_.print(text); });
-        else // moves on as the printed line would
-            pass([&] {
-                document_.setTextPosition(
-                    {left_, document_.textPosition().y() + document_.lineHeight()});
-            });
+        if (passEnded_)
+            return;
+        take({Call::Op::Print, {}, {}, 0, {}, text});
+        if (!(wanted_ && streamed_)) // moves on as the printed line would
+            document_.setTextPosition(
+                {drawing_.left(), document_.textPosition().y() + document_.lineHeight()});
     }
-    void setLineWidth(int width) override {
-        pass([&] { document_.setLineWidth(width); });
-    }
-    void setForeColor(QColor color) override {
-        pass([&] { document_.setForeColor(color); });
-    }
-    void setFillColor(QColor color) override {
-        pass([&] { document_.setFillColor(color); });
-    }
+    void setLineWidth(int width) override { take({Call::Op::LineWidth, {}, {}, double(width)}); }
+    void setForeColor(QColor color) override { take({Call::Op::ForeColor, {}, {}, 0, color}); }
+    void setFillColor(QColor color) override { take({Call::Op::FillColor, {}, {}, 0, color}); }
     void setFillSolid(bool solid) override {
-        pass([&] { document_.setFillSolid(solid); });
+        take({Call::Op::FillSolid, {}, {}, solid ? 1.0 : 0.0});
     }
-    void line(QPointF from, QPointF to) override {
-        drawn([&] { document_.line(from, to); });
-    }
+    void line(QPointF from, QPointF to) override { take({Call::Op::Line, from, to}); }
     void line(QPointF from, QPointF to, QColor color) override {
-        drawn([&] { document_.line(from, to, color); });
+        take({Call::Op::ColouredLine, from, to, 0, color});
     }
-    void box(QPointF corner, QPointF opposite) override {
-        drawn([&] { document_.box(corner, opposite); });
-    }
+    void box(QPointF corner, QPointF opposite) override { take({Call::Op::Box, corner, opposite}); }
     void filledBox(QPointF corner, QPointF opposite, QColor color) override {
-        drawn([&] { document_.filledBox(corner, opposite, color); });
+        take({Call::Op::FilledBox, corner, opposite, 0, color});
     }
     void pie(QPointF centre, double radius, double start, double end) override {
-        drawn([&] { document_.pie(centre, radius, start, end); });
+        take({Call::Op::Pie, centre, {start, end}, radius});
     }
     void newPage() override {
         if (passEnded_)
             return;
+        leavePage();
         ++page_;
         enterPage();
     }
-    // The end of one pass; the document ends once every pass is drawn.
-    void endDocument() override { passEnded_ = true; }
+    // The end of the drawing; the document ends once every page kept is drawn.
+    void endDocument() override {
+        if (passEnded_)
+            return;
+        leavePage();
+        passEnded_ = true;
+    }
     void abort() override { document_.abort(); }
     bool failed() const override { return document_.failed(); }
     bool ended() const override { return passEnded_ || document_.ended(); }
 
   private:
-    bool wanted() const { return wanted_(page_); }
-    // A wanted page begins a page of its own in the document, behind any drawn before.
-    void enterPage() {
-        if (!wanted())
+    // What the drawing reads back from the document: the size of texts and where they go.
+    static bool measuring(Call::Op op) {
+        return op == Call::Op::Scale || op == Call::Op::FontSize || op == Call::Op::TextPosition;
+    }
+    void take(const Call& call) {
+        if (passEnded_)
             return;
-        if (pageBegun_)
+        if (call.setting())
+            drawing_.apply(call);
+        if (wanted_ && keeping_)
+            kept_.back().calls.push_back(call);
+        if ((wanted_ && streamed_) || measuring(call.op))
+            send(call);
+    }
+    void send(const Call& call) {
+        if (call.setting())
+            sent_.apply(call);
+        drawOn(document_, call);
+    }
+    // Sets on the document what differs from the settings given.
+    void bring(const Settings& to) {
+        using Op = Call::Op;
+        if (to.scale && to.scale != sent_.scale)
+            send({Op::Scale, to.scale->first, to.scale->second});
+        if (to.points != sent_.points)
+            send({Op::FontSize, {}, {}, to.points});
+        if (to.lineWidth != sent_.lineWidth)
+            send({Op::LineWidth, {}, {}, double(to.lineWidth)});
+        if (to.fore != sent_.fore)
+            send({Op::ForeColor, {}, {}, 0, to.fore});
+        if (to.fill != sent_.fill)
+            send({Op::FillColor, {}, {}, 0, to.fill});
+        if (to.solid != sent_.solid)
+            send({Op::FillSolid, {}, {}, to.solid ? 1.0 : 0.0});
+    }
+
+    // A page of the document for each page drawn into it, behind any drawn before.
+    void beginSheet() {
+        if (sheetBegun_)
             document_.newPage();
-        pageBegun_ = true;
+        sheetBegun_ = true;
         ++pagesDrawn_;
     }
-    template <class Call> void pass(Call call) {
-        if (!passEnded_)
-            call();
+    void enterPage() {
+        wanted_ = choice_.pages.isEmpty() || choice_.pages.contains(page_);
+        if (!wanted_)
+            return;
+        if (keeping_)
+            kept_.push_back({drawing_, document_.textPosition(), {}});
+        if (streamed_) {
+            beginSheet();
+            bring(drawing_);
+        }
     }
-    template <class Call> void drawn(Call call) {
-        if (!passEnded_ && wanted())
-            call();
+    // Uncollated copies in order follow their page at once; the page need not be kept after.
+    void leavePage() {
+        if (!wanted_ || !copiedAtOnce_)
+            return;
+        const QPointF at = document_.textPosition();
+        for (int copy = 1; copy < copies_; ++copy)
+            replay(kept_.back());
+        kept_.pop_back();
+        document_.setTextPosition(at);
+    }
+    void replay(const KeptPage& page) {
+        if (document_.failed())
+            return;
+        beginSheet();
+        bring(page.start);
+        document_.setTextPosition(page.position);
+        for (const Call& call : page.calls)
+            send(call);
     }
 
     PageWriter& document_;
-    std::function<bool(int)> wanted_;
+    const PageChoice& choice_;
+    const int copies_;
+    const bool streamed_;     // chosen pages reach the document as they are drawn
+    const bool keeping_;      // and are kept to be drawn again
+    const bool copiedAtOnce_; // each copy of a page right after it
     int page_ = 1;
+    bool wanted_ = false;
     bool passEnded_ = false;
-    bool pageBegun_ = false; // the document's first page holds a wanted page
+    bool sheetBegun_ = false; // the document's first page holds a chosen page
     int pagesDrawn_ = 0;
-    double left_ = 0; // the left edge of the user coordinates
+    Settings drawing_; // as the printout has set them
+    Settings sent_;    // as the document has them
+    std::vector<KeptPage> kept_;
 };
 
 } // namespace
 
 int drawChosenPages(PageWriter& writer, const PageChoice& choice,
                     const std::function<void(PageWriter&)>& draw) {
-    PageFilter filter(writer);
-    const auto chosen = [&](int page) {
-        return choice.pages.isEmpty() || choice.pages.contains(page);
-    };
-    const int copies = std::max(1, choice.copies);
-    if (!choice.reverse && (choice.collate || copies == 1)) {
-        for (int copy = 0; copy < copies && !writer.failed(); ++copy) {
-            filter.startPass(chosen);
-            draw(filter);
-        }
-        return filter.pagesDrawn();
-    }
-    // Counts the pages first, drawing none; then draws a page a pass, in the order asked.
-    filter.startPass([](int) { return false; });
-    draw(filter);
-    std::vector<int> order;
-    for (int page = 1; page <= filter.pagesSeen(); ++page)
-        if (chosen(page))
-            order.push_back(page);
-    if (choice.reverse)
-        std::reverse(order.begin(), order.end());
-    const auto drawPage = [&](int page) {
-        if (writer.failed())
-            return;
-        filter.startPass([page](int p) { return p == page; });
-        draw(filter);
-    };
-    if (choice.collate)
-        for (int copy = 0; copy < copies; ++copy)
-            for (int page : order)
-                drawPage(page);
-    else
-        for (int page : order)
-            for (int copy = 0; copy < copies; ++copy)
-                drawPage(page);
-    return filter.pagesDrawn();
+    OnePass pass(writer, choice);
+    draw(pass);
+    return pass.finish();
 }
 
 } // namespace lukana::platform

@@ -1,7 +1,7 @@
 #pragma once
-// The pages and copies chosen in the printer dialog, drawn by running a printout's drawing
-// once for each copy (or, uncollated, once for each page of each copy) through a writer that
-// lets only the chosen pages reach the document.
+// The pages and copies chosen in the printer dialog. The printout's drawing runs once; a page
+// wanted later than it is drawn (the last page first, or a further copy) is kept as the calls
+// that draw it and played again onto the document in its turn.
 #include "drawing.h"
 
 #include <QPageRanges>
@@ -18,9 +18,9 @@ struct PageChoice {
 };
 
 // Draws the chosen pages of the document draw makes, each copy in turn (collated) or each
-// page as many times as there are copies, in reverse order when asked. Stops at the first
-// failure of the writer. Returns the pages drawn into the document: none when every page
-// chosen lies past the document's end.
+// page as many times as there are copies, in reverse order when asked. draw runs once. Stops
+// at the first failure of the writer. Returns the pages drawn into the document: none when
+// every page chosen lies past the document's end.
 int drawChosenPages(PageWriter& writer, const PageChoice& choice,
                     const std::function<void(PageWriter&)>& draw);
 

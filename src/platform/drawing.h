@@ -20,7 +20,7 @@ class DrawingSurface {
     // User coordinates: topLeft lands on the area's top-left corner, bottomRight on its
     // bottom-right one. x and y scale independently; a bottom above the top makes y grow upwards.
     virtual void setScale(QPointF topLeft, QPointF bottomRight) = 0;
-    // Text size in points, whatever the scale: texts are never stretched.
+    // Text size in points, whatever the scale: texts are never stretched. Starts at 10.
     virtual void setFontSize(double points) = 0;
     virtual void text(QPointF topLeft, const QString& text) = 0;
     // Width of a text in the current font, in horizontal user units.
@@ -34,7 +34,7 @@ class DrawingSurface {
     // Prints at the text position, then moves the position to the left edge of the user
     // coordinates, one text line of the current font further down.
     virtual void print(const QString& text) = 0;
-    // Pen width: pixels on a screen surface; on paper in tenths of a millimetre.
+    // Pen width: pixels on a screen surface; on paper in tenths of a millimetre. Starts at 1.
     virtual void setLineWidth(int width) = 0;
     // Colour of texts, outlines and lines drawn without a colour of their own. Starts black.
     virtual void setForeColor(QColor color) = 0;

@@ -115,8 +115,8 @@ UiScript& UiScript::printerAt(int dotsPerInch, Sheet sheet, std::optional<Orient
     return *this;
 }
 
-UiScript& UiScript::printerPages(const PageChoice& choice) {
-    printers_.push_back({PrinterAnswer::Kind::Chosen, 0, 1200, {}, std::nullopt, choice});
+UiScript& UiScript::printerPages(const PageChoice& choice, int failAtCall) {
+    printers_.push_back({PrinterAnswer::Kind::Chosen, failAtCall, 1200, {}, std::nullopt, choice});
     return *this;
 }
 

@@ -50,8 +50,8 @@ class UiScript {
     UiScript& printerAt(int dotsPerInch, Sheet sheet = {},
                         std::optional<Orientation> turned = std::nullopt);
     // The next printer choice asks for these pages and copies; its printout is recorded as the
-    // runner draws it.
-    UiScript& printerPages(const PageChoice& choice);
+    // runner draws it, and with failAtCall k > 0 its k-th call fails.
+    UiScript& printerPages(const PageChoice& choice, int failAtCall = 0);
     // The next printout finds the printer chosen unable to take the document.
     UiScript& printerUnavailable();
     // The next printout finds no printer at all.

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -238,7 +239,7 @@ TEST(Printer, OnlyAStartedPrintoutDrawsAndOnlyACancelIsSilent) {
 }
 
 TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
-    enum Choice { Cancel, Unavailable, None, Chosen, FailingAtFirstCall };
+    enum Choice { Cancel, Unavailable, None, Chosen, FailingAtFirstCall, FailingWhenDrawnAgain };
     const struct {
         const char* what;
         Choice choice;
@@ -252,6 +253,8 @@ TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
         {"no printer at all, silent without printer", None, true, false, false, false},
         {"printed", Chosen, false, true, false, true},
         {"failure while drawing", FailingAtFirstCall, false, true, true, false},
+        // Last page first: the second page is kept and fails as it is drawn again.
+        {"failure while a page is drawn again", FailingWhenDrawnAgain, false, true, true, false},
     };
     const QString message = QStringLiteral("失敗");
     for (const auto& c : cases) {
@@ -273,6 +276,9 @@ TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
         case FailingAtFirstCall:
             script.printer(true, 1);
             break;
+        case FailingWhenDrawnAgain:
+            script.printerPages({{}, 1, true, true}, 5);
+            break;
         }
         if (c.told)
             script.answer(Answer::Ok);
@@ -289,6 +295,10 @@ TEST(Printer, RunPrintoutDrawsOnlyAStartedPrintoutAndTellsEachFailureOnce) {
         ASSERT_EQ(script.boxes().size(), c.told ? 1u : 0u);
         if (c.told) {
             EXPECT_EQ(script.boxes()[0].text, message);
+        }
+        if (c.drawn) {
+            ASSERT_EQ(script.printouts().size(), 1u);
+            EXPECT_EQ(script.printouts()[0].aborted, !c.printed);
         }
     }
 }
@@ -514,8 +524,9 @@ TEST(Printer, PdfTextsAreInTheJapanesePageFace) {
 
 namespace {
 
-// Four pages, each marked with its number in two printed lines; the settings made on the first
-// page hold on every page.
+// Four pages, each marked with its number in two printed lines over a rule. Each page relies on
+// what the pages before it set: the scale and size of the first, the pen width of the second,
+// the colour and size of the third.
 void drawFourPages(PageWriter& writer) {
     writer.setScale({0, 0}, {1000, 1000});
     writer.setFontSize(12);
@@ -525,6 +536,13 @@ void drawFourPages(PageWriter& writer) {
         writer.setTextPosition({100, 100});
         writer.print(QStringLiteral("p%1").arg(page));
         writer.print(QStringLiteral("p%1").arg(page));
+        writer.line({100, 400}, {900, 400});
+        if (page == 2)
+            writer.setLineWidth(4);
+        if (page == 3) {
+            writer.setForeColor(paletteColor(12));
+            writer.setFontSize(9);
+        }
     }
     writer.endDocument();
 }
@@ -537,8 +555,45 @@ QString printedPages(const PrintRecording& rec) {
     return pages.join(QStringLiteral(" | "));
 }
 
+// Each recorded page's drawings with every setting in force as each was drawn, those made on
+// earlier pages included: "line 100,400 900,400; scale 0,0 1000,1000 font 12 width 4 …".
+std::vector<QStringList> drawnAsSeen(const PrintRecording& rec) {
+    // What a surface starts with.
+    std::map<PrintOp, QString> settings = {{PrintOp::FontSize, "font 10"},
+                                           {PrintOp::LineWidth, "width 1"},
+                                           {PrintOp::ForeColor, "fore 0,0,0"},
+                                           {PrintOp::FillColor, "fill 0,0,0"},
+                                           {PrintOp::FillSolid, "solid 0"}};
+    std::vector<QStringList> pages;
+    for (const std::vector<PrintCall>& page : rec.pages) {
+        QStringList drawn;
+        for (const PrintCall& call : page) {
+            switch (call.op) {
+            case PrintOp::Scale:
+            case PrintOp::FontSize:
+            case PrintOp::LineWidth:
+            case PrintOp::ForeColor:
+            case PrintOp::FillColor:
+            case PrintOp::FillSolid:
+                settings[call.op] = call.toString();
+                break;
+            default: {
+                QStringList seen;
+                for (const auto& setting : settings)
+                    seen << setting.second;
+                drawn << call.toString() + QStringLiteral("; ") + seen.join(QLatin1Char(' '));
+            }
+            }
+        }
+        pages.push_back(drawn);
+    }
+    return pages;
+}
+
 } // namespace
 
+// The document is drawn once whatever the order and copies; each page printed draws as it
+// stands in the whole document, with what the pages before it set.
 TEST(Printer, OnlyTheChosenPagesArePrintedInTheOrderAndCopiesChosen) {
     const struct {
         const char* pages;
@@ -552,28 +607,42 @@ TEST(Printer, OnlyTheChosenPagesArePrintedInTheOrderAndCopiesChosen) {
         {"2-3", 2, false, false, {2, 2, 3, 3}}, {"", 2, false, false, {1, 1, 2, 2, 3, 3, 4, 4}},
         {"", 1, true, true, {4, 3, 2, 1}},      {"1,3-9", 1, true, true, {4, 3, 1}},
         {"2-3", 2, true, true, {3, 2, 3, 2}},   {"2-3", 2, false, true, {3, 3, 2, 2}},
+        {"3", 3, false, false, {3, 3, 3}},      {"1,3", 2, false, true, {3, 3, 1, 1}},
     };
-    // Each page printed as it stands in the whole document, its texts at the same places.
     TestScript whole;
     whole.printer(true);
     runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages);
     ASSERT_EQ(whole.printouts().size(), 1u);
     const PrintRecording all = whole.printouts()[0];
     ASSERT_EQ(all.pages.size(), 4u);
+    const std::vector<QStringList> allSeen = drawnAsSeen(all);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pages);
         SCOPED_TRACE(c.copies);
+        SCOPED_TRACE(c.collate ? "collated" : "uncollated");
         SCOPED_TRACE(c.reverse ? "reverse" : "in order");
         TestScript script;
         script.printerPages({QPageRanges::fromString(QString::fromLatin1(c.pages)), c.copies,
                              c.collate, c.reverse});
-        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+        int drawn = 0;
+        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), [&](PageWriter& w) {
+            ++drawn;
+            drawFourPages(w);
+        }));
+        EXPECT_EQ(drawn, 1);
         ASSERT_EQ(script.printouts().size(), 1u);
+        const PrintRecording printed = script.printouts()[0];
         QStringList expected;
         for (int page : c.printed)
             expected << all.texts(size_t(page - 1)).join(QLatin1Char(' '));
-        EXPECT_EQ(printedPages(script.printouts()[0]), expected.join(QStringLiteral(" | ")));
-        EXPECT_TRUE(script.printouts()[0].ended);
+        EXPECT_EQ(printedPages(printed), expected.join(QStringLiteral(" | ")));
+        const std::vector<QStringList> seen = drawnAsSeen(printed);
+        ASSERT_EQ(seen.size(), c.printed.size());
+        for (size_t i = 0; i < seen.size(); ++i)
+            EXPECT_EQ(seen[i].join(QLatin1Char('\n')).toStdString(),
+                      allSeen[size_t(c.printed[i] - 1)].join(QLatin1Char('\n')).toStdString())
+                << "printed page " << i + 1;
+        EXPECT_TRUE(printed.ended);
     }
 }
 
@@ -634,23 +703,64 @@ TEST(Printer, APdfHoldsThePagesAndCopiesAskedForInThePrinterDialog) {
     setPrinterHook({});
 }
 
-// The printer dialog's reverse order reaches the PDF: its pages read back last first.
-TEST(Printer, APdfHoldsItsPagesLastFirstWhenTheDialogAsksForReverseOrder) {
+// The printer dialog's order and copies reach the PDF, its document drawn once: its pages read
+// back in the order and copies asked for.
+TEST(Printer, APdfHoldsItsPagesInTheOrderAndCopiesTheDialogAsksForDrawnOnce) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "no pdftotext";
+    const struct {
+        const char* pages;
+        int copies;
+        bool collate;
+        bool reverse;
+        const char* printed; // the document's pages
+    } cases[] = {
+        {"", 1, true, true, "4 3 2 1"},          {"", 2, false, false, "1 1 2 2 3 3 4 4"},
+        {"", 2, true, false, "1 2 3 4 1 2 3 4"}, {"2-3", 2, false, true, "3 3 2 2"},
+        {"1,3", 2, true, true, "3 1 3 1"},
+    };
     TempDir dir;
-    const std::string path = (dir.path() / "reverse.pdf").string();
-    {
-        PdfChoice pdf(path,
-                      [](QPrinter& printer) { printer.setPageOrder(QPrinter::LastPageFirst); });
-        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), drawFourPages));
+    const std::string path = (dir.path() / "order.pdf").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        SCOPED_TRACE(c.copies);
+        SCOPED_TRACE(c.collate ? "collated" : "uncollated");
+        SCOPED_TRACE(c.reverse ? "reverse" : "in order");
+        int drawn = 0;
+        {
+            PdfChoice pdf(path, [&](QPrinter& printer) {
+                if (*c.pages) {
+                    printer.setPrintRange(QPrinter::PageRange);
+                    printer.setPageRanges(QPageRanges::fromString(QString::fromLatin1(c.pages)));
+                }
+                printer.setCopyCount(c.copies);
+                printer.setCollateCopies(c.collate);
+                printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst
+                                               : QPrinter::FirstPageFirst);
+            });
+            EXPECT_TRUE(
+                runPrintout(Orientation::Portrait, QStringLiteral("doc"), [&](PageWriter& writer) {
+                    ++drawn;
+                    drawFourPages(writer);
+                }));
+        }
+        EXPECT_EQ(drawn, 1);
+        QProcess reader;
+        reader.start(pdftotext, {QString::fromStdString(path), QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished());
+        // One line a page: its texts, "p4 p4".
+        QStringList pages = QString::fromUtf8(reader.readAllStandardOutput())
+                                .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QStringList expected;
+        for (const QString& page : QString::fromLatin1(c.printed).split(QLatin1Char(' ')))
+            expected << QStringLiteral("p%1 p%1").arg(page);
+        for (QString& page : pages)
+            page = page.simplified();
+        pages.removeAll(QString());
+        EXPECT_EQ(pages.join(QStringLiteral(" | ")).toStdString(),
+                  expected.join(QStringLiteral(" | ")).toStdString());
     }
-    QProcess reader;
-    reader.start(pdftotext, {QString::fromStdString(path), QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished());
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
-    EXPECT_EQ(text.toStdString(), "p4 p4 p3 p3 p2 p2 p1 p1");
 }
 
 TEST(Printer, TheNextPrinterChoiceOffersThePaperSizeLastChosen) {
