@@ -33,57 +33,52 @@ struct FilledCell {
     TextBox* editor;
 };
 
-enum class Way { Click, DoubleClick, EnterThenClick, TabThenClick, ArrowKey, Escape, RefusedKey };
-
-const struct {
+// A way into the cell: how the editor is brought there, what is done in it then, and whether
+// the cell is clicked again after that.
+struct WayIn {
     const char* name;
-    Way way;
-} kWays[] = {
-    {"a click", Way::Click},
-    {"a double-click", Way::DoubleClick},
-    {"150, Enter and a click", Way::EnterThenClick},
-    {"a Tab away and a click", Way::TabThenClick},
-    {"an arrow key", Way::ArrowKey},
-    {"9, Escape and a click", Way::Escape},
-    {"a click and a refused key", Way::RefusedKey},
+    enum { Click, DoubleClick, ArrowKey } reach;
+    void (*then)(TextBox*);
+    bool clickAgain;
+};
+
+void typeThenKey(TextBox* editor, const char* typed, int key) {
+    typeText(editor, QString::fromLatin1(typed));
+    sendKey(editor, key);
+}
+
+const WayIn kWays[] = {
+    {"a click", WayIn::Click, nullptr, false},
+    {"a double-click", WayIn::DoubleClick, nullptr, false},
+    {"150, Enter and a click", WayIn::Click,
+     [](TextBox* e) { typeThenKey(e, "150", Qt::Key_Return); }, true},
+    {"a Tab away and a click", WayIn::Click, [](TextBox* e) { sendKey(e, Qt::Key_Tab); }, true},
+    {"an arrow key", WayIn::ArrowKey, nullptr, false},
+    {"9, Escape and a click", WayIn::Click, [](TextBox* e) { typeThenKey(e, "9", Qt::Key_Escape); },
+     true},
+    {"a click and a refused key", WayIn::Click, [](TextBox* e) { typeText(e, "x"); }, false},
 };
 
 // Reaches the cell as the user does and types the correction.
-void reachAndType(Way way, const FilledCell& c, const Arrow* arrow, const QString& correction) {
+void reachAndType(const WayIn& way, const FilledCell& c, const Arrow* arrow,
+                  const QString& correction) {
     Grid& grid = *c.grid;
-    switch (way) {
-    case Way::Click:
+    switch (way.reach) {
+    case WayIn::Click:
         clickOverCell(grid, c.row, c.col);
         break;
-    case Way::DoubleClick:
+    case WayIn::DoubleClick:
         doubleClickOverCell(grid, c.row, c.col);
         break;
-    case Way::EnterThenClick:
-        clickOverCell(grid, c.row, c.col);
-        typeText(c.editor, "150");
-        sendKey(c.editor, Qt::Key_Return);
-        clickOverCell(grid, c.row, c.col);
-        break;
-    case Way::TabThenClick:
-        clickOverCell(grid, c.row, c.col);
-        sendKey(c.editor, Qt::Key_Tab);
-        clickOverCell(grid, c.row, c.col);
-        break;
-    case Way::ArrowKey:
+    case WayIn::ArrowKey:
         clickOverCell(grid, arrow->fromRow, arrow->fromCol);
         sendKey(c.editor, arrow->key);
         break;
-    case Way::Escape:
-        clickOverCell(grid, c.row, c.col);
-        typeText(c.editor, "9");
-        sendKey(c.editor, Qt::Key_Escape);
-        clickOverCell(grid, c.row, c.col);
-        break;
-    case Way::RefusedKey:
-        clickOverCell(grid, c.row, c.col);
-        typeText(c.editor, "x");
-        break;
     }
+    if (way.then)
+        way.then(c.editor);
+    if (way.clickAgain)
+        clickOverCell(grid, c.row, c.col);
     ASSERT_TRUE(c.editor->isVisible());
     ASSERT_EQ(grid.row(), c.row);
     ASSERT_EQ(grid.col(), c.col);
@@ -95,12 +90,20 @@ void activate(QWidget& window) {
     QApplication::processEvents();
 }
 
+void show(GuestSlipWindow& window) {
+    window.load();
+    window.show();
+    activate(window);
+}
+
 class FilledCellTest : public VoucherBookTest {
   protected:
-    // Runs one editor's case for every way in: walk(cell, way) is given each time.
+    using W = VoucherBook;
+    // Each editor's case opens its window on the filled cell, has walk reach the cell and type
+    // the correction, then checks what is stored.
     using Walk = std::function<void(const FilledCell&)>;
 
-    // The daily report's list, each holding one line of 1100 on the day shown.
+    // A list of the daily report; each list holds one line of 1100 on the day shown.
     void dailyList(DayList list, const Walk& walk) {
         auto month = std::make_unique<NippouMonth>();
         for (DayList each : kDayLists) {
@@ -158,9 +161,7 @@ class FilledCellTest : public VoucherBookTest {
         NippouDay& day = slipDay();
         TestScript script;
         GuestSlipWindow w(day, "本店");
-        w.load();
-        w.show();
-        activate(w);
+        show(w);
         Grid& slips = *w.slips();
         ASSERT_FALSE(slips.text(3, col).isEmpty());
         walk({&slips, 3, col, w.cellEditor()});
@@ -174,9 +175,7 @@ class FilledCellTest : public VoucherBookTest {
         NippouDay& day = slipDay();
         TestScript script;
         GuestSlipWindow w(day, "本店");
-        w.load();
-        w.show();
-        activate(w);
+        show(w);
         clickOverCell(*w.slips(), 3, 13);
         Grid& orders = *w.orderPanel()->orders();
         ASSERT_EQ(orders.text(3, 2), "3");
@@ -212,8 +211,6 @@ class FilledCellTest : public VoucherBookTest {
         EXPECT_EQ((*saved)[2].amount[0], amount);
         EXPECT_EQ((*saved)[2].tax[0], tax);
     }
-
-    using W = VoucherBook;
 };
 
 TEST_F(FilledCellTest, EveryWayIntoAFilledCellStoresTheFigureTyped) {
@@ -256,7 +253,7 @@ TEST_F(FilledCellTest, EveryWayIntoAFilledCellStoresTheFigureTyped) {
     for (const auto& e : editors)
         for (const auto& way : kWays) {
             std::vector<const Arrow*> arrows{nullptr};
-            if (way.way == Way::ArrowKey) {
+            if (way.reach == WayIn::ArrowKey) {
                 arrows.clear();
                 for (const Arrow& a : e.arrows)
                     arrows.push_back(&a);
@@ -264,9 +261,8 @@ TEST_F(FilledCellTest, EveryWayIntoAFilledCellStoresTheFigureTyped) {
             for (const Arrow* arrow : arrows) {
                 SCOPED_TRACE(std::string(e.editor) + ", " + way.name +
                              (arrow ? " " + std::to_string(arrow->key) : std::string()));
-                e.run([&](const FilledCell& cell) {
-                    reachAndType(way.way, cell, arrow, e.correction);
-                });
+                e.run(
+                    [&](const FilledCell& cell) { reachAndType(way, cell, arrow, e.correction); });
             }
         }
 }
