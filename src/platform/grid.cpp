@@ -1,11 +1,9 @@
 #include "grid.h"
 
+#include "cell_editor.h"
 #include "check_box.h"
-#include "combo_box.h"
-#include "text_box.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVarLengthArray>
-#include <QVariant>
 
 #include <algorithm>
 #include <optional>
@@ -643,101 +640,9 @@ QRect Grid::cellRect(int row, int col, const QWidget* widget) const {
     return r.translated(widget->mapFromGlobal(viewport()->mapToGlobal(QPoint(0, 0))));
 }
 
-namespace {
-
-// The value an editor holds: a text box's text, a list's chosen entry, a box's tick; none
-// for any other control.
-QVariant editorValue(const QWidget* editor) {
-    if (auto* box = qobject_cast<const TextBox*>(editor))
-        return box->text();
-    if (auto* list = qobject_cast<const ComboBox*>(editor))
-        return list->listIndex();
-    if (auto* check = qobject_cast<const CheckBox*>(editor))
-        return check->value();
-    return {};
-}
-
-// Writes the value with the change event, as the user's edit would.
-void setEditorValue(QWidget* editor, const QVariant& value) {
-    if (auto* box = qobject_cast<TextBox*>(editor))
-        box->setText(value.toString());
-    else if (auto* list = qobject_cast<ComboBox*>(editor))
-        list->setListIndex(value.toInt());
-    else if (auto* check = qobject_cast<CheckBox*>(editor))
-        check->setValue(value.toInt());
-}
-
-} // namespace
-
-// Escape in an editor laid over a cell undoes what was typed since it was placed, or since the
-// last Enter or Tab, and closes it: the editor gets that value back through its change event,
-// so the window's data and totals follow as after any edit, and the cell its text (a 0 shown
-// as an empty editor stays "0"). An entry confirmed with Enter stays even where Enter moves
-// nowhere. The grid then takes the focus, so the window's own hiding on a lost focus runs as
-// after any other leaving.
-class EscapeRestoresEditor : public QObject {
-  public:
-    explicit EscapeRestoresEditor(QWidget* editor) : QObject(editor) {}
-    void placedOn(Grid* grid, int row, int col) {
-        grid_ = grid;
-        row_ = row;
-        col_ = col;
-        confirm();
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
-            key == Qt::Key_Backtab) {
-            // Before the window's own key handling, which may move on and place it again.
-            confirm();
-            return false;
-        }
-        if (key != Qt::Key_Escape)
-            return QObject::eventFilter(watched, event);
-        auto* editor = static_cast<QWidget*>(parent());
-        if (editor->isVisible() && editorValue(editor) != value_) {
-            if (grid_)
-                grid_->restoringEditor_ = true;
-            setEditorValue(editor, value_);
-            if (grid_) {
-                grid_->restoringEditor_ = false;
-                grid_->setText(row_, col_, cellText_);
-            }
-        }
-        if (grid_)
-            grid_->setFocus();
-        editor->hide();
-        return true;
-    }
-
-  private:
-    void confirm() {
-        if (grid_)
-            cellText_ = grid_->text(row_, col_);
-        value_ = editorValue(static_cast<QWidget*>(parent()));
-    }
-
-    QPointer<Grid> grid_;
-    int row_ = 0, col_ = 0;
-    QString cellText_;
-    QVariant value_;
-};
-
 void Grid::placeEditor(QWidget* editor, int row, int col) {
     editor->setGeometry(cellRect(row, col, editor->parentWidget()));
-    EscapeRestoresEditor* escape = nullptr;
-    for (QObject* child : editor->children())
-        if (auto* found = dynamic_cast<EscapeRestoresEditor*>(child))
-            escape = found;
-    if (!escape)
-        escape = new EscapeRestoresEditor(editor);
-    // Installed again, it sees the keys before the window's handlers installed since.
-    editor->installEventFilter(escape);
-    escape->placedOn(this, row, col);
+    CellEditor::of(editor).placedOn(this, row, col);
     editor->raise();
     editor->show();
     // As in a spreadsheet, what is typed replaces the text; a click or an arrow key in the

@@ -13,13 +13,10 @@
 //   filled"); nothing is drawn or measured until the last guard ends.
 // - Editors: placeEditor lays any control over a cell's rectangle and shows it. Load its
 //   value first, with the controls' quiet setters (setTextQuietly, setListIndexQuietly,
-//   setValueQuietly), so that placing it changes no data. Placing remembers that value and the
-//   cell's text, and Enter or Tab in the editor remembers them anew (the entry is confirmed):
-//   Escape in the editor gives the editor the value remembered last back through the change
-//   event (the window's handlers undo what was typed since), puts that cell text back and
-//   closes the editor. A text editor is placed with its text selected, so that typing
-//   replaces it. A mark without a caption (a check box) placed by a click on its cell is
-//   turned over by that click.
+//   setValueQuietly), so that placing it changes no data. A text editor is placed with its
+//   text selected, so that typing replaces it. A mark without a caption (a check box) placed
+//   by a click on its cell is turned over by that click. What Enter, Tab, Escape and clicks
+//   then do in the editor, whatever the window's own handlers do, is cell_editor.h's.
 // - Lists of any length: setRowSource gives the rows below the fixed rows from a model,
 //   read-only, asked only for the rows drawn or read.
 #include "screen_fit.h"
@@ -50,7 +47,7 @@ class GridRowSource {
     virtual QString text(int row, int col) const = 0;
 };
 
-class EscapeRestoresEditor;
+class CellEditor;
 
 class Grid : public QAbstractScrollArea {
     Q_OBJECT
@@ -188,7 +185,7 @@ class Grid : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    friend class EscapeRestoresEditor;
+    friend class CellEditor;
     struct CellStyle {
         QColor background;
         Qt::Alignment alignment;

@@ -122,6 +122,8 @@ class VoucherBookWindow : public platform::Window {
     // The name and note columns widen to their longest text.
     void fitTextColumns();
     void onExemptChanged();
+    // Marks the voucher exempt or not; no longer exempt, it has its tax from before again.
+    void setExempt(int slot, bool exempt);
     void onEntryTypeChosen();
     void onPartyChosen(platform::ComboBox* editor, const std::vector<PartyChoice>& choices,
                        bool from);
@@ -189,6 +191,9 @@ class VoucherBookWindow : public platform::Window {
     std::vector<SubAccountChoice> subAccountChoices_;
     // Slots of the shown day whose amount was typed since the grid was last filled.
     std::vector<bool> amountTyped_ = std::vector<bool>(kDenpyouCapacity);
+    // The tax a voucher of the shown day held, typed or stored, when it was made exempt: it has
+    // it again when it is no longer exempt (0: none, the rate decides).
+    std::vector<double> taxBeforeExempt_ = std::vector<double>(kDenpyouCapacity);
     // The voucher as the amount or tax editor last opened on it.
     struct OpenedFigure {
         int slot = -1, col = -1;

@@ -207,9 +207,18 @@ void VoucherBookWindow::onExemptChanged() {
     const int ticked = exemptEditor_->value();
     voucherGrid_->setText(voucherGrid_->row(), voucherGrid_->col(),
                           ticked ? QStringLiteral("◎") : QString());
-    shownDay().taxExempt[slot] = ticked;
+    setExempt(slot, ticked != 0);
     showTotals();
     vouchersChanged_ = true;
+}
+
+void VoucherBookWindow::setExempt(int slot, bool exempt) {
+    DenpyouDay& day = shownDay();
+    if (!exempt && day.taxExempt[slot] != 0 && day.tax[slot] == 0)
+        day.tax[slot] = taxBeforeExempt_[static_cast<size_t>(slot)];
+    if (!exempt)
+        taxBeforeExempt_[static_cast<size_t>(slot)] = 0;
+    day.taxExempt[slot] = exempt ? 1 : 0;
 }
 
 void VoucherBookWindow::onEntryTypeChosen() {
@@ -223,7 +232,7 @@ void VoucherBookWindow::onEntryTypeChosen() {
     const bool exempt = item == 3 || item == 4;
     voucherGrid_->setText(lastRow_, kExemptCol, exempt ? QStringLiteral("◎") : QString());
     voucherGrid_->setText(lastRow_, lastCol_, entryTypeEditor_->itemText(item));
-    shownDay().taxExempt[slot] = exempt ? 1 : 0;
+    setExempt(slot, exempt);
     shownDay().entryType[slot] = std::max(item, 0);
     appendOnEntryRow();
     showTotals();
@@ -300,6 +309,8 @@ void VoucherBookWindow::onAmountChanged() {
     amountTyped_[static_cast<size_t>(slot)] = back ? opened_.amountTyped : true;
     // A new amount drops its own row's stored tax; other rows keep theirs.
     shownDay().tax[slot] = back ? opened_.tax : 0;
+    if (!back)
+        taxBeforeExempt_[static_cast<size_t>(slot)] = 0;
     showTotals();
     if (onEntryRow() && !text.isEmpty())
         addEntryRow();

@@ -16,6 +16,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace lukana {
@@ -136,6 +137,7 @@ void VoucherBookWindow::showDay() {
     hideEditors();
     fillingGrid_ = true;
     std::fill(amountTyped_.begin(), amountTyped_.end(), false);
+    std::fill(taxBeforeExempt_.begin(), taxBeforeExempt_.end(), 0.0);
     {
         Grid::Filling filling(*voucherGrid_);
         voucherGrid_->setRows(1);
@@ -244,7 +246,7 @@ void VoucherBookWindow::showTotals() {
             if (r - 1 >= kDenpyouCapacity)
                 continue;
             if (s.clearStoredTax)
-                day.tax[r - 1] = 0;
+                taxBeforeExempt_[static_cast<size_t>(r - 1)] = std::exchange(day.tax[r - 1], 0);
             voucherGrid_->setText(r, kExcludedCol, wholeYen(s.excluded));
             voucherGrid_->setText(r, kTaxCol, wholeYen(s.tax));
         }

@@ -539,8 +539,8 @@ TEST_F(GuestSlipWindowTest, FigureColumnsShowTheirWidestText) {
                 << cell(row, col).toStdString();
 }
 
-// On the last item Enter moves nowhere, yet it confirms the quantity: Escape takes back only
-// what was typed after it.
+// On the last item Enter moves nowhere: it confirms the quantity and closes the editor. Opened
+// again by a click, Escape takes back only what was typed after it.
 TEST_F(GuestSlipWindowTest, EscapeAfterEnterKeepsTheConfirmedQuantity) {
     fillDay(1); // one man, one beer
     open();
@@ -549,10 +549,12 @@ TEST_F(GuestSlipWindowTest, EscapeAfterEnterKeepsTheConfirmedQuantity) {
     TextBox* editor = window->orderPanel()->quantityEditor();
     clickCell(orders, 3, 2); // 焼酎, the last item
     typeText(editor, "2");
-    sendKey(editor, Qt::Key_Return);
-    ASSERT_TRUE(editor->isVisible());
+    sendKey(editor, Qt::Key_Return); // on the last item: closes the editor
+    EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(day().slipValues[0][kSlipPaid], 1750);
-    editor->selectAll();
+    clickCell(orders, 3, 2);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("2"));
     typeText(editor, "5");
     EXPECT_EQ(day().slipValues[0][kSlipPaid], 3250);
     sendKey(editor, Qt::Key_Escape);

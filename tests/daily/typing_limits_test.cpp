@@ -49,8 +49,8 @@ TEST_F(DailyReportTest, MonthTotalsPastTwelveDigitsRaiseNoMessageAndACreditIsTak
     EXPECT_EQ(posted.amount[0], 20000001);
 }
 
-// Enter confirms a payment even though it moves nowhere: Escape then takes back only what was
-// typed after it.
+// Enter confirms a payment and closes its editor, which moves nowhere: opened again by a click,
+// Escape takes back only what was typed after it.
 TEST_F(DailyReportTest, EscapeAfterEnterKeepsTheConfirmedPayment) {
     open([](DailyReportWindow& w) {
         DayListGrid& payments = *w.payments();
@@ -60,8 +60,10 @@ TEST_F(DailyReportTest, EscapeAfterEnterKeepsTheConfirmedPayment) {
         typeText(editor, "5000");
         sendKey(editor, Qt::Key_Return);
         EXPECT_EQ(w.amounts()->label(0)->text(), QStringLiteral("5,000"));
+        EXPECT_FALSE(editor->isVisible());
+        clickCell(grid, 1, 1);
         ASSERT_TRUE(editor->isVisible());
-        editor->selectAll();
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("5000"));
         typeText(editor, "7000");
         EXPECT_EQ(w.amounts()->label(0)->text(), QStringLiteral("7,000"));
         sendKey(editor, Qt::Key_Escape);

@@ -2,6 +2,7 @@
 #include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
+#include "platform/widget_events.h"
 #include "support/grid_clicks.h"
 #include "support/painted_figures.h"
 #include "support/painted_ink.h"
@@ -924,7 +925,8 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
 }
 
 // Enter or Tab confirms what was typed, even where the window moves nowhere: a later Escape
-// puts back only what was typed after it.
+// puts back only what was typed after it. Enter closes a text editor the window leaves on its
+// cell; placed there again, Escape puts back what Enter confirmed.
 TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
     GridInWindow w(3, 3);
     Grid& g = *w.grid;
@@ -971,7 +973,13 @@ TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
         c.editor->setFocus();
         c.first();
         sendKey(c.editor, c.confirmKey);
-        ASSERT_TRUE(c.editor->isVisible()) << "nothing here moves or hides it";
+        if (c.editor == text && c.confirmKey == Qt::Key_Return) {
+            ASSERT_FALSE(c.editor->isVisible());
+            g.placeEditor(c.editor, 1, c.col);
+            c.editor->setFocus();
+        } else {
+            ASSERT_TRUE(c.editor->isVisible()) << "nothing here moves or hides it";
+        }
         c.second();
         EXPECT_NE(g.text(1, c.col), c.confirmed);
         sendKey(c.editor, Qt::Key_Escape);
@@ -981,4 +989,132 @@ TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
     EXPECT_EQ(text->text(), QStringLiteral("45"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("カード"));
     EXPECT_EQ(check->value(), 1);
+}
+
+// Enter in a text editor that the window leaves on its cell, whether the window takes the key or
+// not, keeps the figure typed and closes the editor: a click on the cell opens it afresh, its
+// figure selected, so that a correction replaces it. Where the window moves the editor on to
+// another cell, it stays open there. A list or a mark stays open on Enter.
+TEST(Grid, EnterClosesATextEditorTheWindowLeavesOnItsCell) {
+    GridInWindow w(3, 3);
+    w.window.activateWindow();
+    QApplication::processEvents();
+    Grid& g = *w.grid;
+    auto* text = new TextBox(BoxKind::Figure, &w.window);
+    auto* list = new ComboBox(&w.window);
+    list->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
+    auto* mark = new CheckBox(QString(), &w.window);
+    QWidget* editor = nullptr;
+    const auto place = [&](int row, int col) {
+        text->setTextQuietly(g.text(row, col));
+        g.setCurrentCell(row, col);
+        g.placeEditor(editor, row, col);
+        editor->setFocus();
+    };
+    g.onClick([&] { place(g.row(), g.col()); });
+    text->onChange([&] { g.setText(g.row(), g.col(), text->text()); });
+    const struct {
+        const char* what;
+        QWidget* editor;
+        std::function<bool()> enter; // the window's own handling of Enter
+        bool closes;
+        int colAfter;
+    } cases[] = {
+        {"text, the window takes no Enter", text, [] { return false; }, true, 1},
+        {"text, the window takes Enter and stays", text, [] { return true; }, true, 1},
+        {"text, the window moves on", text,
+         [&] {
+             place(1, 2);
+             return true;
+         },
+         false, 2},
+        {"list", list, [] { return false; }, false, 1},
+        {"mark", mark, [] { return false; }, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* e : std::initializer_list<QWidget*>{text, list, mark})
+            e->hide();
+        g.setText(1, 1, QStringLiteral("1100"));
+        g.setText(1, 2, QStringLiteral("30"));
+        editor = c.editor;
+        onKeyDown(editor, [&](int key, Qt::KeyboardModifiers) {
+            return key == Qt::Key_Return && c.enter();
+        });
+        clickOverCell(g, 1, 1);
+        ASSERT_TRUE(editor->isVisible());
+        if (editor == text)
+            typeText(text, "150");
+        sendKey(editor, Qt::Key_Return);
+        EXPECT_EQ(editor->isVisible(), !c.closes);
+        EXPECT_EQ(g.col(), c.colAfter);
+        if (editor != text)
+            continue;
+        EXPECT_EQ(g.text(1, 1), QStringLiteral("150"));
+        if (c.closes) {
+            EXPECT_TRUE(g.hasFocus());
+            clickOverCell(g, 1, 1);
+            ASSERT_TRUE(text->isVisible());
+        } else {
+            EXPECT_EQ(text->geometry(), g.cellRect(1, 2, &w.window));
+        }
+        EXPECT_EQ(text->selectedText(), text->text());
+        typeText(text, "120");
+        EXPECT_EQ(g.text(1, c.colAfter), QStringLiteral("120"));
+    }
+}
+
+// A double-click on a filled cell, or a click back into its figure editor after a Tab away,
+// selects the whole figure, its sign and decimal point included, so that a correction replaces
+// it; a click into the editor that kept the focus places the caret.
+TEST(Grid, AFigureEditorReachedAgainSelectsItsWholeFigure) {
+    const struct {
+        const char* what;
+        std::function<void(Grid&, TextBox&)> reach;
+        bool selects;
+    } ways[] = {
+        {"a double-click", [](Grid& g, TextBox&) { doubleClickOverCell(g, 1, 1); }, true},
+        {"a Tab away and a click back",
+         [](Grid& g, TextBox& e) {
+             clickOverCell(g, 1, 1);
+             sendKey(&e, Qt::Key_Tab);
+             ASSERT_FALSE(e.hasFocus());
+             clickOverCell(g, 1, 1);
+         },
+         true},
+        {"a second click",
+         [](Grid& g, TextBox&) {
+             clickOverCell(g, 1, 1);
+             clickOverCell(g, 1, 1);
+         },
+         false},
+    };
+    for (const QString& figure : {QStringLiteral("1100"), QStringLiteral("-1100"),
+                                  QStringLiteral("2.5"), QStringLiteral("-0.25")})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(figure.toStdString() + ", " + way.what);
+            GridInWindow w(3, 3);
+            Grid& g = *w.grid;
+            g.setColWidth(1, 3000); // a click in the middle lies past the figure's end
+            auto* editor = new TextBox(BoxKind::Figure, &w.window);
+            editor->setAlignment(Qt::AlignLeft);
+            editor->hide();
+            auto* other = new TextBox(BoxKind::Name, &w.window);
+            other->move(0, 300);
+            w.window.activateWindow();
+            QApplication::processEvents();
+            g.setText(1, 1, figure);
+            g.onClick([&] {
+                editor->setTextQuietly(g.text(g.row(), g.col()));
+                g.placeEditor(editor, g.row(), g.col());
+                editor->setFocus();
+            });
+            editor->onChange([&] { g.setText(g.row(), g.col(), editor->text()); });
+            way.reach(g, *editor);
+            ASSERT_TRUE(editor->isVisible());
+            ASSERT_TRUE(editor->hasFocus());
+            EXPECT_EQ(editor->selectedText(), way.selects ? figure : QString());
+            typeText(editor, "7");
+            EXPECT_EQ(g.text(1, 1), way.selects ? QStringLiteral("7") : figure + "7");
+        }
 }

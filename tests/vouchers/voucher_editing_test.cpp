@@ -417,6 +417,70 @@ TEST_F(VoucherEditingTest, OneClickOnTheExemptCellTicksIt) {
     EXPECT_EQ((*saved)[2].taxExempt[1], 1);
 }
 
+// A voucher made exempt and then not has its tax again as it was before, typed, stored or
+// worked out from the rate, whether the mark is cleared by a click, by an entry type that is
+// not exempt or by Escape; the totals and the file follow.
+TEST_F(VoucherEditingTest, ATaxComesBackWhenTheVoucherIsNoLongerExempt) {
+    const struct {
+        const char* what;
+        double stored;     // in the file
+        const char* typed; // into the tax cell before the tick, or none
+        const char* tax;   // shown at the end, and saved
+    } taxes[] = {
+        {"typed", 0, "2000", "2000"},
+        {"stored", 2000, nullptr, "2000"},
+        {"from the rate", 0, nullptr, "2444"},
+    };
+    const struct {
+        const char* what;
+        void (*tick)(W&);
+        void (*clear)(W&);
+    } marks[] = {
+        {"the mark, twice", [](W& w) { click(w, 1, W::kExemptCol); },
+         [](W& w) { click(w, 1, W::kExemptCol); }},
+        {"the mark, then 入金", [](W& w) { click(w, 1, W::kExemptCol); },
+         [](W& w) {
+             click(w, 1, W::kEntryTypeCol);
+             w.entryTypeEditor()->setListIndex(2);
+         }},
+        {"銀行から出金, then 支払い",
+         [](W& w) {
+             click(w, 1, W::kEntryTypeCol);
+             w.entryTypeEditor()->setListIndex(3);
+         },
+         [](W& w) { w.entryTypeEditor()->setListIndex(1); }},
+        {"the mark, then Escape", [](W& w) { click(w, 1, W::kExemptCol); },
+         [](W& w) { sendKey(w.exemptEditor(), Qt::Key_Escape); }},
+    };
+    for (const auto& t : taxes)
+        for (const auto& m : marks) {
+            SCOPED_TRACE(std::string(t.what) + ", " + m.what);
+            april = std::make_unique<DenpyouMonth>();
+            append((*april)[2], {33000, 2, 0, 1, 10, 1, 13, 0, 0, t.stored});
+            saveMonths();
+            TestScript script;
+            script.answer(Answer::Yes);
+            withVoucherBook(script, [&](W& w) {
+                if (t.typed) {
+                    click(w, 1, W::kTaxCol);
+                    typeText(w.taxEditor(), QString::fromLatin1(t.typed));
+                }
+                m.tick(w);
+                ASSERT_EQ(cell(w, 1, W::kExemptCol), "◎");
+                ASSERT_EQ(cell(w, 1, W::kTaxCol), "");
+                m.clear(w);
+                EXPECT_EQ(cell(w, 1, W::kExemptCol), "");
+                EXPECT_EQ(cell(w, 1, W::kTaxCol), t.tax);
+                EXPECT_EQ(cell(w, 1, W::kExcludedCol),
+                          QString::number(33000 - QString(t.tax).toInt()));
+            });
+            auto saved = std::make_unique<DenpyouMonth>();
+            ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+            EXPECT_EQ((*saved)[2].taxExempt[0], 0);
+            EXPECT_EQ((*saved)[2].tax[0], QString(t.tax).toDouble());
+        }
+}
+
 // What is typed into a filled amount, tax or note cell replaces what it holds: each editor opens
 // with it selected. Enter keeps what was typed, and the file stores it.
 TEST_F(VoucherEditingTest, WhatIsTypedIntoAFilledCellReplacesIt) {
