@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <utility>
 
@@ -109,18 +108,25 @@ double quarterDigit(const DrawingSurface& surface) {
     return surface.textWidth(QStringLiteral("0")) / 4;
 }
 
+// A text from x, ending a quarter digit before rule at the latest, as fitted to its room.
+template <class Fitted>
+void drawBeforeRule(DrawingSurface& surface, double x, double rule, double top, const QString& text,
+                    double points, const Fitted& fitted) {
+    if (text.isEmpty())
+        return;
+    const double room = rule - quarterDigit(surface) - x;
+    SurfaceFit fit(surface, points);
+    fit.draw(x, top, fitted(fit, room));
+}
+
 } // namespace
 
 void textBeforeNextRule(DrawingSurface& surface, double x, double rule, double top,
                         const QString& text, double points, PrintedText kind) {
-    if (text.isEmpty())
-        return;
-    const double margin = quarterDigit(surface);
-    SurfaceFit fit(surface, points);
-    const double room = rule - margin - x;
-    const FittedText fitted = kind == PrintedText::Whole ? fit.fitWhole(text, room, TextKeep::Start)
-                                                         : fit.fit(text, room, TextKeep::Start);
-    fit.draw(x, top, fitted);
+    drawBeforeRule(surface, x, rule, top, text, points, [&](SurfaceFit& fit, double room) {
+        return kind == PrintedText::Whole ? fit.fitWhole(text, room, TextKeep::Start)
+                                          : fit.fit(text, room, TextKeep::Start);
+    });
 }
 
 void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, double top,
@@ -154,9 +160,13 @@ std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableCol
     using Floor = double (*)(const TableColumn&);
     static const Floor floors[] = {
         // Room to spare: every text at the size tried, whole.
-        [](const TableColumn& c) { return std::max({c.need, c.full, c.heading}); },
+        [](const TableColumn& c) {
+            return std::max({c.need, c.full, c.heading});
+        },
         // Names that do not fit the column as laid out, cut shorter.
-        [](const TableColumn& c) { return std::max({c.need, c.heading, namesKept(c)}); },
+        [](const TableColumn& c) {
+            return std::max({c.need, c.heading, namesKept(c)});
+        },
         // Headings drawn smaller.
         [](const TableColumn& c) { return std::max(c.need, namesKept(c)); },
         // The other names cut.
@@ -367,10 +377,11 @@ void PrintedTable::fit(DrawingSurface& surface) {
     for (size_t i = 0; i < count; ++i)
         for (const ColumnHeading& heading : headings_[i]) {
             const double laid = place(heading.x);
-            const double last = moved_[i + 1] - quarter - measure.width(heading.text, points_) -
-                                hair;
+            const double last =
+                moved_[i + 1] - quarter - measure.width(heading.text, points_) - hair;
             headingPlaces_.emplace_back(
-                heading.x, laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last));
+                heading.x,
+                laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last));
         }
     // The names of a column share the largest size at which the page holds them all whole.
     namePoints_.assign(count, points_);
@@ -413,11 +424,8 @@ double PrintedTable::namePoints(double x) const {
 
 void nameBeforeNextRule(DrawingSurface& surface, double x, double rule, double top,
                         const QString& text, double points, double size) {
-    if (text.isEmpty())
-        return;
-    const double margin = quarterDigit(surface);
-    SurfaceFit fit(surface, points);
-    fit.draw(x, top, fit.cutAt(text, rule - margin - x, size));
+    drawBeforeRule(surface, x, rule, top, text, points,
+                   [&](SurfaceFit& fit, double room) { return fit.cutAt(text, room, size); });
 }
 
 void headingBefore(DrawingSurface& surface, double x, double right, double top,

@@ -98,7 +98,11 @@ TEST(CsvExport, ANameTypedWithoutTheExtensionGetsIt) {
         {"another dot", QStringLiteral("uriage.2026"), QStringLiteral("uriage.2026.csv"), false,
          kSaved},
         {"upper case", QStringLiteral("URIAGE.CSV"), QStringLiteral("URIAGE.CSV"), false, kSaved},
-        {"the name with it exists", QStringLiteral("uriage"), QStringLiteral("uriage.csv"), true, {}},
+        {"the name with it exists",
+         QStringLiteral("uriage"),
+         QStringLiteral("uriage.csv"),
+         true,
+         {}},
         {"too long with it", tooLong, QStringLiteral("kept.csv"), false,
          QStringLiteral("ファイル名が長すぎます。短い名前を指定してください")},
     };

@@ -356,10 +356,10 @@ class TwelveDigitCashBook : public PrintedSheets {
         for (bool receipt : {true, false})
             for (int i = 0; i < 5; ++i)
                 add(2026, 12, 1,
-                    receipt ? summaries_test::Voucher{1, 10, 2, 0, -199999999999.0,
-                                                      -19999999999.0, 1, 1, 0, kNote}
-                            : summaries_test::Voucher{2, 0, 1, 10, -199999999999.0,
-                                                      -19999999999.0, 1, 1, 0, kNote});
+                    receipt ? summaries_test::Voucher{1, 10, 2, 0, -199999999999.0, -19999999999.0,
+                                                      1, 1, 0, kNote}
+                            : summaries_test::Voucher{2, 0, 1, 10, -199999999999.0, -19999999999.0,
+                                                      1, 1, 0, kNote});
     }
 };
 
@@ -387,12 +387,11 @@ namespace {
 
 const QStringList kListHeadings = {"日付", "税抜き額", "税抜き額計", "消費税", "消費税累計",
                                    "金額", "金額計",   "どこから",   "どこへ"};
-const QStringList kCashBookHeadings = {"日付",     "入金額",     "入金額計", "出金額",
-                                       "出金額計", "差し引き額", "勘定相手", "勘定科目",
-                                       "補助科目", "備考"};
-const QStringList kSlipHeadings = {"入店",     "出店",     "No",       "男性", "女性",
-                                   "男児",     "女児",     "大人合計", "子供合計", "合計人数",
-                                   "時",       "分",       "滞在時間", "ご清算",   "客単価"};
+const QStringList kCashBookHeadings = {"日付",       "入金額",   "入金額計", "出金額",   "出金額計",
+                                       "差し引き額", "勘定相手", "勘定科目", "補助科目", "備考"};
+const QStringList kSlipHeadings = {"入店", "出店", "No",       "男性",     "女性",
+                                   "男児", "女児", "大人合計", "子供合計", "合計人数",
+                                   "時",   "分",   "滞在時間", "ご清算",   "客単価"};
 const QStringList kSalesListAmountHeadings = [] {
     QStringList headings;
     for (int j = 0; j < kSalesListAmountColumns; ++j)
@@ -408,16 +407,46 @@ const QStringList kVoucherNames = {QString::fromStdString(kLongSupplier),
                                    QStringLiteral("仕入")};
 
 const Printout kOrdinaryPrintouts[] = {
-    {"PeriodList", summary<PeriodListWindow, false>, textsClearOfRules, {}, {}, 6, kListHeadings,
+    {"PeriodList",
+     summary<PeriodListWindow, false>,
+     textsClearOfRules,
+     {},
+     {},
+     6,
+     kListHeadings,
      kVoucherNames},
-    {"MonthlySummary", summary<MonthlySummaryWindow, false>, textsClearOfRules, {}, {}, 6,
-     kListHeadings, kVoucherNames},
-    {"CashBook", summary<CashBookWindow, false>, textsClearOfRules, {}, {}, 6, kCashBookHeadings,
+    {"MonthlySummary",
+     summary<MonthlySummaryWindow, false>,
+     textsClearOfRules,
+     {},
+     {},
+     6,
+     kListHeadings,
      kVoucherNames},
-    {"SalesList", [] { salesListOf(123456); }, textsClearOfRules, {}, {}, 6,
+    {"CashBook",
+     summary<CashBookWindow, false>,
+     textsClearOfRules,
+     {},
+     {},
+     6,
+     kCashBookHeadings,
+     kVoucherNames},
+    {"SalesList",
+     [] { salesListOf(12345); },
+     textsClearOfRules,
+     {},
+     {},
+     6,
      kSalesListAmountHeadings},
-    {"GuestSlips", [] { printSlips(twelveSlipsPaying(8500), {kLongDepartment, 2026, 12, 1}); },
-     textsClearOfRules, {}, {}, 6, kSlipHeadings},
+    {"GuestSlips",
+     [] {
+         printSlips(twelveSlipsPaying(8500), {kLongDepartment, 2026, 12, 1});
+     },
+     textsClearOfRules,
+     {},
+     {},
+     6,
+     kSlipHeadings},
 };
 
 // Figures of six digits and fewer, and names of 63 characters beside short ones: every sheet

@@ -247,7 +247,8 @@ inline testing::AssertionResult drawnAtTheFiguresSize(const PrintRecording& reco
         }
     std::vector<std::string> faults;
     for (const QString& text : texts)
-        if (std::none_of(drawn.begin(), drawn.end(), [&](const auto& d) { return d.first == text; }))
+        if (std::none_of(drawn.begin(), drawn.end(),
+                         [&](const auto& d) { return d.first == text; }))
             faults.push_back(text.toStdString() + " not drawn");
     for (const auto& [text, points] : drawn)
         if (points != figures)
@@ -262,9 +263,9 @@ inline testing::AssertionResult namesOfAColumnAlike(const PrintRecording& record
                                                     const QStringList& names) {
     auto isName = [&](const QString& text) {
         return names.contains(text) ||
-               (text.endsWith(u'…') && std::any_of(names.begin(), names.end(), [&](const QString& n) {
-                    return n.startsWith(text.chopped(1));
-                }));
+               (text.endsWith(u'…') &&
+                std::any_of(names.begin(), names.end(),
+                            [&](const QString& n) { return n.startsWith(text.chopped(1)); }));
     };
     struct Drawn {
         QString text;
@@ -287,8 +288,8 @@ inline testing::AssertionResult namesOfAColumnAlike(const PrintRecording& record
                 twoNames = true;
                 if (a.points > b.points)
                     faults.push_back(a.text.toStdString() + " drawn at " +
-                                     std::to_string(a.points) + " points, " +
-                                     b.text.toStdString() + " at " + std::to_string(b.points));
+                                     std::to_string(a.points) + " points, " + b.text.toStdString() +
+                                     " at " + std::to_string(b.points));
             }
     if (!twoNames)
         faults.push_back("no column of two different names");
