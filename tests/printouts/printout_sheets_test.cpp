@@ -353,13 +353,11 @@ class TwelveDigitCashBook : public PrintedSheets {
   protected:
     std::vector<double> amounts() const override { return {}; }
     void addVouchers() override {
-        for (bool receipt : {true, false})
-            for (int i = 0; i < 5; ++i)
-                add(2026, 12, 1,
-                    receipt ? summaries_test::Voucher{1, 10, 2, 0, -199999999999.0, -19999999999.0,
-                                                      1, 1, 0, kNote}
-                            : summaries_test::Voucher{2, 0, 1, 10, -199999999999.0, -19999999999.0,
-                                                      1, 1, 0, kNote});
+        const double amount = -199999999999.0, tax = amount / 10;
+        for (int i = 0; i < 5; ++i) // receipts
+            add(2026, 12, 1, {1, 10, 2, 0, amount, tax, 1, 1, 0, kNote});
+        for (int i = 0; i < 5; ++i) // payments
+            add(2026, 12, 1, {2, 0, 1, 10, amount, tax, 1, 1, 0, kNote});
     }
 };
 
@@ -406,51 +404,30 @@ const QStringList kVoucherNames = {QString::fromStdString(kLongSupplier),
                                    QStringLiteral("後払い"),
                                    QStringLiteral("仕入")};
 
+void ordinarySalesList() {
+    salesListOf(12345);
+}
+
+void ordinarySlips() {
+    printSlips(twelveSlipsPaying(8500), {kLongDepartment, 2026, 12, 1});
+}
+
+// A table printout with its column headings and the names it draws.
+Printout ordinary(const char* name, void (*print)(), const QStringList& headings,
+                  const QStringList& names = {}) {
+    return {name, print, textsClearOfRules, {}, {}, 6, headings, names};
+}
+
 const Printout kOrdinaryPrintouts[] = {
-    {"PeriodList",
-     summary<PeriodListWindow, false>,
-     textsClearOfRules,
-     {},
-     {},
-     6,
-     kListHeadings,
-     kVoucherNames},
-    {"MonthlySummary",
-     summary<MonthlySummaryWindow, false>,
-     textsClearOfRules,
-     {},
-     {},
-     6,
-     kListHeadings,
-     kVoucherNames},
-    {"CashBook",
-     summary<CashBookWindow, false>,
-     textsClearOfRules,
-     {},
-     {},
-     6,
-     kCashBookHeadings,
-     kVoucherNames},
-    {"SalesList",
-     [] { salesListOf(12345); },
-     textsClearOfRules,
-     {},
-     {},
-     6,
-     kSalesListAmountHeadings},
-    {"GuestSlips",
-     [] {
-         printSlips(twelveSlipsPaying(8500), {kLongDepartment, 2026, 12, 1});
-     },
-     textsClearOfRules,
-     {},
-     {},
-     6,
-     kSlipHeadings},
+    ordinary("PeriodList", summary<PeriodListWindow, false>, kListHeadings, kVoucherNames),
+    ordinary("MonthlySummary", summary<MonthlySummaryWindow, false>, kListHeadings, kVoucherNames),
+    ordinary("CashBook", summary<CashBookWindow, false>, kCashBookHeadings, kVoucherNames),
+    ordinary("SalesList", ordinarySalesList, kSalesListAmountHeadings),
+    ordinary("GuestSlips", ordinarySlips, kSlipHeadings),
 };
 
-// Figures of six digits and fewer, and names of 63 characters beside short ones: every sheet
-// leaves the tables room to spare.
+// Ordinary figures, and names of 63 characters beside short ones: every sheet leaves the
+// tables room to spare.
 class OrdinarySheets : public PrintedSheets {
   protected:
     std::vector<double> amounts() const override { return {}; }
