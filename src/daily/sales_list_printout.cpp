@@ -105,7 +105,7 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
     }
     // Headings over the amount columns only; the shares have none on paper.
     for (int j = 0; j < kSalesListAmountColumns; ++j)
-        platform::textBeforeNextRule(page, columns.place(kFirstColumn + j * kColumn),
+        platform::textBeforeNextRule(page, columns.headingPlace(kFirstColumn + j * kColumn),
                                      columns.place(kFirstColumn + (j + 1) * kColumn), 180,
                                      platform::toQString(kSalesListHeadings[j]), columns.points(),
                                      platform::PrintedText::Whole);

@@ -144,7 +144,7 @@ class SlipPage {
             table_ = fittedColumns(w_, texts_);
         w_.setFontSize(table_->points());
         for (const SlipHeading& h : kHeadings)
-            platform::textBeforeNextRule(w_, place(h.x), place(h.rule), h.y,
+            platform::textBeforeNextRule(w_, table_->headingPlace(h.x), place(h.rule), h.y,
                                          QString::fromUtf8(h.text), table_->points(),
                                          platform::PrintedText::Whole);
     }

@@ -7,6 +7,7 @@
 #include "storage/routines.h"
 #include "storage/state.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -30,6 +31,12 @@ QString withCsvExtension(const QString& path) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
+// The question names the file, extension and all: the name typed may have been given ".csv".
+QString overwriteQuestion(const QString& path) {
+    return QStringLiteral("そのファイルは存在します。書き換えますか？\n") +
+           QDir::toNativeSeparators(path);
+}
+
 std::optional<QString> chooseTarget(const QString& fileName) {
     SaveFileRequest request;
     request.filter = QStringLiteral("csvﾌｧｲﾙ (*.csv)");
@@ -48,8 +55,8 @@ std::optional<QString> chooseTarget(const QString& fileName) {
         }
         if (!QFileInfo::exists(*path))
             return path;
-        if (msgBox(QStringLiteral("そのファイルは存在します。書き換えますか？"), Buttons::YesNo,
-                   Icon::Question, std::nullopt, QStringLiteral("上書確認")) == Answer::Yes)
+        if (msgBox(overwriteQuestion(*path), Buttons::YesNo, Icon::Question, std::nullopt,
+                   QStringLiteral("上書確認")) == Answer::Yes)
             return path;
     }
 }

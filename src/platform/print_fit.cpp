@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <utility>
 
@@ -109,18 +108,25 @@ double quarterDigit(const DrawingSurface& surface) {
     return surface.textWidth(QStringLiteral("0")) / 4;
 }
 
+// A text from x, ending a quarter digit before rule at the latest, as fitted to its room.
+template <class Fitted>
+void drawBeforeRule(DrawingSurface& surface, double x, double rule, double top, const QString& text,
+                    double points, const Fitted& fitted) {
+    if (text.isEmpty())
+        return;
+    const double room = rule - quarterDigit(surface) - x;
+    SurfaceFit fit(surface, points);
+    fit.draw(x, top, fitted(fit, room));
+}
+
 } // namespace
 
 void textBeforeNextRule(DrawingSurface& surface, double x, double rule, double top,
                         const QString& text, double points, PrintedText kind) {
-    if (text.isEmpty())
-        return;
-    const double margin = quarterDigit(surface);
-    SurfaceFit fit(surface, points);
-    const double room = rule - margin - x;
-    const FittedText fitted = kind == PrintedText::Whole ? fit.fitWhole(text, room, TextKeep::Start)
-                                                         : fit.fit(text, room, TextKeep::Start);
-    fit.draw(x, top, fitted);
+    drawBeforeRule(surface, x, rule, top, text, points, [&](SurfaceFit& fit, double room) {
+        return kind == PrintedText::Whole ? fit.fitWhole(text, room, TextKeep::Start)
+                                          : fit.fit(text, room, TextKeep::Start);
+    });
 }
 
 void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, double top,
@@ -133,6 +139,15 @@ void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, dou
     fit.draw(rule - margin - fitted.width, top, fitted);
 }
 
+namespace {
+
+// The room a column's names keep while only names that do not fit it as laid out are cut.
+double namesKept(const TableColumn& c) {
+    return c.width < c.full ? std::min(c.full, c.least) : c.full;
+}
+
+} // namespace
+
 std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableColumn>& columns) {
     std::vector<double> widths;
     double total = 0, lacking = 0;
@@ -141,23 +156,51 @@ std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableCol
         total += column.width;
         lacking += widths.back() - column.width;
     }
-    // Room taken from the columns that can give it, down to floor, in proportion to what each
-    // can give.
-    auto give = [&](const std::function<double(const TableColumn&)>& floor) {
+    // What a column keeps at each step of giving way, most first.
+    using Floor = double (*)(const TableColumn&);
+    static const Floor floors[] = {
+        // Room to spare: every text at the size tried, whole.
+        [](const TableColumn& c) {
+            return std::max({c.need, c.full, c.heading});
+        },
+        // Names that do not fit the column as laid out, cut shorter.
+        [](const TableColumn& c) {
+            return std::max({c.need, c.heading, namesKept(c)});
+        },
+        // Headings drawn smaller.
+        [](const TableColumn& c) { return std::max(c.need, namesKept(c)); },
+        // The other names cut.
+        [](const TableColumn& c) { return std::max(c.need, std::min(c.full, c.least)); },
+    };
+    // Takes up to amount from the columns, down to floor, in proportion to what each can give;
+    // returns what it took.
+    auto give = [&](double amount, Floor floor) {
         double can = 0;
         for (size_t i = 0; i < columns.size(); ++i)
             can += std::max(0.0, widths[i] - floor(columns[i]));
-        if (lacking <= 0 || can <= 0)
-            return;
-        const double part = std::min(1.0, lacking / can);
+        if (amount <= 0 || can <= 0)
+            return 0.0;
+        const double part = std::min(1.0, amount / can);
         for (size_t i = 0; i < columns.size(); ++i)
             widths[i] -= std::max(0.0, widths[i] - floor(columns[i])) * part;
-        lacking = std::max(0.0, lacking - can * part);
+        return can * part;
     };
-    give([](const TableColumn& c) { return std::max(c.need, c.full); });
-    give([](const TableColumn& c) { return std::max(c.need, std::min(c.full, c.least)); });
+    for (Floor floor : floors)
+        lacking -= give(lacking, floor);
     if (lacking > total * 1e-9)
         return std::nullopt;
+    // A heading wider than its column takes what the first two steps give; its own column gives
+    // nothing there, its heading being part of both floors.
+    std::vector<double> wants;
+    double wanted = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        wanted += wants.emplace_back(std::max(0.0, columns[i].heading - widths[i]));
+    if (wanted > 0) {
+        const double got = give(wanted, floors[0]);
+        const double share = (got + give(wanted - got, floors[1])) / wanted;
+        for (size_t i = 0; i < columns.size(); ++i)
+            widths[i] += wants[i] * share;
+    }
     return widths;
 }
 
@@ -185,7 +228,7 @@ QString keptStart(const QString& name) {
 
 PrintedTable::PrintedTable(std::vector<double> rules, double points)
     : rules_(std::move(rules)), moved_(rules_), points_(points), wholes_(rules_.size() - 1),
-      names_(rules_.size() - 1) {}
+      names_(rules_.size() - 1), headings_(rules_.size() - 1) {}
 
 size_t PrintedTable::columnEnding(double rule) const {
     for (size_t i = 0; i + 2 < rules_.size(); ++i)
@@ -204,7 +247,7 @@ size_t PrintedTable::columnHolding(double x) const {
 void PrintedTable::figureBefore(double rule, const QString& text) {
     const size_t i = columnEnding(rule);
     if (!text.isEmpty())
-        wholes_[i].push_back({0, text, 0, rules_[i + 1] - rule});
+        wholes_[i].push_back({0, text, rules_[i + 1] - rule});
 }
 
 void PrintedTable::wholeFrom(double x, const QString& text) {
@@ -214,9 +257,8 @@ void PrintedTable::wholeFrom(double x, const QString& text) {
 }
 
 void PrintedTable::headingFrom(double x, const QString& text) {
-    const size_t i = columnHolding(x);
     if (!text.isEmpty())
-        wholes_[i].push_back({x - rules_[i], text, kSmallestPrintPoints});
+        headings_[columnHolding(x)].push_back({x, text});
 }
 
 void PrintedTable::nameFrom(double x, const QString& text) {
@@ -236,15 +278,15 @@ void PrintedTable::fit(DrawingSurface& surface) {
     };
     // A quarter digit either side.
     auto margins = [&](double size) { return measure.width(QStringLiteral("0"), size) / 2; };
-    auto width = [&](size_t i, const Held& held, double size) {
-        const double at = held.largest > 0 ? std::min(size, held.largest) : size;
-        return need(i, held.inset, measure.width(held.text, at) + margins(size) + held.gap);
+    // A text at textSize in a table at size.
+    auto width = [&](size_t i, const Held& held, double textSize, double size) {
+        return need(i, held.inset, measure.width(held.text, textSize) + margins(size) + held.gap);
     };
     // A column's widest texts at the table's size stand for the rest at every size tried.
     auto widest = [&](size_t i, std::vector<Held> texts) {
         std::vector<std::pair<double, Held>> measured;
         for (Held& held : texts)
-            measured.emplace_back(width(i, held, points_), std::move(held));
+            measured.emplace_back(width(i, held, points_, points_), std::move(held));
         std::sort(measured.begin(), measured.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<Held> kept;
@@ -252,14 +294,13 @@ void PrintedTable::fit(DrawingSurface& surface) {
             if (kept.size() == kWidestTried)
                 break;
             if (std::none_of(kept.begin(), kept.end(), [&](const Held& k) {
-                    return k.text == held.text && k.inset == held.inset &&
-                           k.largest == held.largest && k.gap == held.gap;
+                    return k.text == held.text && k.inset == held.inset && k.gap == held.gap;
                 }))
                 kept.push_back(std::move(held));
         }
         return kept;
     };
-    std::vector<std::vector<Held>> wholes, names;
+    std::vector<std::vector<Held>> wholes, names, headings(count);
     // By column, each inset's widest name cut after its first characters at the least size.
     std::vector<std::map<double, double>> cuts(count);
     for (size_t i = 0; i < count; ++i) {
@@ -269,6 +310,9 @@ void PrintedTable::fit(DrawingSurface& surface) {
             double& cut = cuts[i][held.inset];
             cut = std::max(cut, measure.width(keptStart(held.text), kSmallestPrintPoints));
         }
+        // A heading may start at its column's left rule: measured from there.
+        for (const ColumnHeading& heading : headings_[i])
+            headings[i].push_back({0, heading.text});
     }
     // Names keep their least, unless no size leaves them room for it.
     bool keepNames = true;
@@ -277,9 +321,14 @@ void PrintedTable::fit(DrawingSurface& surface) {
         for (size_t i = 0; i < count; ++i) {
             TableColumn& column = columns.emplace_back(TableColumn{rules_[i + 1] - rules_[i]});
             for (const Held& held : wholes[i])
-                column.need = std::max(column.need, width(i, held, size));
+                column.need = std::max(column.need, width(i, held, size, size));
+            for (const Held& held : headings[i]) {
+                const double smallest = std::min(size, kSmallestPrintPoints);
+                column.need = std::max(column.need, width(i, held, smallest, size));
+                column.heading = std::max(column.heading, width(i, held, size, size));
+            }
             for (const Held& held : names[i])
-                column.full = std::max(column.full, width(i, held, size));
+                column.full = std::max(column.full, width(i, held, size, size));
             for (const auto& [inset, cut] : cuts[i])
                 if (keepNames)
                     column.least = std::max(column.least, need(i, inset, cut + margins(size)));
@@ -321,6 +370,32 @@ void PrintedTable::fit(DrawingSurface& surface) {
         // as small as it needs.
         points_ = kSmallestWholePrintPoints;
     }
+    // A heading too wide for its place moves left, no nearer its rule than a quarter digit,
+    // and is drawn smaller only when it still does not fit there.
+    const double quarter = margins(points_) / 2;
+    headingPlaces_.clear();
+    for (size_t i = 0; i < count; ++i)
+        for (const ColumnHeading& heading : headings_[i]) {
+            const double laid = place(heading.x);
+            const double last =
+                moved_[i + 1] - quarter - measure.width(heading.text, points_) - hair;
+            headingPlaces_.emplace_back(
+                heading.x,
+                laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last));
+        }
+    // The names of a column share the largest size at which the page holds them all whole.
+    namePoints_.assign(count, points_);
+    const double leastNamePoints = std::min(points_, kSmallestPrintPoints);
+    for (size_t i = 0; i < count; ++i) {
+        auto fits = [&](double size) {
+            return std::all_of(names[i].begin(), names[i].end(), [&](const Held& held) {
+                return width(i, held, size, points_) <= moved_[i + 1] - moved_[i];
+            });
+        };
+        double& size = namePoints_[i];
+        while (size > leastNamePoints && !fits(size))
+            size = std::max(leastNamePoints, size - kPointStep);
+    }
     surface.setFontSize(points_);
 }
 
@@ -334,6 +409,23 @@ double PrintedTable::place(double x) const {
         }
     }
     return !rules_.empty() && x == rules_.back() ? moved_.back() : x;
+}
+
+double PrintedTable::headingPlace(double x) const {
+    for (const auto& [laid, placed] : headingPlaces_)
+        if (laid == x)
+            return placed;
+    return place(x);
+}
+
+double PrintedTable::namePoints(double x) const {
+    return namePoints_.empty() ? points_ : namePoints_[columnHolding(x)];
+}
+
+void nameBeforeNextRule(DrawingSurface& surface, double x, double rule, double top,
+                        const QString& text, double points, double size) {
+    drawBeforeRule(surface, x, rule, top, text, points,
+                   [&](SurfaceFit& fit, double room) { return fit.cutAt(text, room, size); });
 }
 
 void headingBefore(DrawingSurface& surface, double x, double right, double top,

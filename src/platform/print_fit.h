@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lukana::platform {
@@ -35,12 +36,14 @@ void textBetweenRules(DrawingSurface& surface, double leftRule, double rule, dou
                       const QString& text, double points);
 
 // A table's column on paper, at the size its texts are tried at: what its texts need between
-// its rules. A figure, date or word is drawn whole; a name may be drawn smaller and cut.
+// its rules. A figure, date or word is drawn whole; a name may be drawn smaller and cut; a
+// heading may move left to its rule and be drawn smaller, down to kSmallestPrintPoints.
 struct TableColumn {
-    double width;     // as laid out
-    double need = 0;  // its widest whole text
-    double full = 0;  // its widest name, whole
-    double least = 0; // its widest name, cut after its first kNameKeeps characters
+    double width;       // as laid out
+    double need = 0;    // its widest whole text, its headings at kSmallestPrintPoints included
+    double full = 0;    // its widest name, whole
+    double least = 0;   // its widest name, cut after its first kNameKeeps characters
+    double heading = 0; // its widest heading at the size tried, from its left rule
 };
 
 // A cut name keeps at least this many characters, so that a row still says whose it is.
@@ -48,15 +51,18 @@ inline constexpr int kNameKeeps = 4;
 
 // The widths of a table's columns, left to right, on a page of the same total width. Where
 // every column's texts fit, the widths stay as they are; else each column gets what its whole
-// texts need, the room taken first from the columns with room to spare, then from the names,
-// none below its least. Empty where even that leaves too little room.
+// texts need, the room taken first from the columns with room to spare, then from names that
+// do not fit their column as laid out, then from the headings, then from the other names, none
+// below its least. A heading wider than its column then takes what room to spare and those cut
+// names give. Empty where even that leaves too little room.
 std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableColumn>& columns);
 
 // A printed table's columns fitted to the page. Its texts are given where they stand in the
 // table as laid out; fitted, every column holds its own texts at one size for the whole table,
 // the largest up to the table's own at which the page holds them all, names cut no shorter
 // than their least. Only a page too narrow for the table at kSmallestPrintPoints draws it
-// smaller than that.
+// smaller than that. A heading keeps the table's size while the other columns have room to
+// spare; the names of a column share one size.
 class PrintedTable {
   public:
     // The table's rules as laid out, its edges included, left to right, and the size of its
@@ -64,8 +70,8 @@ class PrintedTable {
     PrintedTable(std::vector<double> rules, double points);
 
     // A figure right-aligned before rule; a date or word drawn whole from x; a column's
-    // heading from x, which may be drawn smaller than the table's texts, down to
-    // kSmallestPrintPoints, before its column widens; a name from x.
+    // heading from x, which moves left in its column and then is drawn smaller, down to
+    // kSmallestPrintPoints, before its column takes room from names or figures; a name from x.
     void figureBefore(double rule, const QString& text);
     void wholeFrom(double x, const QString& text);
     void headingFrom(double x, const QString& text);
@@ -81,13 +87,22 @@ class PrintedTable {
     const std::vector<double>& rules() const { return moved_; }
     // Where x of the table as laid out lies on the page.
     double place(double x) const;
+    // Where the heading given from x starts on the page: at place(x) where it fits there at
+    // points(), else nearer its column's left rule.
+    double headingPlace(double x) const;
+    // The size of the names of the column holding x as laid out: the largest, up to points(),
+    // at which they all fit whole, else the least print size, at which the widest are cut.
+    double namePoints(double x) const;
 
   private:
     struct Held {
         double inset; // from the column's left rule
         QString text;
-        double largest = 0; // the largest size it needs room for; 0 for the table's
-        double gap = 0;     // a figure's, before the column's right rule
+        double gap = 0; // a figure's, before the column's right rule
+    };
+    struct ColumnHeading {
+        double x; // as laid out
+        QString text;
     };
     size_t columnEnding(double rule) const;
     size_t columnHolding(double x) const;
@@ -95,7 +110,15 @@ class PrintedTable {
     std::vector<double> rules_, moved_;
     double points_;
     std::vector<std::vector<Held>> wholes_, names_; // by column
+    std::vector<std::vector<ColumnHeading>> headings_;
+    std::vector<std::pair<double, double>> headingPlaces_; // x as laid out, x on the page
+    std::vector<double> namePoints_;                       // by column, once fitted
 };
+
+// A name from x at size, cut with "…" after its start where it does not end a quarter digit
+// before rule. points is in force when called and again on return.
+void nameBeforeNextRule(DrawingSurface& surface, double x, double rule, double top,
+                        const QString& text, double points, double size);
 
 // A part of a printed heading or page title. Words, dates, periods and page counts are drawn
 // whole; a name may be cut.

@@ -57,7 +57,8 @@ class FittedLayout {
         table_.fit(page);
         fitted_ = layout;
         for (PrintColumn& column : fitted_.columns) {
-            column.headingX = place(column.headingX);
+            namePoints_.push_back(table_.namePoints(column.textX));
+            column.headingX = table_.headingPlace(column.headingX);
             column.textX = place(column.textX);
         }
         for (double& rule : fitted_.frameRules)
@@ -73,6 +74,8 @@ class FittedLayout {
     double place(double x) const { return table_.place(x); }
     // The size of the list's texts.
     double points() const { return table_.points(); }
+    // The size of the names of each column, in the layout's order.
+    const std::vector<double>& namePoints() const { return namePoints_; }
 
     static constexpr double kTotalLabelX = 110;
     inline static const QString kTotalLabel = QStringLiteral("合計");
@@ -89,6 +92,7 @@ class FittedLayout {
 
     PrintedTable table_;
     ListPrintLayout fitted_;
+    std::vector<double> namePoints_;
 };
 
 class ListPrinter {
@@ -101,6 +105,7 @@ class ListPrinter {
         const FittedLayout fitted(page_, layout_, rowCount, cell);
         layout_ = fitted.layout();
         points_ = fitted.points();
+        namePoints_ = fitted.namePoints();
         totalLabelX_ = fitted.place(FittedLayout::kTotalLabelX);
         frameRules_ = withEdges(layout_.frameRules);
         totalsRules_ = withEdges(layout_.totalsRules);
@@ -116,7 +121,7 @@ class ListPrinter {
             }
             y = 100.0 * line + 60;
             for (size_t c = 0; c < layout_.columns.size(); ++c)
-                place(layout_.columns[c], cell(r, static_cast<int>(c)), y + 240);
+                place(c, cell(r, static_cast<int>(c)), y + 240);
             page_.line({layout_.left, y + 330}, {kRight, y + 330});
         }
         closeFrame(y);
@@ -125,14 +130,17 @@ class ListPrinter {
     }
 
   private:
-    // Every cell keeps between the rules of its column.
-    void place(const PrintColumn& column, const QString& s, double top) {
+    // Every cell keeps between the rules of its column, a name at its column's size.
+    void place(size_t c, const QString& s, double top) {
+        const PrintColumn& column = layout_.columns[c];
+        const double rule = ruleAfter(frameRules_, column.textX);
         if (column.rightAligned)
             textBetweenRules(page_, ruleBefore(frameRules_, column.textX), column.textX, top, s,
                              points_);
+        else if (column.whole)
+            textBeforeNextRule(page_, column.textX, rule, top, s, points_, PrintedText::Whole);
         else
-            textBeforeNextRule(page_, column.textX, ruleAfter(frameRules_, column.textX), top, s,
-                               points_, column.whole ? PrintedText::Whole : PrintedText::Name);
+            nameBeforeNextRule(page_, column.textX, rule, top, s, points_, namePoints_[c]);
     }
     std::vector<double> withEdges(std::vector<double> rules) const {
         rules.insert(rules.end(), {layout_.left, kRight});
@@ -175,6 +183,7 @@ class ListPrinter {
     PageWriter& page_;
     ListPrintLayout layout_;
     double points_ = kBodyPoints;
+    std::vector<double> namePoints_; // by column
     double totalLabelX_ = 0;
     std::vector<double> frameRules_, totalsRules_; // with the left and right edges
 };

@@ -19,7 +19,10 @@ using namespace lukana::platform;
 
 namespace {
 
-const QString kExists = QStringLiteral("そのファイルは存在します。書き換えますか？");
+// The overwrite question names the file it would write over, on a line of its own.
+QString existsQuestion(const QString& path) {
+    return QStringLiteral("そのファイルは存在します。書き換えますか？\n") + path;
+}
 const QString kSaved = QStringLiteral("ﾌｧｲﾙ処理に成功しました");
 const QString kFailed = QStringLiteral("ファイルの作成に失敗しました");
 
@@ -73,7 +76,7 @@ TEST(CsvExport, AnExistingFileIsAskedAboutAndNoOpensTheDialogAgain) {
     EXPECT_TRUE(script.saveRequests()[1].suggested.isEmpty());
     ASSERT_EQ(script.boxes().size(), 3u);
     const MessageBoxRecord& question = script.boxes()[0];
-    EXPECT_EQ(question.text, kExists);
+    EXPECT_EQ(question.text, existsQuestion(toQString(path)));
     EXPECT_EQ(question.title, "上書確認");
     EXPECT_EQ(question.buttons, Buttons::YesNo);
     EXPECT_EQ(question.icon, Icon::Question);
@@ -89,14 +92,17 @@ TEST(CsvExport, ANameTypedWithoutTheExtensionGetsIt) {
         QString typed;
         QString saved;
         bool exists;
-        QString firstMessage;
+        QString firstMessage; // where the file exists, the question naming the file saved
     } cases[] = {
         {"no extension", QStringLiteral("uriage"), QStringLiteral("uriage.csv"), false, kSaved},
         {"another dot", QStringLiteral("uriage.2026"), QStringLiteral("uriage.2026.csv"), false,
          kSaved},
         {"upper case", QStringLiteral("URIAGE.CSV"), QStringLiteral("URIAGE.CSV"), false, kSaved},
-        {"the name with it exists", QStringLiteral("uriage"), QStringLiteral("uriage.csv"), true,
-         kExists},
+        {"the name with it exists",
+         QStringLiteral("uriage"),
+         QStringLiteral("uriage.csv"),
+         true,
+         {}},
         {"too long with it", tooLong, QStringLiteral("kept.csv"), false,
          QStringLiteral("ファイル名が長すぎます。短い名前を指定してください")},
     };
@@ -114,7 +120,8 @@ TEST(CsvExport, ANameTypedWithoutTheExtensionGetsIt) {
             script.answer(Answer::Ok);
         EXPECT_EQ(saveCsvFile(builtText), CsvSaveResult::Saved);
         ASSERT_FALSE(script.boxes().empty());
-        EXPECT_EQ(script.boxes()[0].text, c.firstMessage);
+        EXPECT_EQ(script.boxes()[0].text,
+                  c.exists ? existsQuestion(folder + c.saved) : c.firstMessage);
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             files.push_back(entry.path().filename().string());

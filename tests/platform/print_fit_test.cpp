@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace lukana::platform;
@@ -231,8 +232,10 @@ TEST(PrintFit, AHeadingKeepsItsDatesWholeAndGivesWayWithItsNames) {
 }
 
 // A table keeps its columns where every text fits them; else each column gets what its whole
-// texts need, the room taken first from the columns with room to spare, then from the names,
-// cut no shorter than their least; and no column gives below that for another.
+// texts need, the room taken first from the columns with room to spare, then from names cut
+// anyway, then from the headings, then from names that fit, cut no shorter than their least;
+// and no column gives below that for another. A heading wider than its column takes room to
+// spare and room of names cut anyway, never of names that fit.
 TEST(PrintFit, ColumnsTakeTheRoomTheirTextsNeedFromRoomToSpareFirst) {
     struct Case {
         const char* what;
@@ -248,6 +251,18 @@ TEST(PrintFit, ColumnsTakeTheRoomTheirTextsNeedFromRoomToSpareFirst) {
          std::vector<double>{160, 150, 70}},
         {"a name column keeps its whole texts", {{100, 160}, {100, 70, 300, 50}}, std::nullopt},
         {"no room at the least", {{100, 200}, {100, 300}, {100, 0, 300, 50}}, std::nullopt},
+        {"a heading takes room to spare",
+         {{100, 60, 0, 0, 130}, {200, 50}},
+         std::vector<double>{130, 170}},
+        {"a heading takes from names cut anyway",
+         {{100, 60, 0, 0, 130}, {200, 0, 300, 50}, {200, 0, 200, 50}},
+         std::vector<double>{130, 170, 200}},
+        {"a heading beside names that fit is drawn smaller",
+         {{100, 60, 0, 0, 130}, {200, 0, 200, 50}},
+         std::vector<double>{100, 200}},
+        {"figures take from a heading before names that fit",
+         {{100, 160}, {100, 50, 0, 0, 90}, {200, 0, 200, 50}},
+         std::vector<double>{160, 50, 190}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,7 +322,97 @@ TEST(PrintFit, ATableTooNarrowForItsFiguresDrawsThemAllAtOneSmallerSize) {
     EXPECT_GE(rules[1] - rules[0], width(count, points));
     for (size_t c = 1; c <= 6; ++c)
         EXPECT_GE(rules[c + 1] - rules[c], width(figure, points)) << c;
-    EXPECT_GE(rules[8] - rules[7] + 1e-9,
-              width(name.left(kNameKeeps) + QStringLiteral("…"), kSmallestPrintPoints));
+    EXPECT_GE(rules[8] - rules[7] + 1e-9, width(QStringLiteral("株式会社…"), kSmallestPrintPoints));
     EXPECT_LT(rules[8] - rules[7], width(name, kSmallestPrintPoints));
+}
+
+namespace {
+
+// A table 3200 wide on a landscape page at 8 points, its columns given.
+struct PageTable {
+    PageTable(std::vector<double> rules) : table(std::move(rules), 8) {
+        recording->orientation = Orientation::Landscape;
+        page.setScale({0, 0}, {3200, 4000});
+        page.setFontSize(8);
+    }
+    double width(const QString& text, double size) {
+        page.setFontSize(size);
+        const double w = page.textWidth(text);
+        page.setFontSize(table.points());
+        return w;
+    }
+    std::shared_ptr<PrintRecording> recording = std::make_shared<PrintRecording>();
+    RecordingPageWriter page{recording};
+    PrintedTable table;
+};
+
+} // namespace
+
+// A table of a figure and a name, too narrow to hold the figure at its size: the figure takes
+// the room of the name, which keeps its first four characters at the least size. Where that
+// leaves the name room for one to three of them the whole table is drawn smaller.
+TEST(PrintFit, ACutNameKeepsItsFirstFourCharacters) {
+    const QString name = QStringLiteral("株式会社東京中央卸売市場酒類食品部門");
+    const QString figure = QStringLiteral("-¥999,999,999,999");
+    struct Case {
+        int room;     // characters of the name, with "…", beside the figure at the least size
+        bool smaller; // the table drawn below the least size
+    } cases[] = {{1, true}, {2, true}, {3, true}, {6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        PageTable measure({0, 3200});
+        const double margins = measure.width(QStringLiteral("0"), 6) / 2;
+        // A little more than the characters: not a further one.
+        const double width = measure.width(figure, 6) + margins + 10 +
+                             measure.width(name.left(c.room) + QStringLiteral("…"), 6) + margins +
+                             measure.width(QStringLiteral("株"), 6) / 4;
+        PageTable t({0, 10, width});
+        t.table.figureBefore(10, figure);
+        t.table.nameFrom(20, name);
+        t.table.fit(t.page);
+        EXPECT_EQ(t.table.points() < kSmallestPrintPoints, c.smaller) << t.table.points();
+        nameBeforeNextRule(t.page, t.table.place(20), t.table.rules()[2], 300, name,
+                           t.table.points(), t.table.namePoints(20));
+        QString drawn;
+        for (const PrintCall& call : t.recording->pages[0])
+            if (call.op == PrintOp::Text)
+                drawn = call.text;
+        EXPECT_TRUE(drawn.startsWith(QStringLiteral("株式会社"))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.endsWith(QStringLiteral("…"))) << drawn.toStdString();
+    }
+}
+
+// A heading too wide for its place moves left, a quarter digit clear of its column's rule, and
+// is drawn smaller only where it does not fit even there; a heading that fits stays.
+TEST(PrintFit, AHeadingMovesLeftInItsColumnBeforeItIsDrawnSmaller) {
+    const QString heading = QStringLiteral("補助科目");
+    struct Case {
+        double at;   // the heading's left edge, in a column from 0 to 600 beside one of names
+        double room; // of the column, in widths of the heading at the table's size
+        bool moves;
+    } cases[] = {
+        {50, 2, false},
+        {50, 1.05, true},
+        {0, 1.05, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        SCOPED_TRACE(c.room);
+        PageTable measure({0, 3200});
+        const double w = measure.width(heading, 8) + measure.width(QStringLiteral("0"), 8) / 2;
+        const double right = w * c.room;
+        // The names beside it fit their column whole and give no room.
+        const QString name = QStringLiteral("仕入");
+        PageTable t({0, right, right + measure.width(name, 8) * 2});
+        t.table.headingFrom(c.at, heading);
+        t.table.nameFrom(right + 10, name);
+        t.table.fit(t.page);
+        EXPECT_EQ(t.table.points(), 8);
+        EXPECT_NEAR(t.table.rules()[1], right, 1e-6);
+        const double placed = t.table.headingPlace(c.at);
+        EXPECT_EQ(placed < c.at, c.moves);
+        EXPECT_GE(placed, 0);
+        EXPECT_LE(placed + measure.width(heading, 8),
+                  right - measure.width(QStringLiteral("0"), 8) / 4);
+    }
 }

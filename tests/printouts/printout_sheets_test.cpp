@@ -61,13 +61,12 @@ template <class Window, bool longNames> void summary() {
     window.printButton()->click();
 }
 
-// A 31-day month whose every column holds twelve-digit figures of either sign; the month's
-// sums run to fourteen digits.
-void salesList() {
+// A 31-day month whose every column holds the amount, every third day negative.
+void salesListOf(double value) {
     auto month = std::make_unique<NippouMonth>();
     for (int d = 1; d <= 31; ++d) {
         NippouDay& day = (*month)[d];
-        const double amount = d % 3 == 0 ? -999999999999 : 999999999999;
+        const double amount = d % 3 == 0 ? -value : value;
         for (int k : {7, 21, 12, 13, 16, 15, 4})
             day.kingaku[k] = amount;
         for (int supplier : {1, 2, 3}) {
@@ -77,6 +76,11 @@ void salesList() {
     }
     const SalesList list = computeSalesList(*month, 31, {{1, 0}, {2, 1}, {3, 2}});
     printSalesList(list, 2026, 12, kLongDepartment);
+}
+
+// Twelve-digit figures; the month's sums run to fourteen digits.
+void salesList() {
+    salesListOf(999999999999);
 }
 
 // Twelve slips of one guest each, 2.5 trillion yen apiece: the total paid has fourteen digits.
@@ -151,6 +155,8 @@ struct Printout {
     std::vector<std::string> tooNarrow = {};
     // The least size of any of its texts on the other sheets: the least that reads on paper.
     double least = 6;
+    QStringList headings = {}; // of its columns
+    QStringList names = {};    // of the vouchers, as the table draws them
 };
 
 // The tables first, then the charts. A table's figures and dates are drawn at one size.
@@ -207,6 +213,8 @@ const Printout kPrintouts[] = {
      textsApartOnTheSheet},
 };
 
+const std::string kNote = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
+
 using Case = std::tuple<Printout, SheetChoice>;
 
 void PrintTo(const Printout& p, std::ostream* os) {
@@ -229,14 +237,17 @@ class PrintedSheets : public summaries_test::SummariesFixture,
         busyoRecs[0].name = busyoNames[0] = kLongDepartment;
         std::filesystem::create_directories(busyoFolderPath(kLongDepartment));
         siireNames[0] = kLongSupplier;
-        const std::string note = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
         for (double amount : amounts())
-            add(2026, 12, 1, {2, 0, 1, 10, amount, amount / 10, 1, 1, 0, note});
+            add(2026, 12, 1, {2, 0, 1, 10, amount, amount / 10, 1, 1, 0, kNote});
+        addVouchers();
         writeMonths(false, kLongDepartment);
     }
     void TearDown() override { setToday(std::nullopt); }
 
-    // The vouchers of the month.
+    // Vouchers of the month besides those of amounts().
+    virtual void addVouchers() {}
+
+    // The vouchers of the month, from the department to the long supplier.
     virtual std::vector<double> amounts() const {
         return {2999999999999.0, 2999999999999.0, 2999999999999.0, 2999999999999.0,
                 2999999999999.0, 999999999999.0,  999999999999.0,  999999999999.0,
@@ -326,4 +337,125 @@ TEST_P(PdfSheets, ReadBackEveryFigureWhole) {
 INSTANTIATE_TEST_SUITE_P(Printouts, PdfSheets,
                          ::testing::Combine(::testing::ValuesIn(kPrintouts, kPrintouts + kTables),
                                             ::testing::Values(kSheetChoices[2], kSheetChoices[3])),
+                         caseName);
+
+// Cut names keep their first four characters on the narrowest sheet.
+TEST_P(TwelveDigitSheets, CutNamesAfterTheirFirstFourCharacters) {
+    const auto& [printout, choice] = GetParam();
+    EXPECT_TRUE(cutNamesKeep(printedOn(choice, printout.print), 4));
+}
+
+namespace {
+
+// Five receipts, then five payments, of minus twelve digits: every figure column of the cash
+// book holds a sign and twelve digits, and the balance comes back to nothing.
+class TwelveDigitCashBook : public PrintedSheets {
+  protected:
+    std::vector<double> amounts() const override { return {}; }
+    void addVouchers() override {
+        const double amount = -199999999999.0, tax = amount / 10;
+        for (int i = 0; i < 5; ++i) // receipts
+            add(2026, 12, 1, {1, 10, 2, 0, amount, tax, 1, 1, 0, kNote});
+        for (int i = 0; i < 5; ++i) // payments
+            add(2026, 12, 1, {2, 0, 1, 10, amount, tax, 1, 1, 0, kNote});
+    }
+};
+
+} // namespace
+
+// On every sheet, B5 upright the narrowest, the book keeps the least print size, a heading
+// moving left in its column before it is drawn smaller, and its names keep their first four
+// characters.
+TEST_P(TwelveDigitCashBook, HoldsEveryTextAtTheLeastPrintSize) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording recording = printedOn(choice, printout.print);
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(figuresAndDatesWhole(recording, {"-¥999,999,999,995", "-¥199,999,999,999"}));
+    EXPECT_TRUE(textsAtLeast(recording, 6));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
+    EXPECT_TRUE(cutNamesKeep(recording, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, TwelveDigitCashBook,
+                         ::testing::Combine(::testing::Values(kPrintouts[2]),
+                                            ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+
+namespace {
+
+const QStringList kListHeadings = {"日付", "税抜き額", "税抜き額計", "消費税", "消費税累計",
+                                   "金額", "金額計",   "どこから",   "どこへ"};
+const QStringList kCashBookHeadings = {"日付",       "入金額",   "入金額計", "出金額",   "出金額計",
+                                       "差し引き額", "勘定相手", "勘定科目", "補助科目", "備考"};
+const QStringList kSlipHeadings = {"入店", "出店", "No",       "男性",     "女性",
+                                   "男児", "女児", "大人合計", "子供合計", "合計人数",
+                                   "時",   "分",   "滞在時間", "ご清算",   "客単価"};
+const QStringList kSalesListAmountHeadings = [] {
+    QStringList headings;
+    for (int j = 0; j < kSalesListAmountColumns; ++j)
+        headings << QString::fromUtf8(kSalesListHeadings[j]);
+    return headings;
+}();
+// The parties, account title and notes of OrdinarySheets' vouchers.
+const QStringList kVoucherNames = {QString::fromStdString(kLongSupplier),
+                                   QString::fromStdString(kLongDepartment),
+                                   QStringLiteral("C商事"),
+                                   QString::fromStdString(kNote),
+                                   QStringLiteral("後払い"),
+                                   QStringLiteral("仕入")};
+
+void ordinarySalesList() {
+    salesListOf(12345);
+}
+
+void ordinarySlips() {
+    printSlips(twelveSlipsPaying(8500), {kLongDepartment, 2026, 12, 1});
+}
+
+// A table printout with its column headings and the names it draws.
+Printout ordinary(const char* name, void (*print)(), const QStringList& headings,
+                  const QStringList& names = {}) {
+    return {name, print, textsClearOfRules, {}, {}, 6, headings, names};
+}
+
+const Printout kOrdinaryPrintouts[] = {
+    ordinary("PeriodList", summary<PeriodListWindow, false>, kListHeadings, kVoucherNames),
+    ordinary("MonthlySummary", summary<MonthlySummaryWindow, false>, kListHeadings, kVoucherNames),
+    ordinary("CashBook", summary<CashBookWindow, false>, kCashBookHeadings, kVoucherNames),
+    ordinary("SalesList", ordinarySalesList, kSalesListAmountHeadings),
+    ordinary("GuestSlips", ordinarySlips, kSlipHeadings),
+};
+
+// Ordinary figures, and names of 63 characters beside short ones: every sheet leaves the
+// tables room to spare.
+class OrdinarySheets : public PrintedSheets {
+  protected:
+    std::vector<double> amounts() const override { return {}; }
+    void addVouchers() override {
+        add(2026, 12, 1, {2, 0, 1, 10, 123456, 12345, 1, 1, 0, kNote});
+        add(2026, 12, 1, {2, 0, 1, 12, 98765, 9876, 1, 1, 0, "後払い"});
+        add(2026, 12, 1, {1, 12, 2, 0, 45678, 4567, 1, 1, 0, "後払い"});
+        add(2026, 12, 1, {1, 10, 2, 0, -7654, -765, 1, 1, 0, kNote});
+    }
+};
+
+} // namespace
+
+// Every heading keeps the size of the table's figures, taking room from columns that have it
+// to spare, and the names of a column share one size, the long ones cut.
+TEST_P(OrdinarySheets, KeepEveryHeadingAtTheTablesSizeAndTheNamesOfAColumnAlike) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording recording = printedOn(choice, printout.print);
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(textsAtLeast(recording, 6));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
+    EXPECT_TRUE(drawnAtTheFiguresSize(recording, printout.headings));
+    if (!printout.names.isEmpty()) {
+        EXPECT_TRUE(namesOfAColumnAlike(recording, printout.names));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, OrdinarySheets,
+                         ::testing::Combine(::testing::ValuesIn(kOrdinaryPrintouts),
+                                            ::testing::ValuesIn(kSheetChoices)),
                          caseName);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace printed_sheets {
@@ -225,6 +226,86 @@ inline testing::AssertionResult figuresAndDatesAlike(const PrintRecording& recor
             }
         }
     return testing::AssertionSuccess();
+}
+
+// Each of texts is drawn, and every time at the size of the figures and dates: the table's
+// own.
+inline testing::AssertionResult drawnAtTheFiguresSize(const PrintRecording& recording,
+                                                      const QStringList& texts) {
+    double inForce = 10, figures = 0;
+    std::vector<std::pair<QString, double>> drawn;
+    for (const std::vector<PrintCall>& calls : recording.pages)
+        for (const PrintCall& call : calls) {
+            if (call.op == PrintOp::FontSize)
+                inForce = call.args[0];
+            if (call.op != PrintOp::Text)
+                continue;
+            if (figures == 0 && readsAsFigureOrDate(call.text))
+                figures = inForce;
+            if (texts.contains(call.text))
+                drawn.emplace_back(call.text, inForce);
+        }
+    std::vector<std::string> faults;
+    for (const QString& text : texts)
+        if (std::none_of(drawn.begin(), drawn.end(),
+                         [&](const auto& d) { return d.first == text; }))
+            faults.push_back(text.toStdString() + " not drawn");
+    for (const auto& [text, points] : drawn)
+        if (points != figures)
+            faults.push_back(text.toStdString() + " drawn at " + std::to_string(points) +
+                             " points, the figures at " + std::to_string(figures));
+    return faultsFound(faults);
+}
+
+// Wherever names start at the same x, as in a column, they are drawn at one size, whole or cut
+// after their start with "…". The recording must hold a column of two different names.
+inline testing::AssertionResult namesOfAColumnAlike(const PrintRecording& recording,
+                                                    const QStringList& names) {
+    auto isName = [&](const QString& text) {
+        return names.contains(text) ||
+               (text.endsWith(u'…') &&
+                std::any_of(names.begin(), names.end(),
+                            [&](const QString& n) { return n.startsWith(text.chopped(1)); }));
+    };
+    struct Drawn {
+        QString text;
+        double x, points;
+    };
+    std::vector<Drawn> drawn;
+    double inForce = 10;
+    for (const std::vector<PrintCall>& calls : recording.pages)
+        for (const PrintCall& call : calls) {
+            if (call.op == PrintOp::FontSize)
+                inForce = call.args[0];
+            if (call.op == PrintOp::Text && isName(call.text))
+                drawn.push_back({call.text, call.args[0], inForce});
+        }
+    bool twoNames = false;
+    std::vector<std::string> faults;
+    for (const Drawn& a : drawn)
+        for (const Drawn& b : drawn)
+            if (a.x == b.x && a.text != b.text) {
+                twoNames = true;
+                if (a.points > b.points)
+                    faults.push_back(a.text.toStdString() + " drawn at " +
+                                     std::to_string(a.points) + " points, " + b.text.toStdString() +
+                                     " at " + std::to_string(b.points));
+            }
+    if (!twoNames)
+        faults.push_back("no column of two different names");
+    return faultsFound(faults);
+}
+
+// Every name cut with "…" keeps at least that many characters before it.
+inline testing::AssertionResult cutNamesKeep(const PrintRecording& recording, int characters) {
+    std::vector<std::string> faults;
+    for (const std::vector<PrintCall>& calls : recording.pages)
+        for (const PrintCall& call : calls) {
+            const qsizetype cut = call.text.indexOf(u'…');
+            if (call.op == PrintOp::Text && cut >= 0 && cut < characters)
+                faults.push_back(call.text.toStdString());
+        }
+    return faultsFound(faults);
 }
 
 struct PlacedText {
