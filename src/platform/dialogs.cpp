@@ -7,9 +7,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace lukana::platform {
 namespace {
@@ -22,29 +27,71 @@ PrinterHook& printerHook() {
     return h;
 }
 
-// Refuses a file to print to whose name the file system would not take, saying why. The
-// dialog's own check of the file, run when its print button is pressed, would only call it not
-// writable: this check goes before it.
+// Refuses a file to print to whose name the file system would not take, saying why, before the
+// dialog's own checks of the file (which would only call it not writable) run on its print
+// button: a press of the button, Enter or its shortcut is held back when the name is refused.
+// The pages typed in ページ指定 are printed by the program itself, as 印刷範囲 is; the dialog's own
+// reading of them refuses every entry.
 class PrintDialog : public QPrintDialog {
   public:
     PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
-        const auto buttons = findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
-        if (buttons.size() != 1)
-            return;
-        disconnect(buttons[0], &QDialogButtonBox::accepted, this, nullptr);
-        connect(buttons[0], &QDialogButtonBox::accepted, this, [this] {
-            if (refusedName())
-                return;
-            if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
-                accept();
-        });
+        const auto boxes = findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
+        if (boxes.size() == 1)
+            printButton_ = boxes[0]->button(QDialogButtonBox::Ok);
+        if (printButton_)
+            printButton_->installEventFilter(this);
+        installEventFilter(this);
+        pages_ = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+        pageList_ = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        allPages_ = findChild<QRadioButton*>(QStringLiteral("printAll"));
     }
     void accept() override {
-        if (!refusedName())
+        if (refusedName())
+            return;
+        if (!pages_ || !pages_->isChecked() || !pageList_ || !allPages_) {
             QPrintDialog::accept();
+            return;
+        }
+        const QPageRanges chosen = QPageRanges::fromString(pageList_->text());
+        if (chosen.isEmpty()) {
+            msgBox(kPageListUnreadable);
+            return;
+        }
+        allPages_->setChecked(true); // the dialog sends no page list to the printer
+        QPrintDialog::accept();
+        if (isVisible()) { // a check of its own kept it open
+            pages_->setChecked(true);
+            return;
+        }
+        printer()->setPrintRange(QPrinter::PageRange);
+        printer()->setPageRanges(chosen);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (pressesPrint(watched, event) && refusedName())
+            return true;
+        return QPrintDialog::eventFilter(watched, event);
     }
 
   private:
+    // A press of the print button by mouse, key or shortcut, or Enter anywhere in the dialog
+    // while the print button is its default.
+    bool pressesPrint(QObject* watched, QEvent* event) const {
+        if (!printButton_ || !printButton_->isEnabled())
+            return false;
+        const auto key = [event] {
+            return event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        };
+        const bool enter = key() == Qt::Key_Return || key() == Qt::Key_Enter;
+        if (watched == this)
+            return enter && printButton_->isDefault();
+        if (watched != printButton_)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return event->type() == QEvent::Shortcut || enter || key() == Qt::Key_Space;
+    }
     bool refusedName() {
         const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
         if (!file || !file->isEnabled() || !fileNameTooLong(file->text()))
@@ -52,6 +99,11 @@ class PrintDialog : public QPrintDialog {
         msgBox(kFileNameTooLong);
         return true;
     }
+
+    QPushButton* printButton_ = nullptr;
+    QRadioButton* pages_ = nullptr;
+    QLineEdit* pageList_ = nullptr;
+    QRadioButton* allPages_ = nullptr;
 };
 
 } // namespace

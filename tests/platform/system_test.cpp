@@ -3,6 +3,7 @@
 #include "platform/registry.h"
 #include "platform/translations.h"
 #include "support/files.h"
+#include "support/next_dialog.h"
 #include "support/temp_dir.h"
 
 #include <QAbstractButton>
@@ -95,12 +96,16 @@ QStringList englishTexts(QWidget& dialog) {
         check(w->text());
     for (auto* w : dialog.findChildren<QGroupBox*>())
         check(w->title());
-    // The folder list, and the file types the program names itself, aside.
-    for (auto* w : dialog.findChildren<QComboBox*>())
-        if (w->objectName() != QLatin1String("lookInCombo") &&
-            w->objectName() != QLatin1String("fileTypeCombo"))
+    // The folder list, the file types the program names itself and the machine's printers
+    // aside; the print dialog's own entry, printing to a file, is the last of its printers.
+    for (auto* w : dialog.findChildren<QComboBox*>()) {
+        if (w->objectName() == QLatin1String("printers"))
+            check(w->itemText(w->count() - 1));
+        else if (w->objectName() != QLatin1String("lookInCombo") &&
+                 w->objectName() != QLatin1String("fileTypeCombo"))
             for (int i = 0; i < w->count(); ++i)
                 check(w->itemText(i));
+    }
     for (auto* w : dialog.findChildren<QTabWidget*>())
         for (int i = 0; i < w->count(); ++i)
             check(w->tabText(i));
@@ -109,13 +114,11 @@ QStringList englishTexts(QWidget& dialog) {
 
 // Runs once the dialog opened next is up: collects its English texts and closes it.
 void inspectNextDialog(QStringList& found, const std::function<void(QDialog&)>& more = {}) {
-    QTimer::singleShot(0, [&found, more] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        found << englishTexts(*dialog);
+    actOnNextDialog([&found, more](QDialog& dialog) {
+        found << englishTexts(dialog);
         if (more)
-            more(*dialog);
-        dialog->reject();
+            more(dialog);
+        dialog.reject();
     });
 }
 
@@ -167,9 +170,13 @@ TEST(Translations, PrintPageSetupAndFileDialogsShowNoEnglishText) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(root + QStringLiteral("/b.pdf"));
 
+    // The dialog's texts and the toolkit's, not those of a printer's driver (its name, papers and
+    // options): the dialog prints to a file, whatever printers the machine has.
     QStringList print;
     QStringList browsed;
-    inspectNextDialog(print, [&](QDialog& d) {
+    actOnNextDialog([&](QDialog& d) {
+        choosePrintToFile(d);
+        print << englishTexts(d);
         // The printer's properties and the file to print to open from buttons of the dialog.
         for (auto* b : d.findChildren<QAbstractButton*>()) {
             if (b->objectName() == QLatin1String("properties") && b->isEnabled()) {
@@ -181,12 +188,14 @@ TEST(Translations, PrintPageSetupAndFileDialogsShowNoEnglishText) {
                 b->click();
             }
         }
+        d.reject();
     });
     EXPECT_FALSE(choosePrinter(printer));
     EXPECT_EQ(print, QStringList{});
     EXPECT_EQ(browsed.join(QStringLiteral("\n")).toStdString(), listedInJapanese);
 
     QStringList pageSetup;
+    printer.setOutputFormat(QPrinter::PdfFormat);
     QPageSetupDialog setup(&printer);
     setup.show();
     pageSetup << englishTexts(setup);
