@@ -5,7 +5,7 @@
 # FOLDER, never the machine's (/etc/cups, /run/cups). Its one queue, "lukana-pdf", is its
 # default printer: a PDF printer whose filters honour the job's pages, copies and order, and
 # whose device keeps each job's document as out/job-N.pdf beside what the job asked of it
-# (out/job-N.job: its copies and options). The clients reach it with CUPS_SERVER=FOLDER/cups.sock.
+# (out/job-N.job: its title, copies and options). The clients reach it with CUPS_SERVER=FOLDER/cups.sock.
 # Run by root, the scheduler runs its filters as the lp user; one it cannot reach FOLDER as gets
 # the server in a private folder under /tmp, FOLDER/cups.sock being a link to its socket.
 # stop ends that scheduler and waits for it; stopping a server not running is no error.
@@ -15,6 +15,9 @@ dir="${2:-}"
 if [ -z "$dir" ] || { [ "$action" != start ] && [ "$action" != stop ]; }; then
   echo "usage: $0 start|stop FOLDER" >&2
   exit 2
+fi
+if [ "$action" = stop ] && [ ! -d "$dir" ]; then
+  exit 0
 fi
 mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
@@ -74,15 +77,16 @@ done
 # the one running the server and its own alone, a root scheduler runs it as root.
 cat >"$home/bin/backend/keep" <<'EOF'
 #!/bin/sh
-# keep:/FOLDER - job-N.pdf holds the document, job-N.job the copies and options asked for.
+# keep:/FOLDER - job-N.pdf holds the document; job-N.job, written once it is whole, the job's
+# title and the copies and options asked for.
 if [ $# -eq 0 ]; then
   echo 'direct keep "Unknown" "Keeps each job in a folder"'
   exit 0
 fi
 folder="${DEVICE_URI#keep:}"
-if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$folder/.job-$1.pdf" || exit 1
-printf 'copies=%s\noptions=%s\n' "$4" "$5" >"$folder/job-$1.job"
-mv "$folder/.job-$1.pdf" "$folder/job-$1.pdf"
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$folder/job-$1.pdf" || exit 1
+printf 'title=%s\ncopies=%s\noptions=%s\n' "$3" "$4" "$5" >"$folder/.job-$1" || exit 1
+mv "$folder/.job-$1" "$folder/job-$1.job"
 EOF
 chmod 700 "$home/bin/backend/keep"
 

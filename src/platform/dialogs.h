@@ -25,8 +25,9 @@ std::optional<QString> chooseSaveFile(const SaveFileRequest& request);
 bool choosePrinter(QPrinter& printer);
 
 // What the printer choice says when the pages typed in ページ指定 cannot be read.
-inline const QString kPageListUnreadable = QStringLiteral(
-    "ページ指定が正しくありません。1,3-5 のように、ページはコンマで区切り、範囲はハイフンでつないでください");
+inline const QString kPageListUnreadable =
+    QStringLiteral("ページ指定が正しくありません。1,3-5 "
+                   "のように、ページはコンマで区切り、範囲はハイフンでつないでください");
 
 // Test seams: when set, the dialogs are not shown and the hook answers.
 using SaveFileHook = std::function<std::optional<QString>(const SaveFileRequest&)>;

@@ -185,27 +185,6 @@ TEST(FileNames, ANameTheUserMakesTooLongIsRefusedSayingSoAndTheLongestOneTakesIs
 
 namespace {
 
-// Records every message box of the toolkit's own that shows and leaves it with Escape, so
-// that none can hang a test.
-class ToolkitBoxes : public QObject {
-  public:
-    ToolkitBoxes() { qApp->installEventFilter(this); }
-    ~ToolkitBoxes() override { qApp->removeEventFilter(this); }
-    QStringList texts;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show) {
-            texts << box->text();
-            // Escape, as the user leaves it: a question is answered No.
-            QMetaObject::invokeMethod(
-                box, [box] { sendKey(box, Qt::Key_Escape); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 enum class Press { Click, Space, Enter, Accept };
 
 } // namespace
@@ -252,7 +231,8 @@ TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSoFirst) {
             auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
             ASSERT_TRUE(file && file->isEnabled());
             file->setText(c.name);
-            QPushButton* print = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QPushButton* print =
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             switch (c.press) {
             case Press::Click:
                 clickButton(print);

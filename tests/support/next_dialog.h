@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -82,3 +84,30 @@ inline void choosePrintToFile(QDialog& printDialog) {
         QApplication::sendEvent(printers, &event);
     }
 }
+
+// Records every message box of the toolkit's own that shows while it lives and leaves it with
+// Escape, as the user would (a question is answered No), so that none can hang a test.
+class ToolkitBoxes : public QObject {
+  public:
+    ToolkitBoxes() { qApp->installEventFilter(this); }
+    ~ToolkitBoxes() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            texts << box->text();
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+                        QApplication::sendEvent(box, &key);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
