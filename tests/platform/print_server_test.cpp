@@ -3,38 +3,18 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "support/next_dialog.h"
+#include "support/print_server.h"
 #include "support/ui_script.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QProcess>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace lukana::platform;
 
 namespace {
-
-// The folder of the tests' print server, given by the test command.
-QString printServer() {
-    return qEnvironmentVariable("LUKANA_PRINT_SERVER");
-}
-
-#define REQUIRE_PRINT_SERVER()                                                                     \
-    if (printServer().isEmpty())                                                                   \
-    GTEST_SKIP() << "no print server of the tests' own: ctest and scripts/test start one "         \
-                    "(tests/print_server.sh)"
 
 // Four pages, each holding its number: "p1" to "p4".
 void drawNumberedPages(PageWriter& writer) {
@@ -45,90 +25,6 @@ void drawNumberedPages(PageWriter& writer) {
             writer.newPage();
         writer.text({100, 100}, QStringLiteral("p%1").arg(page));
     }
-}
-
-// A title no other job on the server has.
-QString uniqueTitle() {
-    static int printed = 0;
-    return QStringLiteral("lukana-%1-%2").arg(QCoreApplication::applicationPid()).arg(++printed);
-}
-
-// The document the printer made of the job of this title, once the job is done: its pages'
-// texts, "p3 | p2". Empty when no such job came out.
-QString pagesThePrinterMade(const QString& title) {
-    const QDir out(printServer() + QStringLiteral("/out"));
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        for (const QString& job : out.entryList({QStringLiteral("job-*.job")}, QDir::Files)) {
-            QFile file(out.filePath(job));
-            if (!file.open(QIODevice::ReadOnly) ||
-                !file.readAll().startsWith("title=" + title.toUtf8() + '\n'))
-                continue;
-            QProcess reader;
-            reader.start(
-                QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {out.filePath(job.chopped(4) + QStringLiteral(".pdf")), QStringLiteral("-")});
-            if (!reader.waitForFinished())
-                return {};
-            QStringList pages =
-                QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
-            pages.removeLast(); // after the last page
-            for (QString& page : pages)
-                page = page.simplified();
-            return pages.join(QStringLiteral(" | "));
-        }
-        QThread::msleep(20);
-    }
-    return {};
-}
-
-// Types into a spin box or a line edit as the user does: all it holds is typed over.
-void typeOver(QWidget* box, const QString& text) {
-    box->setFocus();
-    sendKey(box, Qt::Key_A, Qt::ControlModifier);
-    typeText(box, text);
-}
-
-template <class W> W* child(QDialog& dialog, const char* name) {
-    auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_TRUE(widget) << name;
-    return widget;
-}
-
-struct DialogChoice {
-    const char* range; // "": every page; "2-3": 印刷範囲; anything else: ページ指定
-    int copies;
-    bool collate;
-    bool reverse;
-};
-
-// Makes the choice in the print dialog's options on its default printer, as the user makes
-// it, then presses its print button.
-void choose(QDialog& dialog, const DialogChoice& c) {
-    auto* printers = child<QComboBox>(dialog, "printers");
-    ASSERT_TRUE(printers);
-    ASSERT_EQ(printers->currentText(), QStringLiteral("lukana-pdf"));
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_TRUE(buttons);
-    for (QAbstractButton* b : buttons->buttons())
-        if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole)
-            clickButton(b); // the options
-    const QString range = QString::fromLatin1(c.range);
-    if (range.contains(QLatin1Char('-')) && !range.contains(QLatin1Char(','))) {
-        clickButton(child<QRadioButton>(dialog, "printRange"));
-        typeOver(child<QSpinBox>(dialog, "to"), range.section(QLatin1Char('-'), 1));
-        typeOver(child<QSpinBox>(dialog, "from"), range.section(QLatin1Char('-'), 0, 0));
-    } else if (!range.isEmpty()) {
-        clickButton(child<QRadioButton>(dialog, "pagesRadioButton"));
-        typeOver(child<QLineEdit>(dialog, "pagesLineEdit"), range);
-    }
-    typeOver(child<QSpinBox>(dialog, "copies"), QString::number(c.copies));
-    for (auto [name, wanted] : {std::pair{"collate", c.collate}, std::pair{"reverse", c.reverse}}) {
-        auto* box = child<QAbstractButton>(dialog, name);
-        if (box && box->isChecked() != wanted)
-            clickButton(box);
-    }
-    clickButton(buttons->button(QDialogButtonBox::Ok));
 }
 
 } // namespace
@@ -161,13 +57,11 @@ TEST(PrintServer, ThePrinterMakesThePagesOrderAndCopiesChosenInThePrintDialog) {
         SCOPED_TRACE(testing::Message() << '"' << c.choice.range << "\" x" << c.choice.copies
                                         << (c.choice.collate ? " collated" : " uncollated")
                                         << (c.choice.reverse ? " reversed" : ""));
-        TestScript script; // any message fails the test
-        setPrintoutHook({});
-        setPrinterHook({}); // the print dialog itself
         const QString title = uniqueTitle();
-        actOnNextDialog([&](QDialog& dialog) { choose(dialog, c.choice); });
-        ASSERT_TRUE(runPrintout(Orientation::Portrait, title, drawNumberedPages));
-        EXPECT_EQ(pagesThePrinterMade(title).toStdString(), c.printed);
+        const QStringList pages = printedThroughTheDialog(c.choice, title, [&] {
+            EXPECT_TRUE(runPrintout(Orientation::Portrait, title, drawNumberedPages));
+        });
+        EXPECT_EQ(pages.join(QStringLiteral(" | ")).toStdString(), c.printed);
     }
 }
 
@@ -185,10 +79,10 @@ TEST(PrintServer, APageListThatCannotBeReadIsRefusedInJapanese) {
         setPrinterHook({});
         bool stayedOpen = false;
         actOnNextDialog([&](QDialog& dialog) {
-            ASSERT_EQ(child<QComboBox>(dialog, "printers")->currentText(),
+            ASSERT_EQ(dialogChild<QComboBox>(dialog, "printers")->currentText(),
                       QStringLiteral("lukana-pdf"));
-            clickButton(child<QRadioButton>(dialog, "pagesRadioButton"));
-            typeOver(child<QLineEdit>(dialog, "pagesLineEdit"), QString::fromLatin1(typed));
+            clickButton(dialogChild<QRadioButton>(dialog, "pagesRadioButton"));
+            typeOver(dialogChild<QLineEdit>(dialog, "pagesLineEdit"), QString::fromLatin1(typed));
             clickButton(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
             stayedOpen = dialog.isVisible();
             dialog.reject();

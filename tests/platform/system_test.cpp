@@ -4,6 +4,7 @@
 #include "platform/translations.h"
 #include "support/files.h"
 #include "support/next_dialog.h"
+#include "support/print_server.h"
 #include "support/temp_dir.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -209,6 +211,30 @@ TEST(Translations, PrintPageSetupAndFileDialogsShowNoEnglishText) {
                         QStringLiteral("b.csv"), root}));
     EXPECT_EQ(file, QStringList{});
     EXPECT_EQ(saved.join(QStringLiteral("\n")).toStdString(), listedInJapanese);
+}
+
+// On a printer of the tests' print server, the print dialog and its printer's properties speak
+// Japanese too, the texts the printer's driver gives aside (its make and model, its papers and
+// options).
+TEST(PrintServer, ThePrintDialogOnAPrinterShowsNoEnglishTextButTheDrivers) {
+    REQUIRE_PRINT_SERVER();
+    installQtJapanese();
+    QPrinter printer(QPrinter::HighResolution);
+    QStringList print;
+    actOnNextDialog([&](QDialog& d) {
+        ASSERT_EQ(d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText(),
+                  QStringLiteral("lukana-pdf"));
+        print << englishTexts(d);
+        for (auto* b : d.findChildren<QAbstractButton*>())
+            if (b->objectName() == QLatin1String("properties") && b->isEnabled()) {
+                inspectNextDialog(print);
+                b->click();
+            }
+        d.reject();
+    });
+    EXPECT_FALSE(choosePrinter(printer));
+    print.removeAll(QPrinterInfo::printerInfo(QStringLiteral("lukana-pdf")).makeAndModel());
+    EXPECT_EQ(print.join(QStringLiteral(" | ")).toStdString(), "");
 }
 
 TEST(Translations, EveryPageSizeHasAWhollyJapaneseName) {
