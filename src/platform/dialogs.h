@@ -26,8 +26,7 @@ bool choosePrinter(QPrinter& printer);
 
 // What the printer choice says when the pages typed in ページ指定 cannot be read.
 inline const QString kPageListUnreadable =
-    QStringLiteral("ページ指定が正しくありません。1,3-5 "
-                   "のように、ページはコンマで区切り、範囲はハイフンでつないでください");
+    QStringLiteral("ページ指定が正しくありません。1,3-5 のように入力してください");
 
 // Test seams: when set, the dialogs are not shown and the hook answers.
 using SaveFileHook = std::function<std::optional<QString>(const SaveFileRequest&)>;
