@@ -1,7 +1,7 @@
 #pragma once
 // Acting on a dialog of the toolkit's that the code under test opens, without a test ever
 // waiting on it: a dialog the act leaves open fails the test at once with its title, and one
-// still open a few seconds on (an act stuck on a box it did not expect) fails and is closed.
+// still open ten seconds on (an act stuck on a box it did not expect) fails and is closed.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
