@@ -20,8 +20,13 @@ struct SaveFileRequest {
 // The chosen path, or nothing when the user cancelled.
 std::optional<QString> chooseSaveFile(const SaveFileRequest& request);
 
-// Lets the user choose the printer and its settings; false when cancelled.
+// Lets the user choose the printer and its settings; false when cancelled. The pages typed in
+// ページ指定 reach the printer as the pages chosen, as those of 印刷範囲 do.
 bool choosePrinter(QPrinter& printer);
+
+// What the printer choice says when the pages typed in ページ指定 cannot be read.
+inline const QString kPageListUnreadable =
+    QStringLiteral("ページ指定が正しくありません。1,3-5 のように入力してください");
 
 // Test seams: when set, the dialogs are not shown and the hook answers.
 using SaveFileHook = std::function<std::optional<QString>(const SaveFileRequest&)>;

@@ -4,6 +4,8 @@
 #include "platform/file_names.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "support/files.h"
+#include "support/next_dialog.h"
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 
@@ -183,49 +185,35 @@ TEST(FileNames, ANameTheUserMakesTooLongIsRefusedSayingSoAndTheLongestOneTakesIs
 
 namespace {
 
-// Records and closes every message box of the toolkit's own that shows, so that none can hang
-// a test.
-class ToolkitBoxes : public QObject {
-  public:
-    ToolkitBoxes() { qApp->installEventFilter(this); }
-    ~ToolkitBoxes() override { qApp->removeEventFilter(this); }
-    QStringList texts;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show) {
-            texts << box->text();
-            QMetaObject::invokeMethod(box, &QMessageBox::reject, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-enum class Press { PrintButton, Enter, Accept };
+enum class Press { Click, Space, Enter, Accept };
 
 } // namespace
 
 // The print dialog, asked to print to a file whose name is too long, says so before any check
-// of its own, however it is accepted, and stays open. Other names still get its own checks.
+// of its own, however its print button is pressed, and stays open. Other names still get its
+// own checks, the question before a file is written over among them.
 TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSoFirst) {
     TempDir dir;
     const QString folder = toQString(dir.path()) + QLatin1Char('/');
     const QString tooLong = folder + repeated("名", 84) + QStringLiteral(".pdf");
+    writeBytes(dir.str() + "/old.pdf", "%PDF-1.4\n");
     const struct {
         const char* what;
         QString name;
         Press press;
         bool ownBox;     // the program's message on a name too long
-        bool toolkitBox; // the dialog's own message
+        bool toolkitBox; // the dialog's own message or question
         bool accepted;
     } cases[] = {
-        {"too long, print button", tooLong, Press::PrintButton, true, false, false},
+        {"too long, clicked", tooLong, Press::Click, true, false, false},
+        {"too long, space on the button", tooLong, Press::Space, true, false, false},
         {"too long, Enter", tooLong, Press::Enter, true, false, false},
         {"too long, accepted", tooLong, Press::Accept, true, false, false},
-        {"a folder, print button", folder, Press::PrintButton, false, true, false},
-        {"a good name, print button", folder + QStringLiteral("a.pdf"), Press::PrintButton, false,
-         false, true},
+        {"a folder, clicked", folder, Press::Click, false, true, false},
+        {"a file written over, not confirmed", folder + QStringLiteral("old.pdf"), Press::Enter,
+         false, true, false},
+        {"a good name, clicked", folder + QStringLiteral("a.pdf"), Press::Click, false, false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,29 +226,32 @@ TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSoFirst) {
         setPrinterHook({}); // the dialog itself
         ToolkitBoxes toolkit;
         bool stayedOpen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog);
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        actOnNextDialog([&](QDialog& dialog) {
+            choosePrintToFile(dialog);
+            auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
             ASSERT_TRUE(file && file->isEnabled());
             file->setText(c.name);
+            QPushButton* print =
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             switch (c.press) {
-            case Press::PrintButton:
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            case Press::Click:
+                clickButton(print);
                 break;
-            case Press::Enter: {
+            case Press::Space:
+                print->setFocus();
+                sendKey(print, Qt::Key_Space);
+                break;
+            case Press::Enter:
                 file->setFocus();
-                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(file, &enter);
+                sendKey(file, Qt::Key_Return);
                 break;
-            }
             case Press::Accept:
-                dialog->accept();
+                dialog.accept();
                 break;
             }
-            stayedOpen = dialog->isVisible();
+            stayedOpen = dialog.isVisible();
             if (stayedOpen)
-                dialog->reject();
+                dialog.reject();
         });
         EXPECT_EQ(choosePrinter(printer), c.accepted);
         EXPECT_EQ(stayedOpen, !c.accepted);

@@ -3,6 +3,8 @@
 #include "platform/registry.h"
 #include "platform/translations.h"
 #include "support/files.h"
+#include "support/next_dialog.h"
+#include "support/print_server.h"
 #include "support/temp_dir.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -95,12 +98,16 @@ QStringList englishTexts(QWidget& dialog) {
         check(w->text());
     for (auto* w : dialog.findChildren<QGroupBox*>())
         check(w->title());
-    // The folder list, and the file types the program names itself, aside.
-    for (auto* w : dialog.findChildren<QComboBox*>())
-        if (w->objectName() != QLatin1String("lookInCombo") &&
-            w->objectName() != QLatin1String("fileTypeCombo"))
+    // The folder list, the file types the program names itself and the machine's printers
+    // aside; the print dialog's own entry, printing to a file, is the last of its printers.
+    for (auto* w : dialog.findChildren<QComboBox*>()) {
+        if (w->objectName() == QLatin1String("printers"))
+            check(w->itemText(w->count() - 1));
+        else if (w->objectName() != QLatin1String("lookInCombo") &&
+                 w->objectName() != QLatin1String("fileTypeCombo"))
             for (int i = 0; i < w->count(); ++i)
                 check(w->itemText(i));
+    }
     for (auto* w : dialog.findChildren<QTabWidget*>())
         for (int i = 0; i < w->count(); ++i)
             check(w->tabText(i));
@@ -109,13 +116,11 @@ QStringList englishTexts(QWidget& dialog) {
 
 // Runs once the dialog opened next is up: collects its English texts and closes it.
 void inspectNextDialog(QStringList& found, const std::function<void(QDialog&)>& more = {}) {
-    QTimer::singleShot(0, [&found, more] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        found << englishTexts(*dialog);
+    actOnNextDialog([&found, more](QDialog& dialog) {
+        found << englishTexts(dialog);
         if (more)
-            more(*dialog);
-        dialog->reject();
+            more(dialog);
+        dialog.reject();
     });
 }
 
@@ -167,9 +172,13 @@ TEST(Translations, PrintPageSetupAndFileDialogsShowNoEnglishText) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(root + QStringLiteral("/b.pdf"));
 
+    // The dialog's texts and the toolkit's, not those of a printer's driver (its name, papers and
+    // options): the dialog prints to a file, whatever printers the machine has.
     QStringList print;
     QStringList browsed;
-    inspectNextDialog(print, [&](QDialog& d) {
+    actOnNextDialog([&](QDialog& d) {
+        choosePrintToFile(d);
+        print << englishTexts(d);
         // The printer's properties and the file to print to open from buttons of the dialog.
         for (auto* b : d.findChildren<QAbstractButton*>()) {
             if (b->objectName() == QLatin1String("properties") && b->isEnabled()) {
@@ -181,12 +190,14 @@ TEST(Translations, PrintPageSetupAndFileDialogsShowNoEnglishText) {
                 b->click();
             }
         }
+        d.reject();
     });
     EXPECT_FALSE(choosePrinter(printer));
     EXPECT_EQ(print, QStringList{});
     EXPECT_EQ(browsed.join(QStringLiteral("\n")).toStdString(), listedInJapanese);
 
     QStringList pageSetup;
+    printer.setOutputFormat(QPrinter::PdfFormat);
     QPageSetupDialog setup(&printer);
     setup.show();
     pageSetup << englishTexts(setup);
@@ -200,6 +211,30 @@ TEST(Translations, PrintPageSetupAndFileDialogsShowNoEnglishText) {
                         QStringLiteral("b.csv"), root}));
     EXPECT_EQ(file, QStringList{});
     EXPECT_EQ(saved.join(QStringLiteral("\n")).toStdString(), listedInJapanese);
+}
+
+// On a printer of the tests' print server, the print dialog and its printer's properties speak
+// Japanese too, the texts the printer's driver gives aside (its make and model, its papers and
+// options).
+TEST(PrintServer, ThePrintDialogOnAPrinterShowsNoEnglishTextButTheDrivers) {
+    REQUIRE_PRINT_SERVER();
+    installQtJapanese();
+    QPrinter printer(QPrinter::HighResolution);
+    QStringList print;
+    actOnNextDialog([&](QDialog& d) {
+        ASSERT_EQ(d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText(),
+                  QStringLiteral("lukana-pdf"));
+        print << englishTexts(d);
+        for (auto* b : d.findChildren<QAbstractButton*>())
+            if (b->objectName() == QLatin1String("properties") && b->isEnabled()) {
+                inspectNextDialog(print);
+                b->click();
+            }
+        d.reject();
+    });
+    EXPECT_FALSE(choosePrinter(printer));
+    print.removeAll(QPrinterInfo::printerInfo(QStringLiteral("lukana-pdf")).makeAndModel());
+    EXPECT_EQ(print.join(QStringLiteral(" | ")).toStdString(), "");
 }
 
 TEST(Translations, EveryPageSizeHasAWhollyJapaneseName) {

@@ -10,6 +10,11 @@ int main(int argc, char** argv) {
     // Windows are tested headless, also when the build lists the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests see the print server of their own that the test command started, or none at
+    // all: never the machine's printers.
+    const QByteArray printServer = qgetenv("LUKANA_PRINT_SERVER");
+    qputenv("CUPS_SERVER", printServer.isEmpty() ? QByteArray("/dev/null/no-print-server")
+                                                 : printServer + "/cups.sock");
     QApplication app(argc, argv);
 #endif
     return RUN_ALL_TESTS();
