@@ -144,9 +144,9 @@ void DateBoxes::takeGuarded(DatePart part) {
 
 // A day typed moves the day within the month held; the day box keeps what was typed.
 void DateBoxes::followTypedDay() {
-    TextBox* b = box(DatePart::Day);
+    const TextBox* b = box(DatePart::Day);
     if (const auto to = withTypedDay(date_, leadingNumber(b->text().toStdString())))
-        (void)moveTo(*to, DatePart::Day, true, b);
+        (void)moveTo(*to, DatePart::Day, true);
 }
 
 // A box left: its typing is committed, but not while the user is in another program; they
@@ -240,7 +240,8 @@ void DateBoxes::spinnerMoved(DatePart part) {
     (void)moveTo(to, part, false);
 }
 
-bool DateBoxes::moveTo(const SpinDate& to, DatePart moved, bool typed, const TextBox* keep) {
+// A move by typing leaves the boxes as typed; commit() shows the date held in them.
+bool DateBoxes::moveTo(const SpinDate& to, DatePart moved, bool typed) {
     const DateMove move{date_, to, moved, typed};
     if (to == date_)
         return true;
@@ -252,7 +253,7 @@ bool DateBoxes::moveTo(const SpinDate& to, DatePart moved, bool typed, const Tex
     writeSpinners(date_);
     for (DatePart part : kParts) {
         TextBox* b = box(part);
-        if (b && b != keep && (part == moved || valueOf(to, part) != valueOf(move.from, part)))
+        if (b && !typed && (part == moved || valueOf(to, part) != valueOf(move.from, part)))
             b->setTextQuietly(QString::fromStdString(Str(valueOf(to, part))));
     }
     if (moved_)

@@ -94,7 +94,7 @@ class DateBoxes : public QWidget {
     void commitWhenLeft();
     QString refusal() const;
     SpinDate typedDate() const;
-    bool moveTo(const SpinDate& to, DatePart moved, bool typed, const TextBox* keep = nullptr);
+    bool moveTo(const SpinDate& to, DatePart moved, bool typed);
     void showHeld();
     SpinDate spinnerDate() const;
     void writeSpinners(const SpinDate& date);

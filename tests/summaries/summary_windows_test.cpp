@@ -96,10 +96,13 @@ TEST_F(SummaryWindowsTest, PeriodListOpensOnTheFiscalYearAndListsIt) {
     EXPECT_EQ(w.totalsGrid()->text(1, 3), QStringLiteral("¥144"));
     EXPECT_EQ(w.totalsGrid()->text(1, 5), QStringLiteral("¥3,000"));
 
-    // A period typed but not recalculated leaves the list as it was.
+    // A period typed but not recalculated leaves the list as it was; a click on 再計算 takes it.
     w.periodEntry()->date(1)->box(DatePart::Month)->setText(QStringLiteral("4"));
     EXPECT_EQ(w.listGrid()->rows(), 4);
-    w.recalculateButton()->click();
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    clickThroughWindow(w.recalculateButton());
     EXPECT_EQ(w.listGrid()->rows(), 5);
 }
 
