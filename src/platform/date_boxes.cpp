@@ -217,8 +217,7 @@ void DateBoxes::spinnerMoved(DatePart part) {
         if (!commit())
             return;
         raw = date_;
-        (part == DatePart::Year ? raw.year : part == DatePart::Month ? raw.month : raw.day) +=
-            step;
+        (part == DatePart::Year ? raw.year : part == DatePart::Month ? raw.month : raw.day) += step;
     }
     SpinDate to = raw;
     const bool carryYear = layout_ != Parts::MonthDay;

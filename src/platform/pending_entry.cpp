@@ -101,7 +101,8 @@ void releasePending(QWidget* entry) {
 }
 
 bool commitPending(const QWidget* window) {
-    return commitWhere([window](const Pending& p) { return !window || p.entry->window() == window; });
+    return commitWhere(
+        [window](const Pending& p) { return !window || p.entry->window() == window; });
 }
 
 } // namespace lukana::platform

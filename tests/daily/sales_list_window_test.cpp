@@ -288,13 +288,14 @@ TEST_F(SalesListWindowTest, ASpinnerStepTakesWhatWasTypedFirst) {
         const char* refusal;
     } cases[] = {
         {"year typed, month step", "2005", nullptr, true, 2005, 4, "2005", " 4", nullptr},
-        {"month typed, month step into the next year", nullptr, "12", true, 2004, 1, " 2004",
-         " 1", nullptr},
+        {"month typed, month step into the next year", nullptr, "12", true, 2004, 1, " 2004", " 1",
+         nullptr},
         {"month typed, year step", nullptr, "7", false, 2004, 7, " 2004", "7", nullptr},
         {"year 20000, month step", "20000", nullptr, true, 2003, 3, " 2003", "3",
          "年は1から9999までです"},
         {"month 13, year step", nullptr, "13", false, 2003, 3, "2003", " 3", "月は1から12までです"},
-        {"year abc, month step", "abc", "12", true, 2003, 3, " 2003", " 3", "年は1から9999までです"},
+        {"year abc, month step", "abc", "12", true, 2003, 3, " 2003", " 3",
+         "年は1から9999までです"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

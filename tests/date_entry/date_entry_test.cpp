@@ -5,8 +5,8 @@
 #include "daily/daily_report_window.h"
 #include "daily/openers.h"
 #include "daily/sales_list_window.h"
-#include "platform/date_navigator.h"
 #include "platform/clock.h"
+#include "platform/date_navigator.h"
 #include "platform/pointer.h"
 #include "platform/text_box.h"
 #include "shell/closing_days.h"
@@ -95,8 +95,10 @@ struct Use {
 };
 
 Use pressKey(const char* what, int key) {
-    return {what, [key](platform::Window&, DateBoxes&, QWidget* box, TestScript&,
-                        bool) { sendKey(box, key); },
+    return {what,
+            [key](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
+                sendKey(box, key);
+            },
             nullptr, nullptr};
 }
 
@@ -115,14 +117,14 @@ Use click(const char* what, std::function<QWidget*(platform::Window&)> button,
           std::function<bool(platform::Window&)> wentOn = nullptr,
           std::function<std::optional<SpinDate>(platform::Window&)> used = nullptr,
           std::function<void(TestScript&)> script = nullptr) {
-    return {what,
-            [button, script](platform::Window& w, DateBoxes&, QWidget*, TestScript& s,
-                             bool accepted) {
-                if (accepted && script)
-                    script(s);
-                clickThroughWindow(button(w));
-            },
-            std::move(wentOn), std::move(used)};
+    return {
+        what,
+        [button, script](platform::Window& w, DateBoxes&, QWidget*, TestScript& s, bool accepted) {
+            if (accepted && script)
+                script(s);
+            clickThroughWindow(button(w));
+        },
+        std::move(wentOn), std::move(used)};
 }
 
 bool closed(platform::Window& w) {
@@ -179,15 +181,15 @@ class DateEntryTest : public ::testing::Test {
     template <class W>
     static std::function<void(std::function<void(platform::Window&, DateBoxes&)>, TestScript&)>
     modal(std::function<DateBoxes*(W&)> entry) {
-        return [entry](std::function<void(platform::Window&, DateBoxes&)> body,
-                       TestScript& script) {
-            script.window<W>([&](W& w) {
-                activate(w);
-                body(w, *entry(w));
-            });
-            W window;
-            platform::runModal(window);
-        };
+        return
+            [entry](std::function<void(platform::Window&, DateBoxes&)> body, TestScript& script) {
+                script.window<W>([&](W& w) {
+                    activate(w);
+                    body(w, *entry(w));
+                });
+                W window;
+                platform::runModal(window);
+            };
     }
 
     std::vector<DateWindow> windows();
@@ -255,12 +257,18 @@ std::vector<DateWindow> DateEntryTest::windows() {
               },
               [](platform::Window& w) { return lastRateDate(w).has_value(); }, lastRateDate},
              kTab,
-             click("追加", [tax](platform::Window& w) { return tax(w).addButton(); },
-                   [](platform::Window& w) { return lastRateDate(w).has_value(); }, lastRateDate),
-             click("OK", [tax](platform::Window& w) { return tax(w).okButton(); }, closed),
-             click("適用", [tax](platform::Window& w) { return tax(w).applyButton(); },
-                   [](platform::Window&) { return std::filesystem::exists(rootFilePath("opt.dat")); }),
-             click("ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed),
+             click(
+                 "追加", [tax](platform::Window& w) { return tax(w).addButton(); },
+                 [](platform::Window& w) { return lastRateDate(w).has_value(); }, lastRateDate),
+             click(
+                 "OK", [tax](platform::Window& w) { return tax(w).okButton(); }, closed),
+             click(
+                 "適用", [tax](platform::Window& w) { return tax(w).applyButton(); },
+                 [](platform::Window&) {
+                     return std::filesystem::exists(rootFilePath("opt.dat"));
+                 }),
+             click(
+                 "ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed),
              closeBox(),
              {"Escape",
               [](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
@@ -284,18 +292,18 @@ std::vector<DateWindow> DateEntryTest::windows() {
                   return SpinDate{1999, month, day};
               }},
              kTab,
-             click("OK",
-                   [](platform::Window& w) {
-                       return static_cast<FiscalYearEndDialog&>(w).okButton();
-                   },
-                   closed,
-                   [this](platform::Window&) -> std::optional<SpinDate> {
-                       int month = 0, day = 0;
-                       if (std::sscanf(file("kesan.dat").c_str(), " %d\r\n %d", &month, &day) !=
-                           2)
-                           return std::nullopt;
-                       return SpinDate{1999, month, day};
-                   }),
+             click(
+                 "OK",
+                 [](platform::Window& w) {
+                     return static_cast<FiscalYearEndDialog&>(w).okButton();
+                 },
+                 closed,
+                 [this](platform::Window&) -> std::optional<SpinDate> {
+                     int month = 0, day = 0;
+                     if (std::sscanf(file("kesan.dat").c_str(), " %d\r\n %d", &month, &day) != 2)
+                         return std::nullopt;
+                     return SpinDate{1999, month, day};
+                 }),
              closeBox(),
          }},
         {"daily report",
@@ -309,12 +317,16 @@ std::vector<DateWindow> DateEntryTest::windows() {
          {
              kEnter,
              kTab,
-             click("伝票入力", [report](platform::Window& w) { return report(w).voucherBookButton(); },
-                   openedLink, linkedDate),
-             click("詳細情報入力", [report](platform::Window& w) { return report(w).slipsButton(); },
-                   openedLink, linkedDate),
-             click("戻る", [report](platform::Window& w) { return report(w).backButton(); }, closed,
-                   [](platform::Window&) { return std::optional<SpinDate>(working()); }),
+             click(
+                 "伝票入力",
+                 [report](platform::Window& w) { return report(w).voucherBookButton(); },
+                 openedLink, linkedDate),
+             click(
+                 "詳細情報入力", [report](platform::Window& w) { return report(w).slipsButton(); },
+                 openedLink, linkedDate),
+             click(
+                 "戻る", [report](platform::Window& w) { return report(w).backButton(); }, closed,
+                 [](platform::Window&) { return std::optional<SpinDate>(working()); }),
              closeBox(),
          }},
         {"voucher book",
@@ -351,12 +363,15 @@ std::vector<DateWindow> DateEntryTest::windows() {
          {
              kEnter,
              kTab,
-             click("印刷", [sales](platform::Window& w) { return sales(w).printButton(); }, nullptr,
-                   workingMonth, printerAsked),
-             click("CSVファイル", [sales](platform::Window& w) { return sales(w).csvButton(); },
-                   nullptr, workingMonth, fileAsked),
-             click("戻る", [sales](platform::Window& w) { return sales(w).backButton(); }, closed,
-                   workingMonth),
+             click(
+                 "印刷", [sales](platform::Window& w) { return sales(w).printButton(); }, nullptr,
+                 workingMonth, printerAsked),
+             click(
+                 "CSVファイル", [sales](platform::Window& w) { return sales(w).csvButton(); },
+                 nullptr, workingMonth, fileAsked),
+             click(
+                 "戻る", [sales](platform::Window& w) { return sales(w).backButton(); }, closed,
+                 workingMonth),
              closeBox(),
          }},
         {"period list",
@@ -370,10 +385,12 @@ std::vector<DateWindow> DateEntryTest::windows() {
              kTab,
              click("再計算",
                    [periods](platform::Window& w) { return periods(w).recalculateButton(); }),
-             click("印刷", [periods](platform::Window& w) { return periods(w).printButton(); },
-                   nullptr, nullptr, printerAsked),
-             click("戻る", [periods](platform::Window& w) { return periods(w).backButton(); },
-                   closed),
+             click(
+                 "印刷", [periods](platform::Window& w) { return periods(w).printButton(); },
+                 nullptr, nullptr, printerAsked),
+             click(
+                 "戻る", [periods](platform::Window& w) { return periods(w).backButton(); },
+                 closed),
              closeBox(),
          }},
         {"customer analysis",
@@ -392,18 +409,19 @@ std::vector<DateWindow> DateEntryTest::windows() {
          {
              kEnter,
              kTab,
-             click("再計算",
-                   [analysis](platform::Window& w) {
-                       return analysis(w).periodFrame()->recalculateButton();
-                   },
-                   [this](platform::Window&) { return !reads.empty(); },
-                   [analysis](platform::Window& w) {
-                       const AnalysisPeriod p = analysis(w).periodFrame()->period();
-                       return std::optional<SpinDate>(
-                           SpinDate{p.fromYear, p.fromMonth, p.fromDay});
-                   }),
-             click("CSV", [analysis](platform::Window& w) { return analysis(w).tableCsvButton(); },
-                   nullptr, nullptr, fileAsked),
+             click(
+                 "再計算",
+                 [analysis](platform::Window& w) {
+                     return analysis(w).periodFrame()->recalculateButton();
+                 },
+                 [this](platform::Window&) { return !reads.empty(); },
+                 [analysis](platform::Window& w) {
+                     const AnalysisPeriod p = analysis(w).periodFrame()->period();
+                     return std::optional<SpinDate>(SpinDate{p.fromYear, p.fromMonth, p.fromDay});
+                 }),
+             click(
+                 "CSV", [analysis](platform::Window& w) { return analysis(w).tableCsvButton(); },
+                 nullptr, nullptr, fileAsked),
              closeBox(),
          }},
     };

@@ -379,3 +379,37 @@ TEST(DateNavigator, WithoutTheDay) {
     EXPECT_EQ(nav.date(), (SpinDate{1999, 1, 1}));
     EXPECT_EQ(nav.boxes()->box(DatePart::Year)->text(), "1999");
 }
+
+// Left while the user is in another program, what was typed waits: no message comes until they
+// are back and leave the box.
+TEST(DateNavigator, NoMessageWhileTheUserIsInAnotherProgram) {
+    TestScript script;
+    QWidget window;
+    auto* nav = new DateNavigator(DateBoxes::Parts::YearMonthDay, {}, &window);
+    nav->setDate({2003, 4, 10});
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    TextBox* month = nav->boxes()->box(DatePart::Month);
+    month->setFocus(Qt::TabFocusReason);
+    month->selectAll();
+    typeText(month, "13");
+
+    QWidget elsewhere; // the user's other program, in front
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activeWindow(), &window);
+    EXPECT_TRUE(script.boxes().empty());
+    EXPECT_EQ(month->text(), "13");
+
+    window.activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.boxes().empty()); // coming back leaves nothing
+    script.answer(Answer::Ok);
+    sendKey(month, Qt::Key_Tab);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "月は1から12までです");
+    EXPECT_EQ(month->text(), " 4");
+    EXPECT_EQ(nav->date(), (SpinDate{2003, 4, 10}));
+}

@@ -299,7 +299,8 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
     TestScript script;
     script.answer(Answer::Ok);
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
-        platform::DateBoxes& entry = *qobject_cast<platform::DateBoxes*>(d.dayBox()->parentWidget());
+        platform::DateBoxes& entry =
+            *qobject_cast<platform::DateBoxes*>(d.dayBox()->parentWidget());
         // Typing past the range: the day is the month's last, the month and year wait.
         d.dayBox()->setText("45");
         EXPECT_EQ(d.dayBox()->text(), "45");

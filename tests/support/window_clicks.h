@@ -7,8 +7,7 @@
 
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                       Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods,
-                                      int timestamp);
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 // Presses and releases the left button at a point of a shown widget (its middle by default).
 inline void clickThroughWindow(QWidget* widget, QPoint at = {}) {
