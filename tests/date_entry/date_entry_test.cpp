@@ -94,12 +94,17 @@ struct Use {
     std::function<std::optional<SpinDate>(platform::Window&)> used;
 };
 
-Use pressKey(const char* what, int key) {
+bool closed(platform::Window& w) {
+    return !w.isOpen();
+}
+
+Use pressKey(const char* what, int key, std::function<bool(platform::Window&)> wentOn = nullptr,
+             std::function<std::optional<SpinDate>(platform::Window&)> used = nullptr) {
     return {what,
             [key](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
                 sendKey(box, key);
             },
-            nullptr, nullptr};
+            std::move(wentOn), std::move(used)};
 }
 
 const Use kEnter = pressKey("Enter", Qt::Key_Return);
@@ -110,7 +115,7 @@ Use closeBox() {
             [](platform::Window& w, DateBoxes&, QWidget*, TestScript&, bool) {
                 w.windowHandle()->close();
             },
-            [](platform::Window& w) { return !w.isOpen(); }, nullptr};
+            closed, nullptr};
 }
 
 Use click(const char* what, std::function<QWidget*(platform::Window&)> button,
@@ -125,10 +130,6 @@ Use click(const char* what, std::function<QWidget*(platform::Window&)> button,
             clickThroughWindow(button(w));
         },
         std::move(wentOn), std::move(used)};
-}
-
-bool closed(platform::Window& w) {
-    return !w.isOpen();
 }
 
 SpinDate working() {
@@ -222,6 +223,14 @@ std::vector<DateWindow> DateEntryTest::windows() {
     auto linkedDate = [this](platform::Window&) { return linked; };
     auto openedLink = [this](platform::Window&) { return linked.has_value(); };
     auto printerAsked = [](TestScript& s) { s.printer(false); };
+    auto rateAdded = [](platform::Window& w) { return lastRateDate(w).has_value(); };
+    // The fiscal year end kesan.dat holds, as a date of the year the dialog works in.
+    auto kesanFile = [this](platform::Window&) -> std::optional<SpinDate> {
+        int month = 0, day = 0;
+        if (std::sscanf(file("kesan.dat").c_str(), " %d\r\n %d", &month, &day) != 2)
+            return std::nullopt;
+        return SpinDate{1999, month, day};
+    };
     auto fileAsked = [](TestScript& s) { s.saveFile(std::nullopt); };
 
     auto tax = [](platform::Window& w) -> TaxSettingsDialog& {
@@ -251,15 +260,11 @@ std::vector<DateWindow> DateEntryTest::windows() {
              return entryOf(d.dayBox());
          }),
          {
-             {"Enter (adds)",
-              [](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
-                  sendKey(box, Qt::Key_Return);
-              },
-              [](platform::Window& w) { return lastRateDate(w).has_value(); }, lastRateDate},
+             pressKey("Enter (adds)", Qt::Key_Return, rateAdded, lastRateDate),
              kTab,
              click(
-                 "追加", [tax](platform::Window& w) { return tax(w).addButton(); },
-                 [](platform::Window& w) { return lastRateDate(w).has_value(); }, lastRateDate),
+                 "追加", [tax](platform::Window& w) { return tax(w).addButton(); }, rateAdded,
+                 lastRateDate),
              click(
                  "OK", [tax](platform::Window& w) { return tax(w).okButton(); }, closed),
              click(
@@ -270,40 +275,20 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed),
              closeBox(),
-             {"Escape",
-              [](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
-                  sendKey(box, Qt::Key_Escape);
-              },
-              closed, nullptr},
+             pressKey("Escape", Qt::Key_Escape, closed),
          }},
         {"fiscal year end",
          true,
          modal<FiscalYearEndDialog>([](FiscalYearEndDialog& d) { return entryOf(d.dayBox()); }),
          {
-             {"Enter (OK)",
-              [](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
-                  sendKey(box, Qt::Key_Return);
-              },
-              closed,
-              [this](platform::Window&) -> std::optional<SpinDate> {
-                  int month = 0, day = 0;
-                  if (std::sscanf(file("kesan.dat").c_str(), " %d\r\n %d", &month, &day) != 2)
-                      return std::nullopt;
-                  return SpinDate{1999, month, day};
-              }},
+             pressKey("Enter (OK)", Qt::Key_Return, closed, kesanFile),
              kTab,
              click(
                  "OK",
                  [](platform::Window& w) {
                      return static_cast<FiscalYearEndDialog&>(w).okButton();
                  },
-                 closed,
-                 [this](platform::Window&) -> std::optional<SpinDate> {
-                     int month = 0, day = 0;
-                     if (std::sscanf(file("kesan.dat").c_str(), " %d\r\n %d", &month, &day) != 2)
-                         return std::nullopt;
-                     return SpinDate{1999, month, day};
-                 }),
+                 closed, kesanFile),
              closeBox(),
          }},
         {"daily report",
