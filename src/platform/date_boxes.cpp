@@ -125,7 +125,7 @@ void DateBoxes::boxEdited(DatePart part) {
 
 // The window filling the boxes: the spinners take what they can as it stands.
 void DateBoxes::takeGuarded(DatePart part) {
-    const double typed = leadingNumber(box(part)->text().toStdString());
+    const double typed = typedNumber(part);
     std::optional<int> value;
     switch (part) {
     case DatePart::Day:
@@ -144,8 +144,7 @@ void DateBoxes::takeGuarded(DatePart part) {
 
 // A day typed moves the day within the month held; the day box keeps what was typed.
 void DateBoxes::followTypedDay() {
-    const TextBox* b = box(DatePart::Day);
-    if (const auto to = withTypedDay(date_, leadingNumber(b->text().toStdString())))
+    if (const auto to = withTypedDay(date_, typedNumber(DatePart::Day)))
         (void)moveTo(*to, DatePart::Day, true);
 }
 
@@ -156,26 +155,28 @@ void DateBoxes::commitWhenLeft() {
         (void)commit();
 }
 
+double DateBoxes::typedNumber(DatePart part) const {
+    return leadingNumber(box(part)->text().toStdString());
+}
+
 QString DateBoxes::refusal() const {
-    auto number = [this](DatePart part) { return leadingNumber(box(part)->text().toStdString()); };
-    if (box(DatePart::Year) && !typedYear(number(DatePart::Year)))
+    if (box(DatePart::Year) && !typedYear(typedNumber(DatePart::Year)))
         return QStringLiteral("年は%1から%2までです").arg(kMinYear).arg(kMaxYear);
-    if (!typedMonth(number(DatePart::Month)))
+    if (!typedMonth(typedNumber(DatePart::Month)))
         return QStringLiteral("月は1から12までです");
-    if (box(DatePart::Day) && !withTypedDay(date_, number(DatePart::Day)))
+    if (box(DatePart::Day) && !withTypedDay(date_, typedNumber(DatePart::Day)))
         return QStringLiteral("日は1から31までです");
     return {};
 }
 
 // The date the boxes hold; only once refusal() is empty.
 SpinDate DateBoxes::typedDate() const {
-    auto number = [this](DatePart part) { return leadingNumber(box(part)->text().toStdString()); };
     SpinDate d = date_;
     if (box(DatePart::Year))
-        d.year = typedYear(number(DatePart::Year)).value_or(d.year);
-    d.month = typedMonth(number(DatePart::Month)).value_or(d.month);
+        d.year = typedYear(typedNumber(DatePart::Year)).value_or(d.year);
+    d.month = typedMonth(typedNumber(DatePart::Month)).value_or(d.month);
     if (box(DatePart::Day))
-        return withTypedDay(d, number(DatePart::Day)).value_or(d);
+        return withTypedDay(d, typedNumber(DatePart::Day)).value_or(d);
     return d;
 }
 
@@ -265,7 +266,7 @@ void DateBoxes::showHeld() {
     for (DatePart part : kParts) {
         TextBox* b = box(part);
         const int held = valueOf(date_, part);
-        if (b && leadingNumber(b->text().toStdString()) != held)
+        if (b && typedNumber(part) != held)
             b->setTextQuietly(QString::fromStdString(Str(held)));
     }
 }

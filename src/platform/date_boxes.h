@@ -92,6 +92,7 @@ class DateBoxes : public QWidget {
     void followTypedDay();
     void spinnerMoved(DatePart part);
     void commitWhenLeft();
+    double typedNumber(DatePart part) const; // the leading number of its box
     QString refusal() const;
     SpinDate typedDate() const;
     bool moveTo(const SpinDate& to, DatePart moved, bool typed);
