@@ -38,6 +38,11 @@
 #include <optional>
 #include <sstream>
 
+// The window system's entry for a key, which tries the window's shortcuts first, as for the user.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers modifiers, const QString& text,
+                                    bool autorepeat, ushort count);
+
 using namespace lukana;
 using platform::DateBoxes;
 using platform::DatePart;
@@ -105,6 +110,13 @@ Use pressKey(const char* what, int key, std::function<bool(platform::Window&)> w
                 sendKey(box, key);
             },
             std::move(wentOn), std::move(used)};
+}
+
+// Keys through the window: its shortcuts and mnemonics come first, as for the user.
+void pressThroughWindow(QWindow* window, int key, Qt::KeyboardModifiers modifiers = {},
+                        const QString& text = {}) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
 }
 
 const Use kEnter = pressKey("Enter", Qt::Key_Return);
@@ -338,6 +350,13 @@ std::vector<DateWindow> DateEntryTest::windows() {
                           if (item->text().startsWith(QStringLiteral("決算日")))
                               clickThroughWindow(menu, menu->actionGeometry(item).center());
                   }
+              },
+              openedLink, linkedDate},
+             {"a menu by its keys (Alt+C, Y)",
+              [](platform::Window& w, DateBoxes&, QWidget*, TestScript&, bool) {
+                  pressThroughWindow(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
+                  if (QWidget* menu = QApplication::activePopupWidget())
+                      pressThroughWindow(menu->windowHandle(), Qt::Key_Y, {}, QStringLiteral("y"));
               },
               openedLink, linkedDate},
              closeBox(),
