@@ -17,9 +17,9 @@
 // - The owner gets one call per move and takes or refuses it (its save question). A refused
 //   move, or one that goes nowhere (a step past the first or last year), puts the spinners
 //   back quietly.
-// - A taken move writes the spinners and shows each part that changed in its box by Str
-//   (" 5"), except the box typed into, which keeps what was typed; once committed, every box
-//   shows the date held.
+// - A taken move writes the spinners. An arrow's move shows each part that changed in its box
+//   by Str (" 5"); a move by typing leaves the boxes as typed until the commit, after which
+//   every box shows the date held.
 // - setDate loads a date quietly: plain digits in the boxes ("2003", "12", "9"), no call.
 #include "storage/date_carry.h"
 
