@@ -1,16 +1,16 @@
 #include "date_boxes.h"
 
 #include "message_box.h"
+#include "pending_entry.h"
 #include "spinner.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 #include "text_box.h"
 #include "widget_events.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -18,7 +18,6 @@ namespace lukana::platform {
 namespace {
 
 constexpr std::array<DatePart, 3> kParts{DatePart::Year, DatePart::Month, DatePart::Day};
-constexpr int kMouseCheckMs = 20;
 
 } // namespace
 
@@ -48,9 +47,11 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.spinner->setRange(minimum, maximum);
     p.box->onChange([this, part] { boxEdited(part); });
     p.spinner->onChange([this, part] { spinnerMoved(part); });
-    onFocusLost(p.box, [this] { settleWhenLeft(); });
+    onFocusLost(p.box, [this] { commitWhenLeft(); });
+    // Enter and Escape use or leave the date: a refusal keeps the key from the window.
     onKeyDown(p.box, [this](int key, Qt::KeyboardModifiers) {
-        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !settle();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
+               !commit();
     });
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->addWidget(p.box);
@@ -89,6 +90,8 @@ void DateBoxes::setDate(SpinDate date) {
     if (layout_ == Parts::YearMonth)
         date.day = 1;
     date_ = date;
+    typing_ = false;
+    releasePending(this);
     writeSpinners(date);
     for (DatePart part : kParts)
         if (TextBox* b = box(part))
@@ -107,19 +110,27 @@ void DateBoxes::writeSpinners(const SpinDate& date) {
 void DateBoxes::boxEdited(DatePart part) {
     if (touched_)
         touched_();
-    TextBox* b = box(part);
-    const double typed = leadingNumber(b->text().toStdString());
+    if (guard_ && *guard_ != 0) {
+        takeGuarded(part);
+        return;
+    }
+    if (!typing_) {
+        typing_ = true;
+        beforeTyping_ = date_;
+    }
+    holdPending(this, box(part), [this] { return commit(); });
+    if (part == DatePart::Day)
+        followTypedDay();
+}
+
+// The window filling the boxes: the spinners take what they can as it stands.
+void DateBoxes::takeGuarded(DatePart part) {
+    const double typed = typedNumber(part);
     std::optional<int> value;
     switch (part) {
-    case DatePart::Day: {
-        TypedDay day = typedDay(typed);
-        if (day.correctedText) {
-            b->setText(QString::fromLatin1(day.correctedText)); // handled as typed, nested
-            return;
-        }
-        value = day.spinnerValue;
+    case DatePart::Day:
+        value = typedDay(typed).spinnerValue;
         break;
-    }
     case DatePart::Month:
         value = typedMonth(typed);
         break;
@@ -127,13 +138,67 @@ void DateBoxes::boxEdited(DatePart part) {
         value = typedYear(typed);
         break;
     }
-    if (!value)
-        return;
-    Part& p = parts_[index(part)];
-    bool was = p.typing;
-    p.typing = true;
-    p.spinner->setValueFromBox(*value);
-    p.typing = was;
+    if (value)
+        spinner(part)->setValueFromBox(*value);
+}
+
+// A day typed moves the day within the month held; the day box keeps what was typed.
+void DateBoxes::followTypedDay() {
+    if (const auto to = withTypedDay(date_, typedNumber(DatePart::Day)))
+        (void)moveTo(*to, DatePart::Day, true);
+}
+
+// A box left: its typing is committed, but not while the user is in another program; they
+// find it as they left it.
+void DateBoxes::commitWhenLeft() {
+    if (isVisible() && QApplication::activeWindow() == window())
+        (void)commit();
+}
+
+double DateBoxes::typedNumber(DatePart part) const {
+    return leadingNumber(box(part)->text().toStdString());
+}
+
+QString DateBoxes::refusal() const {
+    if (box(DatePart::Year) && !typedYear(typedNumber(DatePart::Year)))
+        return QStringLiteral("年は%1から%2までです").arg(kMinYear).arg(kMaxYear);
+    if (!typedMonth(typedNumber(DatePart::Month)))
+        return QStringLiteral("月は1から12までです");
+    if (box(DatePart::Day) && !withTypedDay(date_, typedNumber(DatePart::Day)))
+        return QStringLiteral("日は1から31までです");
+    return {};
+}
+
+// The date the boxes hold; only once refusal() is empty.
+SpinDate DateBoxes::typedDate() const {
+    SpinDate d = date_;
+    if (box(DatePart::Year))
+        d.year = typedYear(typedNumber(DatePart::Year)).value_or(d.year);
+    d.month = typedMonth(typedNumber(DatePart::Month)).value_or(d.month);
+    if (box(DatePart::Day))
+        return withTypedDay(d, typedNumber(DatePart::Day)).value_or(d);
+    return d;
+}
+
+bool DateBoxes::commit() {
+    releasePending(this);
+    if (!typing_)
+        return true;
+    typing_ = false;
+    if (const QString refused = refusal(); !refused.isEmpty()) {
+        if (beforeTyping_ != date_)
+            (void)moveTo(beforeTyping_, DatePart::Day, true);
+        showHeld();
+        msgBox(refused);
+        return false;
+    }
+    const SpinDate to = typedDate();
+    const DatePart moved = to.year != date_.year     ? DatePart::Year
+                           : to.month != date_.month ? DatePart::Month
+                                                     : DatePart::Day;
+    const bool taken = moveTo(to, moved, true);
+    showHeld();
+    return taken;
 }
 
 void DateBoxes::spinnerMoved(DatePart part) {
@@ -141,78 +206,68 @@ void DateBoxes::spinnerMoved(DatePart part) {
         return;
     if (touched_)
         touched_();
-    const SpinDate raw = spinnerDate();
+    SpinDate raw = spinnerDate();
     if (guard_ && *guard_ != 0) {
         date_ = raw;
         return;
     }
+    if (typing_) {
+        // What was typed first, then the step from the date it makes.
+        const int step = valueOf(raw, part) - valueOf(date_, part);
+        writeSpinners(date_);
+        if (!commit())
+            return;
+        raw = date_;
+        (part == DatePart::Year ? raw.year : part == DatePart::Month ? raw.month : raw.day) += step;
+    }
+    SpinDate to = raw;
     const bool carryYear = layout_ != Parts::MonthDay;
-    DateMove move{date_, raw, part, parts_[index(part)].typing};
     switch (part) {
     case DatePart::Day:
-        move.to = afterDaySpin(raw, carryYear);
+        to = afterDaySpin(raw, carryYear);
         break;
     case DatePart::Month:
-        move.to = afterMonthSpin(raw, carryYear);
+        to = afterMonthSpin(raw, carryYear);
         break;
     case DatePart::Year:
-        move.to = afterYearSpin(raw);
+        to = afterYearSpin(raw);
         break;
     }
-    if (move.to == move.from || (move_ && !move_(move))) {
+    if (to == date_) {
         writeSpinners(date_);
         return;
     }
-    date_ = move.to;
+    (void)moveTo(to, part, false);
+}
+
+// A move by typing leaves the boxes as typed; commit() shows the date held in them.
+bool DateBoxes::moveTo(const SpinDate& to, DatePart moved, bool typed) {
+    const DateMove move{date_, to, moved, typed};
+    if (to == date_)
+        return true;
+    if (move_ && !move_(move)) {
+        writeSpinners(date_);
+        return false;
+    }
+    date_ = to;
     writeSpinners(date_);
-    showInBoxes(move);
+    for (DatePart part : kParts) {
+        TextBox* b = box(part);
+        if (b && !typed && (part == moved || valueOf(to, part) != valueOf(move.from, part)))
+            b->setTextQuietly(QString::fromStdString(Str(valueOf(to, part))));
+    }
     if (moved_)
         moved_();
+    return true;
 }
 
-// A click that took the focus ends first: a message now would swallow the button's release and
-// leave it drawn pressed. What the button does with the date settles the boxes itself.
-void DateBoxes::settleWhenLeft() {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        QTimer::singleShot(kMouseCheckMs, this, [this] { settleWhenLeft(); });
-        return;
-    }
-    if (isVisible())
-        (void)settle();
-}
-
-bool DateBoxes::settle() {
-    QString refusal;
-    for (DatePart part : kParts) {
-        const TextBox* b = box(part);
-        if (!b || !refusal.isEmpty())
-            continue;
-        const double typed = leadingNumber(b->text().toStdString());
-        if (part == DatePart::Month && !typedMonth(typed))
-            refusal = QStringLiteral("月は1から12までです");
-        else if (part == DatePart::Year && !typedYear(typed))
-            refusal = QStringLiteral("年は%1から%2までです").arg(kMinYear).arg(kMaxYear);
-    }
-    // The boxes first: whatever runs while the message is up finds them settled.
+// Every box shows the date held: a box whose number is another shows it by Str.
+void DateBoxes::showHeld() {
     for (DatePart part : kParts) {
         TextBox* b = box(part);
         const int held = valueOf(date_, part);
-        if (b && leadingNumber(b->text().toStdString()) != held)
+        if (b && typedNumber(part) != held)
             b->setTextQuietly(QString::fromStdString(Str(held)));
-    }
-    if (refusal.isEmpty())
-        return true;
-    msgBox(refusal);
-    return false;
-}
-
-void DateBoxes::showInBoxes(const DateMove& move) {
-    for (DatePart part : kParts) {
-        const Part& p = parts_[index(part)];
-        if (!p.box || p.typing)
-            continue;
-        if (part == move.moved || valueOf(move.to, part) != valueOf(move.from, part))
-            p.box->setTextQuietly(QString::fromStdString(Str(valueOf(move.to, part))));
     }
 }
 

@@ -1,20 +1,26 @@
 #pragma once
 // The boxes and spinners of one date, which every date entry of the program shares: a year,
-// a month and a day box, each with its spinner and caption.
+// a month and a day box, each with its spinner and caption. The spinners hold the date that
+// counts; what is typed into the boxes counts once it is committed.
 //
-// - A number typed into a box goes to its spinner by the typed-box rules of
-//   storage/date_carry.h (a day outside 0..31 is corrected in the box first; any other
-//   month or year is ignored and stays in the box as typed).
-// - A spinner moved, by its arrows or by a typed number, carries the date by the carry
-//   rules of the same header. The owner gets one call per move and takes or refuses it.
-// - A refused move, or one that goes nowhere (a step past the first or last year), puts
-//   the spinners back quietly and leaves the boxes as they are.
-// - A taken move writes the spinners and shows each part that changed in its box by Str
-//   (" 5"), except the box typed into, which keeps what was typed.
+// - Typing moves no month and no year: a typed month or year waits in its box until the entry
+//   is committed. A typed day from 1 moves the day at once within the month held (a day past
+//   the month's end is its last day); an empty day, 0 or a day below 0 moves nothing.
+// - Commit: leaving a box, Enter or Escape in it, and, through pending_entry.h, any use of its
+//   window (a press outside the box, a shortcut, a close). The date typed, its day kept within
+//   its month, is then one move. A month or year that is no date, or a day that is no day, is
+//   refused with one message saying what the box takes, and the date goes back to what it was
+//   before the typing. A box left while its window is not the active one (the user is in
+//   another program) keeps its typing until it is back.
+// - A spinner moved by its arrows carries the date by the carry rules of
+//   storage/date_carry.h, after committing what was typed.
+// - The owner gets one call per move and takes or refuses it (its save question). A refused
+//   move, or one that goes nowhere (a step past the first or last year), puts the spinners
+//   back quietly.
+// - A taken move writes the spinners. An arrow's move shows each part that changed in its box
+//   by Str (" 5"); a move by typing leaves the boxes as typed until the commit, after which
+//   every box shows the date held.
 // - setDate loads a date quietly: plain digits in the boxes ("2003", "12", "9"), no call.
-// - A box left, or Enter pressed in it, shows the date that will be used (settle): a typed
-//   31 April shows as 1 May. A month or year that is no date (13, 0, empty) is refused with
-//   a message, and the boxes show the date held.
 #include "storage/date_carry.h"
 
 #include <QWidget>
@@ -32,7 +38,7 @@ enum class DatePart { Year, Month, Day };
 struct DateMove {
     SpinDate from, to;
     DatePart moved;
-    bool typed = false; // a number typed into the moved part's box started it
+    bool typed = false; // typing into the boxes started it
     bool monthChanged() const { return from.year != to.year || from.month != to.month; }
 };
 
@@ -67,32 +73,39 @@ class DateBoxes : public QWidget {
     // as they are: no carry, no call.
     void setGuard(const int* guard) { guard_ = guard; }
 
-    // Every box shows the date held. False, after the message, when a box held a month or
-    // year that is no date: whatever uses the date then does not (Enter in that box goes no
-    // further).
-    bool settle();
+    // Makes what is typed the date held, and every box shows the date held. False when it was
+    // refused (after its message) or the owner refused the move: whatever was to use the date
+    // then does not.
+    bool commit();
 
   private:
     struct Part {
         TextBox* box = nullptr;
         Spinner* spinner = nullptr;
-        bool typing = false;
     };
     static int index(DatePart part) { return static_cast<int>(part); }
     static int valueOf(const SpinDate& date, DatePart part);
 
     void addPart(DatePart part, int minimum, int maximum, const QString& caption);
     void boxEdited(DatePart part);
+    void takeGuarded(DatePart part);
+    void followTypedDay();
     void spinnerMoved(DatePart part);
-    void settleWhenLeft();
+    void commitWhenLeft();
+    double typedNumber(DatePart part) const; // the leading number of its box
+    QString refusal() const;
+    SpinDate typedDate() const;
+    bool moveTo(const SpinDate& to, DatePart moved, bool typed);
+    void showHeld();
     SpinDate spinnerDate() const;
     void writeSpinners(const SpinDate& date);
-    void showInBoxes(const DateMove& move);
 
     Parts layout_;
     std::array<Part, 3> parts_;
     SpinDate date_{2000, 1, 1};
     bool writing_ = false;
+    bool typing_ = false;   // the boxes hold typing not yet committed
+    SpinDate beforeTyping_; // the date held when it began
     const int* guard_ = nullptr;
     std::function<void()> touched_;
     std::function<bool(const DateMove&)> move_;

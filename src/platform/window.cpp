@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "pending_entry.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +72,7 @@ void Window::endModal() {
 bool Window::closeWindow() {
     if (!loaded_)
         return true;
-    if (!queryUnload())
+    if (!commitPending(this) || !queryUnload())
         return false;
     unloadWindow();
     return true;
@@ -100,7 +102,8 @@ void Window::makeFixedDialog() {
 void Window::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && escapeButton_ &&
         escapeButton_->isEnabled()) {
-        escapeButton_->click();
+        if (commitPending(this))
+            escapeButton_->click();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -108,7 +111,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
         // The editors, and a focused button that is not the one Enter clicks, let it come up.
         QAbstractButton* pressed = enterButton();
         if (pressed && pressed->isEnabled()) {
-            pressed->click();
+            if (commitPending(this))
+                pressed->click();
             return;
         }
     }

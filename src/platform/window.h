@@ -5,7 +5,8 @@
 // - activated (formActivate) when it is first shown and whenever a window that it opened
 //   through the layer closes; never after a message box, a file or printer dialog, or a
 //   focus change between applications;
-// - a close request (close box, closeWindow) asks queryUnload, which may refuse it;
+// - a close request (close box, closeWindow) first commits the typing its entries hold
+//   (pending_entry.h), then asks queryUnload; either may refuse it;
 // - it opens centred on the window that opened it (the screen, for the first window).
 #include <QList>
 #include <QPointer>

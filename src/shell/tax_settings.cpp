@@ -173,8 +173,8 @@ void TaxSettingsDialog::fillRateList() {
 }
 
 void TaxSettingsDialog::onAddClicked() {
-    if (!dateBoxes_->settle())
-        return; // a month or year that is no date files nothing
+    if (!dateBoxes_->commit())
+        return; // a date refused files nothing
     const double rate = leadingNumber(rateBox_->text().toStdString());
     switch (
         addTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate)) {

@@ -96,6 +96,13 @@ TypedDay typedDay(double value) {
     return {roundHalfEven(value), nullptr};
 }
 
+std::optional<SpinDate> withTypedDay(SpinDate date, double value) {
+    if (!(value >= 1))
+        return std::nullopt;
+    date.day = std::min(roundHalfEven(std::min(value, 31.0)), Nissuu(date.year, date.month));
+    return date;
+}
+
 std::optional<int> typedMonth(double value) {
     if (value < 1 || value > 12)
         return std::nullopt;

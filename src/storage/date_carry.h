@@ -29,13 +29,18 @@ SpinDate afterMonthSpin(SpinDate date, bool carryYear = true);
 // year outside kMinYear..kMaxYear is brought back to the nearer end.
 SpinDate afterYearSpin(SpinDate date);
 
-// A number typed into the day box (commas removed, its leading number): below 0 the box is
-// corrected to "0", above 31 to "31"; the spinner takes the day rounded half to even.
+// A number typed into a closing-day box (commas removed, its leading number): below 0 the box
+// is corrected to "0", above 31 to "31"; the spinner takes the day rounded half to even.
 struct TypedDay {
     int spinnerValue = 0;
     const char* correctedText = nullptr; // null: the box keeps what was typed
 };
 TypedDay typedDay(double value);
+
+// A day typed into a date's day box: the date with that day rounded half to even, a day past
+// the month's end being its last day; nothing for a day below 1 (an empty box reads as 0),
+// which is no day.
+std::optional<SpinDate> withTypedDay(SpinDate date, double value);
 
 // A typed month 1..12 or year kMinYear..kMaxYear rounded half to even for its spinner;
 // nothing for any other number, which leaves box, spinner and date alone.

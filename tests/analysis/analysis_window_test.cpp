@@ -18,6 +18,7 @@
 #include "support/grid_clicks.h"
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
+#include "support/window_clicks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -293,14 +294,19 @@ TEST_F(AnalysisWindowTest, HandChangeSelectsFreeWithoutRecalculating) {
     EXPECT_EQ(p->box(1, platform::DatePart::Year)->text(), " 2004");
     EXPECT_EQ(w->analysis().period(), (AnalysisPeriod{2003, 12, 1, 2003, 12, 31}));
 
+    // The comma goes; the month typed waits for 再計算, which makes 31 November its last day.
     p->box(0, platform::DatePart::Month)->setText("11");
-    p->box(0, platform::DatePart::Day)->setText("3,1"); // the comma goes; 31 November is 1 December
+    p->box(0, platform::DatePart::Day)->setText("3,1");
     EXPECT_EQ(p->box(0, platform::DatePart::Day)->text(), "31");
-    EXPECT_EQ(p->box(0, platform::DatePart::Month)->text(), " 12");
+    EXPECT_EQ(p->box(0, platform::DatePart::Month)->text(), "11");
     EXPECT_TRUE(reads.empty());
-    p->recalculateButton()->click();
-    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{2003, 12}, {2004, 1}}));
-    EXPECT_EQ(w->analysis().period(), (AnalysisPeriod{2003, 12, 1, 2004, 1, 1}));
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    clickThroughWindow(p->recalculateButton());
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{2003, 11}, {2003, 12}, {2004, 1}}));
+    EXPECT_EQ(w->analysis().period(), (AnalysisPeriod{2003, 11, 30, 2004, 1, 1}));
+    EXPECT_EQ(p->box(0, platform::DatePart::Day)->text(), " 30");
 }
 
 TEST_F(AnalysisWindowTest, CountBoxesClampAndRound) {

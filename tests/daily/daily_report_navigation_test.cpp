@@ -67,22 +67,39 @@ TEST_F(DailyReportTest, DateMovesWithAnEditPending) {
          " 2",
          " 28",
          true},
-        {"0 typed into the day box",
+        {"0 typed into the day box and Enter: refused, the day kept",
          {2026, 7, 10},
-         [](DailyReportWindow& w) { typeInto(w, DatePart::Day, "0"); },
-         {A::No},
-         {2026, 6, 30},
-         " 6",
-         "0",
+         [](DailyReportWindow& w) {
+             typeInto(w, DatePart::Day, "0");
+             sendKey(w.dateNavigator()->boxes()->box(DatePart::Day), Qt::Key_Return);
+         },
+         {A::Ok, A::No},
+         {2026, 7, 10},
+         "7",
+         " 10",
          false},
-        {"45 typed into the day box on 10 April",
+        {"45 typed into the day box on 10 April: the 30th",
          {2026, 4, 10},
          [](DailyReportWindow& w) { typeInto(w, DatePart::Day, "45"); },
          {A::No},
-         {2026, 5, 1},
-         " 5",
-         "31",
+         {2026, 4, 30},
+         "4",
+         "45",
          false},
+        {"12 typed into the month box of July, Enter: December, by no January",
+         {2026, 7, 10},
+         [](DailyReportWindow& w) {
+             TextBox* box = w.dateNavigator()->boxes()->box(DatePart::Month);
+             box->selectAll();
+             typeText(box, QStringLiteral("12"));
+             EXPECT_EQ(SpinDate({curYear, curMonth, curDay}), SpinDate({2026, 7, 10}));
+             sendKey(box, Qt::Key_Return);
+         },
+         {A::Yes},
+         {2026, 12, 10},
+         "12",
+         "10",
+         true},
         {"Cancel stays on the day",
          {2026, 12, 31},
          [](DailyReportWindow& w) { step(w, DatePart::Day, true); },

@@ -207,12 +207,19 @@ TEST_F(SalesListWindowTest, MonthAndYearBoxesAndSpinners) {
         EXPECT_EQ(window.monthBox()->text(), QString::fromUtf8(text));
     }
     writeMonth(2003, 8, false, 777);
+    // A month or year typed is taken on Enter.
+    auto typeAndEnter = [](TextBox* box, const char* text) {
+        box->setText(QString::fromUtf8(text));
+        sendKey(box, Qt::Key_Return);
+    };
     window.monthBox()->setText(QStringLiteral("7.5"));
+    EXPECT_EQ(curMonth, 3);
+    sendKey(window.monthBox(), Qt::Key_Return);
     EXPECT_EQ(curMonth, 8);
-    EXPECT_EQ(window.monthBox()->text(), QStringLiteral("7.5")); // typed text stays
+    EXPECT_EQ(window.monthBox()->text(), QStringLiteral(" 8"));
     EXPECT_EQ(window.dayGrid()->text(1, 2), QStringLiteral("777"));
 
-    window.monthBox()->setText(QStringLiteral("12"));
+    typeAndEnter(window.monthBox(), "12");
     ASSERT_EQ(curMonth, 12);
     window.monthSpinner()->stepUp();
     EXPECT_EQ(curYear, 2004);
@@ -226,13 +233,13 @@ TEST_F(SalesListWindowTest, MonthAndYearBoxesAndSpinners) {
     EXPECT_EQ(curYear, 2004);
 
     // February of a leap year: 29 rows; the year box takes typed years within 1-9999.
-    window.monthBox()->setText(QStringLiteral("2"));
+    typeAndEnter(window.monthBox(), "2");
     EXPECT_EQ(window.dayGrid()->rows(), 30);
     window.yearBox()->setText(QStringLiteral("10000"));
     EXPECT_EQ(curYear, 2004);
-    window.yearBox()->setText(QStringLiteral("9999"));
+    typeAndEnter(window.yearBox(), "9999");
     EXPECT_EQ(curYear, 9999);
-    window.monthBox()->setText(QStringLiteral("12"));
+    typeAndEnter(window.monthBox(), "12");
     window.monthSpinner()->stepUp(); // past the last year: nothing moves
     EXPECT_EQ(curYear, 9999);
     EXPECT_EQ(curMonth, 12);
@@ -267,7 +274,9 @@ TEST_F(SalesListWindowTest, YearAndMonthShowWholeAtTheSmallestSize) {
     }
 }
 
-TEST_F(SalesListWindowTest, ASpinnerStepRewritesOnlyTheBoxOfTheSpinnerThatMoved) {
+// A spinner step takes what was typed first, then steps from it; what is no date is refused
+// and the step goes nowhere.
+TEST_F(SalesListWindowTest, ASpinnerStepTakesWhatWasTypedFirst) {
     const struct {
         const char* what;
         const char* yearTyped; // nothing: left as the window filled it
@@ -276,14 +285,23 @@ TEST_F(SalesListWindowTest, ASpinnerStepRewritesOnlyTheBoxOfTheSpinnerThatMoved)
         int year, month;
         const char* yearBox;
         const char* monthBox;
+        const char* refusal;
     } cases[] = {
-        {"month step", "20000", nullptr, true, 2003, 4, "20000", " 4"},
-        {"year step", nullptr, "13", false, 2004, 3, " 2004", "13"},
-        {"month step into the next year", "abc", "12", true, 2004, 1, " 2004", " 1"},
+        {"year typed, month step", "2005", nullptr, true, 2005, 4, "2005", " 4", nullptr},
+        {"month typed, month step into the next year", nullptr, "12", true, 2004, 1, " 2004", " 1",
+         nullptr},
+        {"month typed, year step", nullptr, "7", false, 2004, 7, " 2004", "7", nullptr},
+        {"year 20000, month step", "20000", nullptr, true, 2003, 3, " 2003", "3",
+         "年は1から9999までです"},
+        {"month 13, year step", nullptr, "13", false, 2003, 3, "2003", " 3", "月は1から12までです"},
+        {"year abc, month step", "abc", "12", true, 2003, 3, " 2003", " 3",
+         "年は1から9999までです"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestScript script;
+        if (c.refusal)
+            script.answer(Answer::Ok);
         SalesListWindow window;
         window.load();
         if (c.monthTyped)
@@ -296,6 +314,10 @@ TEST_F(SalesListWindowTest, ASpinnerStepRewritesOnlyTheBoxOfTheSpinnerThatMoved)
         EXPECT_EQ(window.yearBox()->text(), QString::fromUtf8(c.yearBox));
         EXPECT_EQ(window.monthBox()->text(), QString::fromUtf8(c.monthBox));
         EXPECT_EQ(window.dayGrid()->rows(), 1 + Nissuu(c.year, c.month));
+        ASSERT_EQ(script.boxes().size(), c.refusal ? 1u : 0u);
+        if (c.refusal) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(c.refusal));
+        }
     }
 }
 

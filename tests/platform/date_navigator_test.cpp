@@ -31,6 +31,13 @@ Action type(DatePart part, QString text) {
     };
 }
 
+Action typeThenEnter(DatePart part, QString text) {
+    return [part, text](DateBoxes& b) {
+        type(part, text)(b);
+        sendKey(b.box(part), Qt::Key_Return);
+    };
+}
+
 Action paste(DatePart part, QString text) {
     return [part, text](DateBoxes& b) { b.box(part)->setText(text); };
 }
@@ -56,6 +63,7 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
         bool monthChanged;
         SpinDate to;
         QStringList boxes;
+        const char* message = nullptr; // the one message of a refusal
     };
     using enum DatePart;
     const Case cases[] = {
@@ -129,34 +137,42 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
          true,
          {2005, 2, 28},
          {" 2005", "2", " 28"}},
-        {"0 typed into the day",
+        {"0 typed into the day moves nothing",
          {2004, 3, 15},
          type(Day, "0"),
-         1,
-         true,
-         {2004, 2, 29},
-         {"2004", " 2", "0"}},
-        {"day box emptied",
+         0,
+         false,
+         {2004, 3, 15},
+         {"2004", "3", "0"}},
+        {"0 typed into the day, then Enter: refused",
+         {2004, 3, 15},
+         typeThenEnter(Day, "0"),
+         0,
+         false,
+         {2004, 3, 15},
+         {"2004", "3", " 15"},
+         "日は1から31までです"},
+        {"day box emptied moves nothing",
          {2004, 3, 15},
          type(Day, ""),
-         1,
-         true,
-         {2004, 2, 29},
-         {"2004", " 2", ""}},
-        {"45 typed on 10 April",
+         0,
+         false,
+         {2004, 3, 15},
+         {"2004", "3", ""}},
+        {"45 typed on 10 April: the last day of April",
          {2003, 4, 10},
-         type(Day, "45"),
+         typeThenEnter(Day, "45"),
          2,
-         true,
-         {2003, 5, 1},
-         {"2003", " 5", "31"}},
-        {"31 typed in February",
+         false,
+         {2003, 4, 30},
+         {"2003", "4", " 30"}},
+        {"31 typed in February: the 28th",
          {2003, 2, 10},
          type(Day, "31"),
          2,
-         true,
-         {2003, 3, 1},
-         {"2003", " 3", "31"}},
+         false,
+         {2003, 2, 28},
+         {"2003", "2", "31"}},
         {"15 typed key by key",
          {2003, 4, 10},
          type(Day, "15"),
@@ -178,13 +194,35 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
          false,
          {2003, 4, 10},
          {"2003", "13", "10"}},
-        {"2 typed into the month of 31 March",
+        {"13 in the month, then Enter: refused",
+         {2003, 4, 10},
+         typeThenEnter(Month, "13"),
+         0,
+         false,
+         {2003, 4, 10},
+         {"2003", " 4", "10"},
+         "月は1から12までです"},
+        {"2 typed into the month of 31 March waits",
          {2004, 3, 31},
          type(Month, "2"),
+         0,
+         false,
+         {2004, 3, 31},
+         {"2004", "2", "31"}},
+        {"2 typed into the month of 31 March, then Enter",
+         {2004, 3, 31},
+         typeThenEnter(Month, "2"),
          1,
          true,
          {2004, 2, 29},
          {"2004", "2", " 29"}},
+        {"12 typed into the month goes by no January",
+         {2004, 3, 31},
+         typeThenEnter(Month, "12"),
+         1,
+         true,
+         {2004, 12, 31},
+         {"2004", "12", "31"}},
         {"a year outside is ignored",
          {2003, 4, 10},
          paste(Year, "10000"),
@@ -192,10 +230,17 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
          false,
          {2003, 4, 10},
          {"10000", "4", "10"}},
-        {"a year typed moves on every key",
+        {"a year typed waits for Enter",
          {2003, 4, 10},
          type(Year, "2005"),
-         4,
+         0,
+         false,
+         {2003, 4, 10},
+         {"2005", "4", "10"}},
+        {"a year typed, then Enter",
+         {2003, 4, 10},
+         typeThenEnter(Year, "2005"),
+         1,
          true,
          {2005, 4, 10},
          {"2005", "4", "10"}},
@@ -230,6 +275,9 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TestScript script;
+        if (c.message)
+            script.answer(Answer::Ok);
         DateNavigator nav;
         nav.setDate(c.from);
         std::vector<DateMove> moves;
@@ -249,6 +297,10 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
         EXPECT_EQ(spinnerValues(*nav.boxes()), c.to);
         EXPECT_EQ(boxTexts(*nav.boxes()), c.boxes);
         EXPECT_EQ(nav.weekdayLabel()->text(), weekdayName(nav.date()));
+        ASSERT_EQ(script.boxes().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(c.message));
+        }
     }
 }
 
@@ -269,15 +321,15 @@ TEST(DateNavigator, ARefusedMovePutsTheSpinnersBackQuietly) {
         EXPECT_EQ(nav.weekdayLabel()->text(), "水");
     }
     // A typed day refused: the box keeps what was typed.
-    nav.boxes()->box(DatePart::Day)->setText("0");
+    nav.boxes()->box(DatePart::Day)->setText("5");
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(spinnerValues(*nav.boxes()), (SpinDate{2003, 12, 31}));
-    EXPECT_EQ(nav.boxes()->box(DatePart::Day)->text(), "0");
-    // Taken once the window agrees.
+    EXPECT_EQ(nav.boxes()->box(DatePart::Day)->text(), "5");
+    // Taken once the window agrees: the day typed, then the arrow's step.
     nav.onMove([](const DateMove&) { return true; });
     nav.boxes()->spinner(DatePart::Month)->stepDown();
-    EXPECT_EQ(nav.date(), (SpinDate{2003, 11, 30}));
-    EXPECT_EQ(nav.weekdayLabel()->text(), "日");
+    EXPECT_EQ(nav.date(), (SpinDate{2003, 11, 5}));
+    EXPECT_EQ(nav.weekdayLabel()->text(), "水");
 }
 
 TEST(DateNavigator, LoadingCallsNothingAndShowsTheWeekday) {
@@ -297,8 +349,10 @@ TEST(DateNavigator, LoadingCallsNothingAndShowsTheWeekday) {
     // Every edit touches first, even one that moves nothing.
     nav.boxes()->box(DatePart::Month)->setText("13");
     EXPECT_EQ(touched, 1);
-    nav.boxes()->spinner(DatePart::Day)->stepUp();
+    nav.boxes()->box(DatePart::Month)->setText("12");
     EXPECT_EQ(touched, 2);
+    nav.boxes()->spinner(DatePart::Day)->stepUp();
+    EXPECT_EQ(touched, 3);
     EXPECT_EQ(calls, 1);
 }
 
@@ -320,6 +374,42 @@ TEST(DateNavigator, WithoutTheDay) {
     EXPECT_EQ(nav.boxes()->box(DatePart::Year)->text(), " 2004");
     EXPECT_EQ(nav.boxes()->box(DatePart::Month)->text(), " 1");
     nav.boxes()->box(DatePart::Year)->setText("1999");
+    EXPECT_EQ(nav.date(), (SpinDate{2004, 1, 1})); // until it is committed
+    EXPECT_TRUE(nav.boxes()->commit());
     EXPECT_EQ(nav.date(), (SpinDate{1999, 1, 1}));
     EXPECT_EQ(nav.boxes()->box(DatePart::Year)->text(), "1999");
+}
+
+// Left while the user is in another program, what was typed waits: no message comes until they
+// are back and leave the box.
+TEST(DateNavigator, NoMessageWhileTheUserIsInAnotherProgram) {
+    TestScript script;
+    QWidget window;
+    auto* nav = new DateNavigator(DateBoxes::Parts::YearMonthDay, {}, &window);
+    nav->setDate({2003, 4, 10});
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    TextBox* month = nav->boxes()->box(DatePart::Month);
+    month->setFocus(Qt::TabFocusReason);
+    month->selectAll();
+    typeText(month, "13");
+
+    QWidget elsewhere; // the user's other program, in front
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activeWindow(), &window);
+    EXPECT_TRUE(script.boxes().empty());
+    EXPECT_EQ(month->text(), "13");
+
+    window.activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.boxes().empty()); // coming back leaves nothing
+    script.answer(Answer::Ok);
+    sendKey(month, Qt::Key_Tab);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "月は1から12までです");
+    EXPECT_EQ(month->text(), " 4");
+    EXPECT_EQ(nav->date(), (SpinDate{2003, 4, 10}));
 }

@@ -25,28 +25,37 @@ TEST(PeriodEntry, CarriesAndTypingsOfEitherDate) {
         };
     };
     const Case cases[] = {
-        {"45 in an April day",
+        {"45 in an April day: its last",
          0,
          {2003, 4, 10},
          typeInto(Day, "45"),
-         {2003, 5, 1},
-         {"2003", " 5", "31"}},
-        {"30 in February",
+         {2003, 4, 30},
+         {"2003", "4", "45"}},
+        {"30 in February: its last",
          1,
          {2004, 2, 10},
          typeInto(Day, "30"),
-         {2004, 3, 1},
-         {"2004", " 3", "30"}},
+         {2004, 2, 29},
+         {"2004", "2", "30"}},
         {"month 13 ignored",
          0,
          {2003, 4, 10},
          [](DateBoxes& d) { d.box(Month)->setText("13"); },
          {2003, 4, 10},
          {"2003", "13", "10"}},
-        {"a comma goes at once",
+        {"a comma goes at once, the year waits for its commit",
          1,
          {2003, 4, 10},
          [](DateBoxes& d) { d.box(Year)->setText("2,004"); },
+         {2003, 4, 10},
+         {"2004", "4", "10"}},
+        {"a year committed",
+         1,
+         {2003, 4, 10},
+         [](DateBoxes& d) {
+             d.box(Year)->setText("2,004");
+             EXPECT_TRUE(d.commit());
+         },
          {2004, 4, 10},
          {"2004", "4", "10"}},
         {"31 December 9999, day up",
@@ -73,12 +82,12 @@ TEST(PeriodEntry, CarriesAndTypingsOfEitherDate) {
          [](DateBoxes& d) { d.spinner(Year)->stepDown(); },
          {2003, 2, 28},
          {" 2003", "2", " 28"}},
-        {"day box emptied",
+        {"day box emptied moves nothing",
          0,
          {2004, 3, 10},
          [](DateBoxes& d) { d.box(Day)->clear(); },
-         {2004, 2, 29},
-         {"2004", " 2", ""}},
+         {2004, 3, 10},
+         {"2004", "3", ""}},
         {"year box emptied",
          1,
          {2004, 3, 10},
@@ -106,7 +115,7 @@ TEST(PeriodEntry, GuardTakesTheNumbersAsTheyAreAndReportsNothing) {
     entry.setGuard(&hyoujiChu);
     entry.onChangedByUser([&] {
         ++changes;
-        EXPECT_EQ(entry.spinnerDate(0), (SpinDate{2004, 3, 1})); // reported once moved
+        EXPECT_EQ(entry.spinnerDate(0), (SpinDate{2004, 2, 29})); // reported once moved
     });
     DateBoxes& from = *entry.date(0);
     from.box(DatePart::Year)->setText("2004");
@@ -117,7 +126,7 @@ TEST(PeriodEntry, GuardTakesTheNumbersAsTheyAreAndReportsNothing) {
     EXPECT_EQ(changes, 0);
 
     hyoujiChu = 0;
-    from.box(DatePart::Day)->setText("30"); // 30 February: 1 March
+    from.box(DatePart::Day)->setText("30"); // 30 February: the 29th
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(entry.boxTexts(0), (QStringList{"2004", " 3", "30"}));
+    EXPECT_EQ(entry.boxTexts(0), (QStringList{"2004", "2", "30"}));
 }

@@ -200,12 +200,11 @@ TEST_F(FiscalYearEndTest, TheDaySpinnerStepsThroughAYearWithout29February) {
         EXPECT_EQ(shown(), std::make_pair(12, 31));
         EXPECT_EQ(d.weekdayLabel()->text(), "金"); // 31 December 1999
 
-        // A typed day past the month's end is clamped; 0 is the last day of the month before.
+        // A typed day past the month's end is its last day, once the month typed is committed.
+        d.monthBox()->setText("2");
         d.dayBox()->setText("45");
-        EXPECT_EQ(d.dayBox()->text(), "31");
-        d.monthBox()->setText("3");
-        d.dayBox()->setText("0");
-        EXPECT_EQ(shown(), std::make_pair(2, 28));
+        EXPECT_EQ(d.dayBox()->text(), "45");
+        EXPECT_EQ(shown(), std::make_pair(12, 31));
         d.okButton()->click();
     });
     runModal(w);
@@ -232,9 +231,9 @@ TEST_F(FiscalYearEndTest, TheMonthSpinnerKeepsTheDayWithinTheMonth) {
     EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 1\r\n 30\r\n");
 }
 
-// "0" typed, or a day below it pasted, into the day box keeps the last day of the month before,
-// and the boxes show that day once the day box is left, as kesan.dat gets it.
-TEST_F(FiscalYearEndTest, ADayBelowOneShowsTheDayKeptOnceLeft) {
+// "0" typed, or a day below it pasted, into the day box is refused once the box is left: the
+// boxes show the day kept, as kesan.dat gets it.
+TEST_F(FiscalYearEndTest, ADayBelowOneIsRefusedOnceLeftAndTheDayKept) {
     denpyouBusyo = 0;
     for (const QString& typed :
          {QStringLiteral("0"), QStringLiteral("ー５"), QStringLiteral("-3")}) {
@@ -242,6 +241,7 @@ TEST_F(FiscalYearEndTest, ADayBelowOneShowsTheDayKeptOnceLeft) {
         kesanBi = 31;
         FiscalYearEndDialog w;
         TestScript script;
+        script.answer(Answer::Ok);
         script.window<FiscalYearEndDialog>([&](FiscalYearEndDialog& d) {
             SCOPED_TRACE(typed.toStdString());
             d.activateWindow();
@@ -256,12 +256,14 @@ TEST_F(FiscalYearEndTest, ADayBelowOneShowsTheDayKeptOnceLeft) {
             }
             d.monthBox()->setFocus();
             QApplication::processEvents();
+            ASSERT_EQ(script.boxes().size(), 1u);
+            EXPECT_EQ(script.boxes()[0].text, "日は1から31までです");
             EXPECT_EQ(d.dayBox()->text(), " 31");
-            EXPECT_EQ(d.monthBox()->text(), " 12");
+            EXPECT_EQ(d.monthBox()->text(), "1");
             d.okButton()->click();
         });
         runModal(w);
-        EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 12\r\n 31\r\n");
+        EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 1\r\n 31\r\n");
     }
 }
 

@@ -36,13 +36,14 @@ SpinDate picked(const TaxSettingsDialog& w) {
     return {w.yearSpinner()->value(), w.monthSpinner()->value(), w.daySpinner()->value()};
 }
 
-// The dialog active, with 12 January 2026 and 8 percent typed.
+// The dialog active, with 12 January 2026 committed and 8 percent typed.
 void showWithDateAndRate(TaxSettingsDialog& d) {
     d.activateWindow();
     QApplication::processEvents();
     d.yearBox()->setText("2026");
     d.monthBox()->setText("1");
     d.dayBox()->setText("12");
+    EXPECT_TRUE(qobject_cast<platform::DateBoxes*>(d.dayBox()->parentWidget())->commit());
     d.rateBox()->setText("8");
 }
 
@@ -296,28 +297,35 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
     setDefaultTax();
     TaxSettingsDialog w;
     TestScript script;
+    script.answer(Answer::Ok);
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
-        // Typing past the range: the day box shows 31, the month box leaves its spinner.
+        platform::DateBoxes& entry =
+            *qobject_cast<platform::DateBoxes*>(d.dayBox()->parentWidget());
+        // Typing past the range: the day is the month's last, the month and year wait.
         d.dayBox()->setText("45");
-        EXPECT_EQ(d.dayBox()->text(), "31");
+        EXPECT_EQ(d.dayBox()->text(), "45");
         EXPECT_EQ(picked(d), (SpinDate{2004, 3, 31}));
         d.monthBox()->setText("13");
         EXPECT_EQ(d.monthSpinner()->value(), 3);
         d.yearBox()->setText("10000");
         EXPECT_EQ(d.yearSpinner()->value(), 2004);
         d.yearBox()->setText("2004");
-
-        // Emptying the day box picks the last day of the month before; the box stays empty.
         d.monthBox()->setText(" 3");
+
+        // Emptying the day box moves nothing; 追加 then refuses it, adds nothing and puts back
+        // the date from before the typing.
         d.dayBox()->clear();
-        EXPECT_EQ(picked(d), (SpinDate{2004, 2, 29}));
+        EXPECT_EQ(picked(d), (SpinDate{2004, 3, 31}));
         EXPECT_EQ(d.dayBox()->text(), "");
-        EXPECT_EQ(d.monthBox()->text(), " 2");
         d.rateBox()->setText("5");
         d.addButton()->click();
-        EXPECT_EQ(d.rateList()->item(1)->text(), " 2004年 2月 29日: 5％");
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, "日は1から31までです");
+        EXPECT_EQ(d.rateList()->count(), 1);
+        EXPECT_EQ(picked(d), (SpinDate{2004, 3, 15}));
+        EXPECT_EQ(d.dayBox()->text(), " 15");
 
-        // The arrows: down from 1 March 2004, up past December.
+        // The arrows, after what was typed: down from 1 March 2004, up past December.
         d.dayBox()->setText("1");
         d.monthBox()->setText("3");
         d.daySpinner()->stepDown();
@@ -329,9 +337,12 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
         EXPECT_EQ(picked(d), (SpinDate{2005, 1, 29}));
         EXPECT_EQ(d.yearBox()->text(), " 2005");
 
-        // A month typed into a longer day steps the day back; years stay in range.
+        // A month typed into a longer day steps the day back once committed; years stay in
+        // range.
         d.dayBox()->setText("31");
         d.monthBox()->setText("4");
+        EXPECT_EQ(picked(d), (SpinDate{2005, 1, 31}));
+        EXPECT_TRUE(entry.commit());
         EXPECT_EQ(picked(d), (SpinDate{2005, 4, 30}));
         d.yearBox()->setText("9999");
         d.monthBox()->setText("12");
@@ -393,7 +404,7 @@ TEST_F(TaxDialogTest, EnterInTheDateAndRateBoxesAdds) {
 }
 
 // A month or year that is no date is refused, when its box is left or used, and files no
-// rate; a day the month lacks shows as the day the rate is filed on.
+// rate; a day past the month's end shows as its last day, the day the rate is filed on.
 TEST_F(TaxDialogTest, ADateBoxShowsTheDateUsedOrRefusesWhatIsNoDate) {
     setDefaultTax();
     TaxSettingsDialog w;
@@ -439,9 +450,9 @@ TEST_F(TaxDialogTest, ADateBoxShowsTheDateUsedOrRefusesWhatIsNoDate) {
         d.dayBox()->setFocus();
         d.dayBox()->setText("31");
         sendKey(d.dayBox(), Qt::Key_Return);
-        EXPECT_EQ(d.dayBox()->text(), " 1");
-        EXPECT_EQ(d.monthBox()->text(), " 5");
-        EXPECT_EQ(listLines(d).last(), " 2026年 5月 1日: 8％");
+        EXPECT_EQ(d.dayBox()->text(), " 30");
+        EXPECT_EQ(d.monthBox()->text(), "4");
+        EXPECT_EQ(listLines(d).last(), " 2026年 4月 30日: 8％");
         d.closeWindow();
     });
     runModal(w);

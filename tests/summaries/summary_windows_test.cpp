@@ -12,6 +12,7 @@
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 #include "support/voucher_lines.h"
+#include "support/window_clicks.h"
 
 #include <QScrollBar>
 
@@ -95,10 +96,13 @@ TEST_F(SummaryWindowsTest, PeriodListOpensOnTheFiscalYearAndListsIt) {
     EXPECT_EQ(w.totalsGrid()->text(1, 3), QStringLiteral("¥144"));
     EXPECT_EQ(w.totalsGrid()->text(1, 5), QStringLiteral("¥3,000"));
 
-    // A period typed but not recalculated leaves the list as it was.
+    // A period typed but not recalculated leaves the list as it was; a click on 再計算 takes it.
     w.periodEntry()->date(1)->box(DatePart::Month)->setText(QStringLiteral("4"));
     EXPECT_EQ(w.listGrid()->rows(), 4);
-    w.recalculateButton()->click();
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    clickThroughWindow(w.recalculateButton());
     EXPECT_EQ(w.listGrid()->rows(), 5);
 }
 
@@ -289,6 +293,44 @@ TEST_F(SummaryWindowsTest, ClosingDayBoxAndSpinner) {
     EXPECT_EQ(w.closingDay()->box()->text(), QStringLiteral("31"));
     w.closingDay()->spinner()->stepUp();
     EXPECT_EQ(simeGenkin, 1);
+}
+
+// However the 締め日 box is left, it shows the day kept, and the recalculation cuts there.
+TEST_F(SummaryWindowsTest, TheClosingDayShowsTheDayKeptOnceLeft) {
+    struct Way {
+        const char* what;
+        std::function<void(MonthlySummaryWindow&)> leave;
+    };
+    const Way ways[] = {
+        {"Tab", [](MonthlySummaryWindow& w) { sendKey(w.closingDay()->box(), Qt::Key_Tab); }},
+        {"Enter", [](MonthlySummaryWindow& w) { sendKey(w.closingDay()->box(), Qt::Key_Return); }},
+        {"a click on 再計算",
+         [](MonthlySummaryWindow& w) { clickThroughWindow(w.recalculateButton()); }},
+        {"a click on 前の月",
+         [](MonthlySummaryWindow& w) { clickThroughWindow(w.previousMonthButton()); }},
+    };
+    const struct {
+        const char* typed;
+        const char* kept;
+    } typed[] = {{"0", "31"}, {"", "31"}, {"-3", "31"}, {"ab", "31"}, {"45", "31"}, {"1,5", "15"}};
+    for (const Way& way : ways)
+        for (const auto& t : typed) {
+            SCOPED_TRACE(std::string(way.what) + ", " + t.typed);
+            MonthlySummaryWindow w;
+            w.load();
+            w.show();
+            w.activateWindow();
+            QApplication::processEvents();
+            platform::TextBox* box = w.closingDay()->box();
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            sendKey(box, Qt::Key_Backspace);
+            typeText(box, QString::fromUtf8(t.typed));
+            way.leave(w);
+            EXPECT_EQ(box->text(), QString::fromUtf8(t.kept));
+            EXPECT_EQ(QString::number(simeGenkin), QString::fromUtf8(t.kept));
+            w.hide();
+        }
 }
 
 TEST_F(SummaryWindowsTest, ThousandsOfVouchersAreAllListedAndPrinted) {

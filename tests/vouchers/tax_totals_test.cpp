@@ -142,6 +142,8 @@ TEST_F(TaxTotalsTest, EveryWindowShowsTheSameTaxOfTheSamePeriod) {
                                   std::pair{DatePart::Month, QStringLiteral("4")},
                                   std::pair{DatePart::Day, QString::number(day)}})
             period.date(1)->box(part)->setText(text);
+        EXPECT_TRUE(period.date(0)->commit());
+        EXPECT_TRUE(period.date(1)->commit());
         list.recalculateButton()->click();
         EXPECT_EQ(listed(list), figures);
         expectPrinted(list, figures);

@@ -56,10 +56,17 @@ TEST_F(VoucherDatesTest, MovesAndTheirDates) {
          [](W& w) { spinner(w, DatePart::Day)->stepDown(); },
          {2013, 12, 31}},
         {{2014, 2, 10},
-         "31 typed in February",
+         "31 typed in February: the 28th",
          [](W& w) { typeInto(w, DatePart::Day, "31"); },
-         {2014, 3, 1}},
-        {{2014, 2, 10}, "0 typed", [](W& w) { typeInto(w, DatePart::Day, "0"); }, {2014, 1, 31}},
+         {2014, 2, 28}},
+        {{2014, 2, 10},
+         "0 typed moves nothing",
+         [](W& w) {
+             typeInto(w, DatePart::Day, "0");
+             EXPECT_EQ(curDay, 10);
+             typeInto(w, DatePart::Day, "10"); // nothing for the close to refuse
+         },
+         {2014, 2, 10}},
         {{2014, 4, 2}, "15 typed", [](W& w) { typeInto(w, DatePart::Day, "15"); }, {2014, 4, 15}},
         {{2014, 3, 31},
          "month up",
@@ -70,8 +77,12 @@ TEST_F(VoucherDatesTest, MovesAndTheirDates) {
          [](W& w) { spinner(w, DatePart::Month)->stepUp(); },
          {2014, 1, 5}},
         {{2014, 4, 2},
-         "13 pasted as month",
-         [](W& w) { box(w, DatePart::Month)->setText("13"); },
+         "13 pasted as month moves nothing",
+         [](W& w) {
+             box(w, DatePart::Month)->setText("13");
+             EXPECT_EQ(curMonth, 4);
+             box(w, DatePart::Month)->setText("4"); // nothing for the close to refuse
+         },
          {2014, 4, 2}},
         {{2012, 2, 29},
          "year up",

@@ -1,0 +1,108 @@
+#include "pending_entry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include <vector>
+
+namespace lukana::platform {
+namespace {
+
+struct Pending {
+    QPointer<QWidget> entry;
+    QPointer<QWidget> area;
+    std::function<bool()> commit;
+};
+
+std::vector<Pending>& pending() {
+    static std::vector<Pending> list;
+    return list;
+}
+
+// Commits the pending entries for which `affects` holds, each taken off the list before its
+// commit runs (its message must not commit it again).
+template <class Affects> bool commitWhere(Affects affects) {
+    std::vector<Pending> now;
+    auto& list = pending();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->entry && affects(*it)) {
+            now.push_back(std::move(*it));
+            it = list.erase(it);
+        } else {
+            it = it->entry ? it + 1 : list.erase(it);
+        }
+    }
+    for (Pending& p : now)
+        if (p.entry && !p.commit())
+            return false;
+    return true;
+}
+
+// The widget a press is for: a window's press, which comes before the widget's own and before
+// the focus moves, is for the widget under the pointer.
+QWidget* pressTarget(QObject* receiver, const QMouseEvent& press) {
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver);
+    auto* window = qobject_cast<QWindow*>(receiver);
+    if (!window)
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) {
+            QWidget* child = top->childAt(press.position().toPoint());
+            return child ? child : top;
+        }
+    return nullptr;
+}
+
+class UseWatch : public QObject {
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (pending().empty())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (QWidget* target = pressTarget(receiver, *static_cast<QMouseEvent*>(event)))
+                return !commitWhere([target](const Pending& p) {
+                    return p.entry->window() == target->window() &&
+                           !(p.area && (p.area == target || p.area->isAncestorOf(target)));
+                });
+            return false;
+        case QEvent::Shortcut:
+            return !commitPending();
+        default:
+            return false;
+        }
+    }
+};
+
+void watchUses() {
+    static UseWatch* watch = nullptr;
+    if (!watch && qApp) {
+        watch = new UseWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
+
+} // namespace
+
+void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit) {
+    releasePending(entry);
+    pending().push_back({entry, area, std::move(commit)});
+    watchUses();
+}
+
+void releasePending(QWidget* entry) {
+    auto& list = pending();
+    std::erase_if(list, [entry](const Pending& p) { return !p.entry || p.entry == entry; });
+}
+
+bool commitPending(const QWidget* window) {
+    return commitWhere(
+        [window](const Pending& p) { return !window || p.entry->window() == window; });
+}
+
+} // namespace lukana::platform

@@ -1,0 +1,27 @@
+#pragma once
+// Typing that counts only once it is committed (a date typed into the date boxes). While an entry
+// holds such typing it is pending, and before anything of its window can use what it holds, this
+// layer commits it:
+// - a mouse press anywhere in the window outside the box being typed in, before the press
+//   reaches its target (so before the focus moves and before a button is drawn pressed);
+// - a keyboard shortcut or mnemonic (a button's or a menu's);
+// - Window: a close request (the close box, closeWindow), Enter and Escape.
+// The entry commits itself when its box is left or Enter or Escape is pressed in it. A commit
+// that refuses (after its one message) stops what was about to use the entry: the press,
+// shortcut or close goes no further.
+#include <QWidget>
+
+#include <functional>
+
+namespace lukana::platform {
+
+// Marks `entry` pending: `area` is the box being typed in, where presses do not commit;
+// `commit` returns false after refusing. Replaces an earlier mark of the same entry.
+void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit);
+// The entry has committed or dropped its typing.
+void releasePending(QWidget* entry);
+// Commits every pending entry of the window `window` (any window when null); false when one
+// refused.
+bool commitPending(const QWidget* window = nullptr);
+
+} // namespace lukana::platform

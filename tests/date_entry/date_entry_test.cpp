@@ -1,0 +1,533 @@
+// Every window with date boxes, every way of leaving or using them, every typed form: what is
+// used is the date the boxes show, or one message comes and nothing is used.
+#include "analysis/analysis_window.h"
+#include "analysis/period_frame.h"
+#include "daily/daily_report_window.h"
+#include "daily/openers.h"
+#include "daily/sales_list_window.h"
+#include "platform/clock.h"
+#include "platform/date_navigator.h"
+#include "platform/pointer.h"
+#include "platform/text_box.h"
+#include "shell/closing_days.h"
+#include "shell/tax_settings.h"
+#include "storage/masters.h"
+#include "storage/paths.h"
+#include "storage/routines.h"
+#include "storage/state.h"
+#include "summaries/period_list_window.h"
+#include "support/departments.h"
+#include "support/temp_dir.h"
+#include "support/ui_script.h"
+#include "support/window_clicks.h"
+#include "vouchers/openers.h"
+#include "vouchers/voucher_book_window.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+// The window system's entry for a key, which tries the window's shortcuts first, as for the user.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers modifiers, const QString& text,
+                                    bool autorepeat, ushort count);
+
+using namespace lukana;
+using platform::DateBoxes;
+using platform::DatePart;
+
+namespace {
+
+DateBoxes* entryOf(QWidget* box) {
+    return qobject_cast<DateBoxes*>(box->parentWidget());
+}
+
+void activate(QWidget& w) {
+    w.activateWindow();
+    QApplication::processEvents();
+}
+
+// How a date is typed: the box's text selected, as Tab leaves it, then the keys.
+struct Form {
+    const char* what;
+    DatePart part; // the month where the entry has no such box
+    bool backspace;
+    QString keys;
+    // The outcome with a day and without one: the day or month it gives, or 0 for the message.
+    int withDay, withoutDay;
+    const char* message; // when refused: with a day / without
+    const char* messageWithoutDay;
+};
+
+constexpr const char* kMonth = "月は1から12までです";
+constexpr const char* kDay = "日は1から31までです";
+constexpr const char* kYear = "年は1から9999までです";
+
+// Every entry starts in April (30 days).
+const Form kForms[] = {
+    {"13 in the month", DatePart::Month, false, "13", 0, 0, kMonth, kMonth},
+    {"0", DatePart::Day, false, "0", 0, 0, kDay, kMonth},
+    {"emptied", DatePart::Day, true, "", 0, 0, kDay, kMonth},
+    {"-3", DatePart::Day, false, "-3", 0, 0, kDay, kMonth},
+    {"ー５", DatePart::Day, false, "ー５", 0, 0, kDay, kMonth},
+    {"500", DatePart::Day, false, "500", 30, 0, nullptr, kMonth},
+    {"10000 in the year", DatePart::Year, false, "10000", 0, 0, kYear, kYear},
+    {"Backspace, then 10", DatePart::Day, true, "10", 10, 10, nullptr, nullptr},
+    {"31 in a 30-day month", DatePart::Day, false, "31", 30, 0, nullptr, kMonth},
+};
+
+struct Use {
+    const char* what;
+    // Acts on the window, its entry and the box typed into; `accepted` says whether the
+    // typing should be taken, so that what the use asks (a printer, a file) is scripted.
+    std::function<void(platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool accepted)>
+        act;
+    // Whether the use went on (a window closed, a file asked for); null: nothing to see.
+    std::function<bool(platform::Window&)> wentOn;
+    // The date the use worked on, where it keeps one; null: none.
+    std::function<std::optional<SpinDate>(platform::Window&)> used;
+};
+
+bool closed(platform::Window& w) {
+    return !w.isOpen();
+}
+
+Use pressKey(const char* what, int key, std::function<bool(platform::Window&)> wentOn = nullptr,
+             std::function<std::optional<SpinDate>(platform::Window&)> used = nullptr) {
+    return {what,
+            [key](platform::Window&, DateBoxes&, QWidget* box, TestScript&, bool) {
+                sendKey(box, key);
+            },
+            std::move(wentOn), std::move(used)};
+}
+
+// Keys through the window: its shortcuts and mnemonics come first, as for the user.
+void pressThroughWindow(QWindow* window, int key, Qt::KeyboardModifiers modifiers = {},
+                        const QString& text = {}) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
+}
+
+const Use kEnter = pressKey("Enter", Qt::Key_Return);
+const Use kTab = pressKey("Tab", Qt::Key_Tab);
+
+Use closeBox() {
+    return {"the close box",
+            [](platform::Window& w, DateBoxes&, QWidget*, TestScript&, bool) {
+                w.windowHandle()->close();
+            },
+            closed, nullptr};
+}
+
+Use click(const char* what, std::function<QWidget*(platform::Window&)> button,
+          std::function<bool(platform::Window&)> wentOn = nullptr,
+          std::function<std::optional<SpinDate>(platform::Window&)> used = nullptr,
+          std::function<void(TestScript&)> script = nullptr) {
+    return {
+        what,
+        [button, script](platform::Window& w, DateBoxes&, QWidget*, TestScript& s, bool accepted) {
+            if (accepted && script)
+                script(s);
+            clickThroughWindow(button(w));
+        },
+        std::move(wentOn), std::move(used)};
+}
+
+SpinDate working() {
+    return {curYear, curMonth, curDay};
+}
+
+// A window with date boxes: how it is opened, where its date is typed and how it is used.
+struct DateWindow {
+    const char* what;
+    bool hasDay;
+    std::function<void(std::function<void(platform::Window&, DateBoxes&)>, TestScript&)> open;
+    std::vector<Use> uses;
+};
+
+class DateEntryTest : public ::testing::Test {
+  protected:
+    void SetUp() override { freshState(); }
+    // Every case starts from here.
+    void freshState() {
+        resetSharedState();
+        driveRoot = drive.str();
+        std::filesystem::remove_all(dataRoot());
+        std::filesystem::create_directories(dataRoot());
+        addBusyo("本店", 1);
+        ASSERT_TRUE(writeDepartments(rootFilePath("misena.dat")).ok());
+        todayYear = 2026, todayMonth = 4, todayDay = 12;
+        platform::setToday(platform::CalendarDay{2026, 4, 12});
+        curBusyo = 0;
+        denpyouBusyo = 0;
+        kesanTuki = 4, kesanBi = 12;
+        taxCount = 1;
+        taxYear[0] = 2000, taxMonth[0] = 1, taxDay[0] = 1, taxRate[0] = 5;
+        dailyReportLinks() = {};
+        voucherMenuLinks() = {};
+    }
+    void TearDown() override {
+        platform::setToday(std::nullopt);
+        platform::setMousePointer(platform::Pointer::Normal);
+        dailyReportLinks() = {};
+        voucherMenuLinks() = {};
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(busyoFilePath("本店", name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    template <class W>
+    static std::function<void(std::function<void(platform::Window&, DateBoxes&)>, TestScript&)>
+    modal(std::function<DateBoxes*(W&)> entry) {
+        return
+            [entry](std::function<void(platform::Window&, DateBoxes&)> body, TestScript& script) {
+                script.window<W>([&](W& w) {
+                    activate(w);
+                    body(w, *entry(w));
+                });
+                W window;
+                platform::runModal(window);
+            };
+    }
+
+    std::vector<DateWindow> windows();
+
+    TempDir drive;
+    std::optional<SpinDate> linked; // the date a linked window was opened on
+    std::vector<std::pair<int, int>> reads;
+};
+
+// The last line of the tax dialog's list as a date ("2026年 4月 10日: 8％").
+std::optional<SpinDate> lastRateDate(platform::Window& w) {
+    auto& d = static_cast<TaxSettingsDialog&>(w);
+    if (d.rateList()->count() < 2)
+        return std::nullopt;
+    const std::string line = d.rateList()->item(d.rateList()->count() - 1)->text().toStdString();
+    SpinDate date;
+    if (std::sscanf(line.c_str(), " %d年 %d月 %d日", &date.year, &date.month, &date.day) != 3)
+        return std::nullopt;
+    return date;
+}
+
+struct MonthsRead : MonthSource {
+    explicit MonthsRead(std::vector<std::pair<int, int>>& reads) : reads(reads) {}
+    void loadMonth(int year, int month, NippouMonth&) override { reads.emplace_back(year, month); }
+    std::vector<std::pair<int, int>>& reads;
+};
+
+std::vector<DateWindow> DateEntryTest::windows() {
+    auto recordLink = [this] { linked = working(); };
+    auto linkedDate = [this](platform::Window&) { return linked; };
+    auto openedLink = [this](platform::Window&) { return linked.has_value(); };
+    auto printerAsked = [](TestScript& s) { s.printer(false); };
+    auto rateAdded = [](platform::Window& w) { return lastRateDate(w).has_value(); };
+    // The fiscal year end kesan.dat holds, as a date of the year the dialog works in.
+    auto kesanFile = [this](platform::Window&) -> std::optional<SpinDate> {
+        int month = 0, day = 0;
+        if (std::sscanf(file("kesan.dat").c_str(), " %d\r\n %d", &month, &day) != 2)
+            return std::nullopt;
+        return SpinDate{1999, month, day};
+    };
+    auto fileAsked = [](TestScript& s) { s.saveFile(std::nullopt); };
+
+    auto tax = [](platform::Window& w) -> TaxSettingsDialog& {
+        return static_cast<TaxSettingsDialog&>(w);
+    };
+    auto report = [](platform::Window& w) -> DailyReportWindow& {
+        return static_cast<DailyReportWindow&>(w);
+    };
+    auto sales = [](platform::Window& w) -> SalesListWindow& {
+        return static_cast<SalesListWindow&>(w);
+    };
+    auto periods = [](platform::Window& w) -> PeriodListWindow& {
+        return static_cast<PeriodListWindow&>(w);
+    };
+    auto analysis = [](platform::Window& w) -> AnalysisWindow& {
+        return static_cast<AnalysisWindow&>(w);
+    };
+    auto workingMonth = [](platform::Window&) {
+        return std::optional<SpinDate>(SpinDate{curYear, curMonth, 1});
+    };
+
+    return {
+        {"tax settings",
+         true,
+         modal<TaxSettingsDialog>([](TaxSettingsDialog& d) {
+             d.rateBox()->setText("8");
+             return entryOf(d.dayBox());
+         }),
+         {
+             pressKey("Enter (adds)", Qt::Key_Return, rateAdded, lastRateDate),
+             kTab,
+             click(
+                 "追加", [tax](platform::Window& w) { return tax(w).addButton(); }, rateAdded,
+                 lastRateDate),
+             click(
+                 "OK", [tax](platform::Window& w) { return tax(w).okButton(); }, closed),
+             click(
+                 "適用", [tax](platform::Window& w) { return tax(w).applyButton(); },
+                 [](platform::Window&) {
+                     return std::filesystem::exists(rootFilePath("opt.dat"));
+                 }),
+             click(
+                 "ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed),
+             closeBox(),
+             pressKey("Escape", Qt::Key_Escape, closed),
+         }},
+        {"fiscal year end",
+         true,
+         modal<FiscalYearEndDialog>([](FiscalYearEndDialog& d) { return entryOf(d.dayBox()); }),
+         {
+             pressKey("Enter (OK)", Qt::Key_Return, closed, kesanFile),
+             kTab,
+             click(
+                 "OK",
+                 [](platform::Window& w) {
+                     return static_cast<FiscalYearEndDialog&>(w).okButton();
+                 },
+                 closed, kesanFile),
+             closeBox(),
+         }},
+        {"daily report",
+         true,
+         [this, recordLink](auto body, TestScript& script) {
+             dailyReportLinks().voucherBook = recordLink;
+             dailyReportLinks().guestSlips = [recordLink](const std::string&) { recordLink(); };
+             modal<DailyReportWindow>(
+                 [](DailyReportWindow& w) { return w.dateNavigator()->boxes(); })(body, script);
+         },
+         {
+             kEnter,
+             kTab,
+             click(
+                 "伝票入力",
+                 [report](platform::Window& w) { return report(w).voucherBookButton(); },
+                 openedLink, linkedDate),
+             click(
+                 "詳細情報入力", [report](platform::Window& w) { return report(w).slipsButton(); },
+                 openedLink, linkedDate),
+             click(
+                 "戻る", [report](platform::Window& w) { return report(w).backButton(); }, closed,
+                 [](platform::Window&) { return std::optional<SpinDate>(working()); }),
+             closeBox(),
+         }},
+        {"voucher book",
+         true,
+         [this, recordLink](auto body, TestScript& script) {
+             voucherMenuLinks().fiscalYearEnd = recordLink;
+             modal<VoucherBookWindow>(
+                 [](VoucherBookWindow& w) { return w.dateNavigator()->boxes(); })(body, script);
+         },
+         {
+             kEnter,
+             kTab,
+             {"a menu",
+              [](platform::Window& w, DateBoxes&, QWidget*, TestScript&, bool) {
+                  QMenuBar* bar = static_cast<VoucherBookWindow&>(w).menuBar();
+                  for (QAction* title : bar->actions()) {
+                      if (!title->text().startsWith(QStringLiteral("設定")))
+                          continue;
+                      clickThroughWindow(bar, bar->actionGeometry(title).center());
+                      QMenu* menu = title->menu();
+                      if (!menu->isVisible())
+                          return; // the press went no further
+                      for (QAction* item : menu->actions())
+                          if (item->text().startsWith(QStringLiteral("決算日")))
+                              clickThroughWindow(menu, menu->actionGeometry(item).center());
+                  }
+              },
+              openedLink, linkedDate},
+             {"a menu by its keys (Alt+C, Y)",
+              [](platform::Window& w, DateBoxes&, QWidget*, TestScript&, bool) {
+                  pressThroughWindow(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
+                  if (QWidget* menu = QApplication::activePopupWidget())
+                      pressThroughWindow(menu->windowHandle(), Qt::Key_Y, {}, QStringLiteral("y"));
+              },
+              openedLink, linkedDate},
+             closeBox(),
+         }},
+        {"sales list",
+         false,
+         modal<SalesListWindow>([](SalesListWindow& w) { return entryOf(w.monthBox()); }),
+         {
+             kEnter,
+             kTab,
+             click(
+                 "印刷", [sales](platform::Window& w) { return sales(w).printButton(); }, nullptr,
+                 workingMonth, printerAsked),
+             click(
+                 "CSVファイル", [sales](platform::Window& w) { return sales(w).csvButton(); },
+                 nullptr, workingMonth, fileAsked),
+             click(
+                 "戻る", [sales](platform::Window& w) { return sales(w).backButton(); }, closed,
+                 workingMonth),
+             closeBox(),
+         }},
+        {"period list",
+         true,
+         modal<PeriodListWindow>([](PeriodListWindow& w) {
+             w.periodEntry()->setDates({2026, 4, 12}, {2026, 4, 30});
+             return w.periodEntry()->date(0);
+         }),
+         {
+             kEnter,
+             kTab,
+             click("再計算",
+                   [periods](platform::Window& w) { return periods(w).recalculateButton(); }),
+             click(
+                 "印刷", [periods](platform::Window& w) { return periods(w).printButton(); },
+                 nullptr, nullptr, printerAsked),
+             click(
+                 "戻る", [periods](platform::Window& w) { return periods(w).backButton(); },
+                 closed),
+             closeBox(),
+         }},
+        {"customer analysis",
+         true,
+         [this](auto body, TestScript&) {
+             AnalysisWindow w(AnalysisKind::Customers, [this](const std::string&) {
+                 return std::make_unique<MonthsRead>(reads);
+             });
+             platform::showModeless(w);
+             activate(w);
+             w.periodFrame()->selectPreset(PeriodPreset::ThisMonth); // 1 to 30 April
+             reads.clear();
+             body(w, *entryOf(w.periodFrame()->box(0, DatePart::Day)));
+             w.unloadWindow();
+         },
+         {
+             kEnter,
+             kTab,
+             click(
+                 "再計算",
+                 [analysis](platform::Window& w) {
+                     return analysis(w).periodFrame()->recalculateButton();
+                 },
+                 [this](platform::Window&) { return !reads.empty(); },
+                 [analysis](platform::Window& w) {
+                     const AnalysisPeriod p = analysis(w).periodFrame()->period();
+                     return std::optional<SpinDate>(SpinDate{p.fromYear, p.fromMonth, p.fromDay});
+                 }),
+             click(
+                 "CSV", [analysis](platform::Window& w) { return analysis(w).tableCsvButton(); },
+                 nullptr, nullptr, fileAsked),
+             closeBox(),
+         }},
+    };
+}
+
+QWidget* typeForm(DateBoxes& entry, const Form& form) {
+    // A year typed where there is no year goes to the day; a day where there is none to the
+    // month.
+    DatePart part = form.part;
+    if (!entry.box(part))
+        part = part == DatePart::Year ? DatePart::Day : DatePart::Month;
+    platform::TextBox* box = entry.box(part);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    if (form.backspace)
+        sendKey(box, Qt::Key_Backspace);
+    typeText(box, form.keys);
+    return box;
+}
+
+// The date a form typed into the entry held at `start` makes, or nothing when it is refused.
+std::optional<SpinDate> outcome(const Form& form, bool hasDay, bool hasYear, SpinDate start) {
+    if (form.part == DatePart::Year && !hasYear) {
+        // No year box: the day box takes the number.
+        start.day = 30;
+        return start;
+    }
+    const int n = hasDay ? form.withDay : form.withoutDay;
+    if (n == 0)
+        return std::nullopt;
+    (hasDay ? start.day : start.month) = n;
+    return start;
+}
+
+} // namespace
+
+TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed) {
+    for (const DateWindow& window : windows()) {
+        for (const Use& use : window.uses) {
+            for (const Form& form : kForms) {
+                SCOPED_TRACE(std::string(window.what) + ", " + use.what + ", " + form.what);
+                freshState();
+                linked.reset();
+                TestScript script;
+                bool refused = false;
+                window.open(
+                    [&](platform::Window& w, DateBoxes& entry) {
+                        const SpinDate start = entry.date();
+                        ASSERT_EQ(start.month, 4);
+                        const bool hasYear = entry.box(DatePart::Year) != nullptr;
+                        const std::optional<SpinDate> expected =
+                            outcome(form, window.hasDay, hasYear, start);
+                        refused = !expected;
+                        if (refused)
+                            script.answer(platform::Answer::Ok);
+                        reads.clear();
+                        const size_t shown = script.boxes().size();
+                        QWidget* box = typeForm(entry, form);
+                        use.act(w, entry, box, script, expected.has_value());
+
+                        const SpinDate held = expected.value_or(start);
+                        EXPECT_EQ(entry.date(), held);
+                        for (DatePart part : {DatePart::Year, DatePart::Month, DatePart::Day})
+                            if (platform::TextBox* b = entry.box(part)) {
+                                EXPECT_EQ(leadingNumber(b->text().toStdString()),
+                                          part == DatePart::Year    ? held.year
+                                          : part == DatePart::Month ? held.month
+                                                                    : held.day)
+                                    << b->text().toStdString();
+                            }
+                        std::vector<QString> messages;
+                        for (size_t i = shown; i < script.boxes().size(); ++i)
+                            messages.push_back(script.boxes()[i].text);
+                        if (expected) {
+                            EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+                            if (use.wentOn) {
+                                EXPECT_TRUE(use.wentOn(w));
+                            }
+                            if (use.used) {
+                                EXPECT_EQ(use.used(w), std::optional<SpinDate>(held));
+                            }
+                        } else {
+                            const char* said =
+                                window.hasDay ? form.message : form.messageWithoutDay;
+                            ASSERT_EQ(messages.size(), 1u);
+                            EXPECT_EQ(messages[0], QString::fromUtf8(said));
+                            if (use.wentOn) {
+                                EXPECT_FALSE(use.wentOn(w));
+                            }
+                            EXPECT_FALSE(linked.has_value());
+                            EXPECT_TRUE(reads.empty());
+                            EXPECT_TRUE(w.isOpen());
+                        }
+                        if (w.isOpen())
+                            w.unloadWindow();
+                    },
+                    script);
+                if (refused) { // nothing was written
+                    EXPECT_FALSE(std::filesystem::exists(rootFilePath("opt.dat")));
+                    EXPECT_FALSE(std::filesystem::exists(busyoFilePath("本店", "kesan.dat")));
+                }
+            }
+        }
+    }
+}
