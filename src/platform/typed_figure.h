@@ -36,4 +36,9 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
 // besides digits the code may hold.
 TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QString& separators);
 
+// An undo or a redo: written, the text the window last wrote; restored, the text after it. A
+// character the code does not take may stand only as often as the window wrote it.
+TypedFigure judgeRestoredCode(const QString& written, const QString& restored,
+                              const QString& separators);
+
 } // namespace lukana::platform
