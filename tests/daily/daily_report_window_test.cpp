@@ -323,13 +323,8 @@ TEST_F(DailyReportTest, AClickOrTabIntoAFilledBoxTakesTheFigureTyped) {
     auto stored = std::make_unique<NippouMonth>();
     ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *stored, 600000).ok());
     todayDay = 12;
-    const struct {
-        const char* way;
-        void (*reach)(QWidget*);
-    } ways[] = {{"a click", [](QWidget* b) { userClick(b); }},
-                {"Tab", [](QWidget* b) { userTab(b); }}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
+    for (const WayIntoABox& way : kClickOrTab) {
+        SCOPED_TRACE(way.name);
         script.answer(Answer::Yes); // save
         open([&](DailyReportWindow& w) {
             QApplication::setActiveWindow(&w);

@@ -632,8 +632,8 @@ TEST(TextBox, AClickSelectsAgainOnlyAfterTheBoxWasLeft) {
 // characters no more often than the window wrote them, and keys the box refuses stay refused
 // after it.
 TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
-    const auto keys = [](std::vector<QKeyCombination> pressed) {
-        return [pressed](TextBox* b) {
+    const auto keys = [](std::initializer_list<QKeyCombination> pressed) {
+        return [pressed = std::vector<QKeyCombination>(pressed)](TextBox* b) {
             for (QKeyCombination k : pressed)
                 sendKey(b, k.key(), k.keyboardModifiers());
         };
@@ -643,10 +643,7 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
     const auto spaceTaken = [](TextBox* b) {
         sendKey(b, Qt::Key_End);
         typeText(b, QStringLiteral("9"));
-        sendKey(b, Qt::Key_Home);
-        for (int i = 0; i < 3; ++i)
-            sendKey(b, Qt::Key_Right);
-        sendKey(b, Qt::Key_Backspace);
+        sendKeys(b, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace});
     };
     const auto then = [](std::function<void(TextBox*)> first, std::function<void(TextBox*)> next) {
         return [first, next](TextBox* b) {

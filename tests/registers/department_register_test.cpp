@@ -507,11 +507,9 @@ TEST_F(DepartmentRegisterTest, AnUndoInAStoredCodeLetsNoRefusedKeyIn) {
         tel->setFocus();
         sendKey(tel, Qt::Key_End);
         typeText(tel, QStringLiteral("9"));
-        sendKey(tel, Qt::Key_Home);
-        for (int i = 0; i < 3; ++i)
-            sendKey(tel, Qt::Key_Right);
-        sendKey(tel, Qt::Key_Backspace);
-        sendKey(tel, Qt::Key_Z, Qt::ControlModifier);
+        // The caret after the first space.
+        sendKeys(tel, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace,
+                       Qt::CTRL | Qt::Key_Z});
         typeText(tel, QStringLiteral("x#ｙ"));
         EXPECT_EQ(tel->text(), QStringLiteral("03 1234 56789"));
         w.saveButton()->click();

@@ -193,13 +193,8 @@ TEST_F(MenuItemRegisterTest, DepartmentWithoutMenuFileShowsAnEmptyList) {
 // A stored unit price and code reached by a click or by Tab take the figure and code typed in
 // place of their own, and are saved so.
 TEST_F(MenuItemRegisterTest, AClickOrTabIntoAStoredPriceOrCodeTakesWhatIsTyped) {
-    const struct {
-        const char* way;
-        void (*reach)(QWidget*);
-    } ways[] = {{"a click", [](QWidget* b) { userClick(b); }},
-                {"Tab", [](QWidget* b) { userTab(b); }}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
+    for (const WayIntoABox& way : kClickOrTab) {
+        SCOPED_TRACE(way.name);
         writeBytes(menudFile(), lines({" 1", " 10", "201", " 8", "Beer", " 600"}));
         TestScript script;
         script.window<MenuItemRegister>([&](MenuItemRegister& w) {

@@ -444,19 +444,14 @@ void expectBoxesTakeACorrectionWhole(platform::Window& w) {
         daily->departmentChoice()->setListIndex(0);
     if (auto* book = dynamic_cast<VoucherBookWindow*>(&w))
         book->departmentChoice()->setListIndex(0);
-    const struct {
-        const char* way;
-        void (*reach)(QWidget*);
-    } ways[] = {{"a click", [](QWidget* b) { userClick(b); }},
-                {"Tab", [](QWidget* b) { userTab(b); }}};
     for (qsizetype i = 0; i < edits.size(); ++i) {
         auto* box = static_cast<platform::TextBox*>(edits[i]);
         const QChar kind = kinds[i];
         if ((kind != QLatin1Char('F') && kind != QLatin1Char('C')) || !box->isVisibleTo(&w) ||
             !box->isEnabled() || box->isReadOnly())
             continue;
-        for (const auto& way : ways) {
-            SCOPED_TRACE(name + " box " + std::to_string(i) + ", " + way.way);
+        for (const WayIntoABox& way : kClickOrTab) {
+            SCOPED_TRACE(name + " box " + std::to_string(i) + ", " + way.name);
             const QString kept = box->text();
             const QSignalBlocker held(box);
             box->setText(QStringLiteral("12"));

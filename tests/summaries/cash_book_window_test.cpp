@@ -502,13 +502,8 @@ TEST_F(CashBookWindowTest, ADamagedBalanceFileMovedAwayByTheUserIsWrittenAgain) 
 // The balance of the month before, stored, takes the figure typed after a click or Tab into it
 // in place of its own, and carries that figure.
 TEST_F(CashBookWindowTest, AClickOrTabIntoTheStoredBalanceTakesTheFigureTyped) {
-    const struct {
-        const char* way;
-        void (*reach)(QWidget*);
-    } ways[] = {{"a click", [](QWidget* b) { userClick(b); }},
-                {"Tab", [](QWidget* b) { userTab(b); }}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
+    for (const WayIntoABox& way : kClickOrTab) {
+        SCOPED_TRACE(way.name);
         writeBytes(zanPath("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 80000\r\n");
         CashBookWindow w;
         w.load();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 class TestScript : public lukana::platform::UiScript {
   public:
     TestScript() : UiScript([](const QString& what) { ADD_FAILURE() << what.toStdString(); }) {}
@@ -76,6 +78,12 @@ inline void userClick(QWidget* widget) {
     userClick(widget, QRectF(widget->rect()).center());
 }
 
+// Keys pressed one after another, each as the user presses it.
+inline void sendKeys(QWidget* widget, std::initializer_list<QKeyCombination> keys) {
+    for (QKeyCombination k : keys)
+        sendKey(widget, k.key(), k.keyboardModifiers());
+}
+
 // Tab into a widget from the control before it that Tab reaches.
 inline void userTab(QWidget* widget) {
     QWidget* before = widget->previousInFocusChain();
@@ -85,3 +93,11 @@ inline void userTab(QWidget* widget) {
     before->setFocus(Qt::TabFocusReason);
     sendKey(before, Qt::Key_Tab);
 }
+
+// The ways the user reaches a box: a click into it, or Tab from the control before it.
+struct WayIntoABox {
+    const char* name;
+    void (*reach)(QWidget*);
+};
+inline const WayIntoABox kClickOrTab[] = {{"a click", [](QWidget* b) { userClick(b); }},
+                                          {"Tab", [](QWidget* b) { userTab(b); }}};
