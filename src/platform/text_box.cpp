@@ -37,7 +37,14 @@ class TextBox::Rule : public QValidator {
             }
             kept = judged.text;
         } else if (box_->kind_ == BoxKind::Code) {
-            const TypedFigure judged = judgeTypedCode(box_->shown_, input, box_->separators_);
+            // An undo, and a redo with more to redo, leaves edits to redo, which a typed edit
+            // clears: it comes back to a text the box held, and is judged against the window's
+            // text, as the text shown may be newer. (The line edit never takes a refused undo
+            // back, and a box left holding one would take any key after it.)
+            const TypedFigure judged =
+                box_->isRedoAvailable()
+                    ? judgeRestoredCode(box_->windowText_, input, box_->separators_)
+                    : judgeTypedCode(box_->shown_, input, box_->separators_);
             if (!judged.accepted && !windowWriting) {
                 box_->refusal_ = Refusal::Kind;
                 return Invalid;
@@ -137,11 +144,63 @@ bool TextBox::event(QEvent* event) {
     // box shows is what the window wrote last.
     if (!isUndoAvailable())
         windowText_ = text();
+    if (event->type() == QEvent::KeyPress)
+        entered_ = true;
     const bool pasting = std::exchange(pasting_, pasting_ || isPaste(event));
     const bool handled = QLineEdit::event(event);
     pasting_ = pasting;
     tellRefusal();
     return handled;
+}
+
+namespace {
+
+// The focus comes from, or goes to, another control; not a window in front for a while (a
+// message, a menu), after which the box is in use as before.
+bool movesBetweenControls(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    if (movesBetweenControls(event))
+        entered_ = false;
+    QLineEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    if (movesBetweenControls(event))
+        entered_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !std::exchange(entered_, true) &&
+        (kind_ == BoxKind::Figure || kind_ == BoxKind::Code) && !isReadOnly() &&
+        selectedText() != text()) {
+        selectAll();
+        selectingClick_ = true;
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+    // A hand that shakes while it clicks does not shrink the selection to a part.
+    if (selectingClick_ && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        selectingClick_ = false;
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TextBox::tellRefusal() {

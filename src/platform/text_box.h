@@ -39,6 +39,16 @@ class TextBox : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
+    // The first click into a filled figure or code box selects its text, so that what is
+    // typed replaces it, as Tab does. A click into the box once clicked or typed in, or into
+    // its text shown selected (by Tab, or by the click that opened a cell editor), places the
+    // caret. The box is new again whenever the focus comes from another control; a window in
+    // front for a while (a message, a menu) leaves it in use.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // While the box is not being typed in, a figure wider than the box is drawn as a label
     // draws it (figure_label.h); being typed in, the box shows its text as it is.
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +70,8 @@ class TextBox : public QLineEdit {
     bool quiet_ = false;
     bool typed_ = false;              // the change under way is the user's
     bool pasting_ = false;            // the change under way is a paste
+    bool entered_ = false;            // clicked or typed in since the focus came
+    bool selectingClick_ = false;     // the button that selected the text is still down
     Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
     QString message_;                 // the refusal's message, still to show
     QString shown_;                   // the text the box shows: the change event last ran for it

@@ -82,6 +82,10 @@ QString addedText(const QString& before, const QString& after) {
     return after.mid(start, after.size() - start - end);
 }
 
+bool takenInCode(QChar c, const QString& separators) {
+    return (c.unicode() >= '0' && c.unicode() <= '9') || separators.contains(c);
+}
+
 } // namespace
 
 QString plainTypedText(const QString& text) {
@@ -128,7 +132,18 @@ TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QSt
     // Only what the edit brings is judged: a code kept from before with a character the box
     // would not take can still be mended.
     for (QChar c : addedText(plainTypedText(shown), out.text))
-        if (!(c.unicode() >= '0' && c.unicode() <= '9') && !separators.contains(c))
+        if (!takenInCode(c, separators))
+            out.accepted = false;
+    return out;
+}
+
+TypedFigure judgeRestoredCode(const QString& written, const QString& restored,
+                              const QString& separators) {
+    TypedFigure out;
+    out.text = plainTypedText(restored);
+    const QString window = plainTypedText(written);
+    for (QChar c : out.text)
+        if (!takenInCode(c, separators) && out.text.count(c) > window.count(c))
             out.accepted = false;
     return out;
 }

@@ -5,7 +5,8 @@
 // whole as one figure (an empty text, a sign or a point alone stand for 0) or that brings the
 // figure past the digit limit, unless it is the window's figure with characters left out that
 // neither changes its sign nor grows; a code box refuses an edit that brings any character but
-// digits and the few its box allows. Blanks are those of storage/routines.h.
+// digits and the few its box allows, and an undo or a redo that brings back such a character
+// more often than the window wrote it. Blanks are those of storage/routines.h.
 #include <QString>
 
 namespace lukana::platform {
@@ -35,5 +36,10 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
 // shown: the text before the user's edit; typed: the text after it; separators: the characters
 // besides digits the code may hold.
 TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QString& separators);
+
+// An undo or a redo: written, the text the window last wrote; restored, the text after it. A
+// character the code does not take may stand only as often as the window wrote it.
+TypedFigure judgeRestoredCode(const QString& written, const QString& restored,
+                              const QString& separators);
 
 } // namespace lukana::platform

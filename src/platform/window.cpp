@@ -100,11 +100,16 @@ void Window::makeFixedDialog() {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && escapeButton_ &&
-        escapeButton_->isEnabled()) {
-        if (commitPending(this))
-            escapeButton_->click();
-        return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (escapeButton_ && escapeButton_->isEnabled()) {
+            if (commitPending(this))
+                escapeButton_->click();
+            return;
+        }
+        if (escapeCloses_) {
+            close(); // the close box's own path
+            return;
+        }
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

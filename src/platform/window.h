@@ -59,6 +59,8 @@ class Window : public QWidget {
     void makeFixedDialog();
     // Escape clicks this button, as a Cancel.
     void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+    // A dialog without a Cancel: Escape closes it as its close box does.
+    void setEscapeCloses() { escapeCloses_ = true; }
     // Enter clicks this button, as an OK (see enterButton).
     void setDefaultButton(QAbstractButton* button);
     // Controls that feed a button other than OK (a date and a rate for "add"): while the
@@ -84,6 +86,7 @@ class Window : public QWidget {
     bool open_ = false;
     bool unloading_ = false;
     bool fixedDialog_ = false;
+    bool escapeCloses_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* defaultButton_ = nullptr;
     struct EnterArea {

@@ -82,6 +82,7 @@ ClosingDaysDialog::ClosingDaysDialog(QWidget* parent)
     for (int i = 0; i < 4; ++i)
         closingDays_[i]->onChange([this, i] { *kClosingDays[i] = closingDays_[i]->day(); });
     setDefaultButton(okButton_);
+    setEscapeCloses();
     connect(okButton_, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 
@@ -173,6 +174,7 @@ FiscalYearEndDialog::FiscalYearEndDialog(QWidget* parent)
         kesanBi = navigator_->date().day;
     });
     setDefaultButton(okButton_);
+    setEscapeCloses();
     connect(okButton_, &QPushButton::clicked, this, [this] { closeWindow(); });
 }
 

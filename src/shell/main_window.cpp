@@ -232,10 +232,10 @@ void MainWindow::onRecoveryClicked() {
         passwMissing = 1;
     LoginWindow login;
     runModal(login);
-    if (!login.accepted()) {
-        msgBox(QStringLiteral("パスワードが一致しないのでこの処理は出来ません。"));
+    // A wrong password keeps the login window open: it closes unaccepted only when cancelled,
+    // whatever was typed, and a cancel is no mismatch.
+    if (!login.accepted())
         return;
-    }
     login.unloadWindow();
     Answer a = msgBox(QStringLiteral("データのリカバリーは本体の勤務データを全て破棄する行為ですの"
                                      "で、本体のデータが壊れたためにリカバリーするとき以外は使用し"

@@ -173,26 +173,47 @@ void TaxSettingsDialog::fillRateList() {
 }
 
 void TaxSettingsDialog::onAddClicked() {
+    (void)addRate();
+}
+
+bool TaxSettingsDialog::addRate() {
     if (!dateBoxes_->commit())
-        return; // a date refused files nothing
+        return false; // a date refused files nothing
     const double rate = leadingNumber(rateBox_->text().toStdString());
     switch (
         addTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate)) {
     case TaxAddResult::Added:
         fillRateList();
-        return;
+        return true;
     case TaxAddResult::NoRate:
         msgBox(QStringLiteral("税率が入力されていません"));
-        return;
+        return false;
     case TaxAddResult::Negative:
         msgBox(QStringLiteral("マイナスの税率は登録できません"));
-        return;
+        return false;
     case TaxAddResult::TooLarge:
         msgBox(QStringLiteral("税率が大きすぎます"));
-        return;
+        return false;
     case TaxAddResult::Full:
         msgBox(QStringLiteral("税率は%1件までしか登録できません").arg(kTaxCapacity));
-        return;
+        return false;
+    }
+    return false;
+}
+
+bool TaxSettingsDialog::settleUnaddedRate() {
+    const double rate = leadingNumber(rateBox_->text().toStdString());
+    if (rate == 0 ||
+        holdsTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate))
+        return true;
+    switch (msgBox(QStringLiteral("入力した税率が追加されていません。追加しますか？"),
+                   Buttons::YesNoCancel, Icon::Question, Answer::Yes, QStringLiteral("追加確認"))) {
+    case Answer::Yes:
+        return addRate();
+    case Answer::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -217,7 +238,7 @@ bool TaxSettingsDialog::writeOpt() {
 }
 
 void TaxSettingsDialog::onOkClicked() {
-    if (writeOpt())
+    if (settleUnaddedRate() && writeOpt())
         unloadWindow();
 }
 

@@ -63,6 +63,11 @@ class TaxSettingsDialog : public platform::Window {
 
   private:
     bool writeOpt();
+    // False, after its message, when the rate is not added.
+    bool addRate();
+    // A rate typed with its date and not added yet is added or dropped as the user answers;
+    // false when they stay in the dialog.
+    bool settleUnaddedRate();
 
     QTabBar* tabs_;
     std::array<QWidget*, 2> tabPages_;

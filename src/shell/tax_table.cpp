@@ -9,12 +9,20 @@
 
 namespace lukana {
 
+namespace {
+
+double roundedRate(double rate) {
+    return std::nearbyint(rate); // half to even in the default rounding mode
+}
+
+} // namespace
+
 TaxAddResult addTaxEntry(int year, int month, int day, double rate) {
     if (rate == 0 || std::isnan(rate))
         return TaxAddResult::NoRate;
     if (rate < 0)
         return TaxAddResult::Negative;
-    const double rounded = std::nearbyint(rate); // half to even in the default rounding mode
+    const double rounded = roundedRate(rate);
     if (rounded > kIntegerMax)
         return TaxAddResult::TooLarge;
     ensureTaxCapacity();
@@ -42,6 +50,15 @@ TaxAddResult addTaxEntry(int year, int month, int day, double rate) {
     taxRate[at] = static_cast<int>(rounded);
     ++taxCount;
     return TaxAddResult::Added;
+}
+
+bool holdsTaxEntry(int year, int month, int day, double rate) {
+    ensureTaxCapacity();
+    for (int i = 0; i < taxCount && i < kTaxCapacity; ++i)
+        if (taxYear[i] == year && taxMonth[i] == month && taxDay[i] == day &&
+            taxRate[i] == roundedRate(rate))
+            return true;
+    return false;
 }
 
 bool deleteTaxEntry(int index) {

@@ -18,6 +18,9 @@ enum class TaxAddResult {
 // rounded to a whole number, a half going to the even neighbour.
 TaxAddResult addTaxEntry(int year, int month, int day, double rate);
 
+// Whether an entry holds this date and this rate, rounded as addTaxEntry rounds it.
+bool holdsTaxEntry(int year, int month, int day, double rate);
+
 // Removes entry index; false when there is no such entry.
 bool deleteTaxEntry(int index);
 

@@ -316,3 +316,33 @@ TEST_F(DailyReportTest, BankPickListsShowAnUnregisteredSlotAsAnEmptyLine) {
         w.closeWindow();
     });
 }
+
+// A filled box reached by a click or by Tab takes the figure typed in place of its own: the
+// month's fixed costs are saved as typed, and a day typed is the day shown.
+TEST_F(DailyReportTest, AClickOrTabIntoAFilledBoxTakesTheFigureTyped) {
+    auto stored = std::make_unique<NippouMonth>();
+    ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *stored, 600000).ok());
+    todayDay = 12;
+    for (const WayIntoABox& way : kClickOrTab) {
+        SCOPED_TRACE(way.name);
+        script.answer(Answer::Yes); // save
+        open([&](DailyReportWindow& w) {
+            QApplication::setActiveWindow(&w);
+            TextBox* day = w.dateNavigator()->boxes()->box(DatePart::Day);
+            ASSERT_EQ(day->text().trimmed(), QStringLiteral("12"));
+            way.reach(day);
+            typeText(day, QStringLiteral("7"));
+            EXPECT_EQ(curDay, 7);
+            TextBox* costs = w.amounts()->fixedCostsBox();
+            ASSERT_EQ(costs->text(), QStringLiteral("600000"));
+            way.reach(costs);
+            typeText(costs, QStringLiteral("650000"));
+            w.closeWindow();
+        });
+        auto month = std::make_unique<NippouMonth>();
+        double costs = 0;
+        ASSERT_TRUE(readNippouMonth(nippouPath("本店", 2026, 7), *month, costs).ok());
+        EXPECT_EQ(costs, 650000);
+        ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *stored, 600000).ok());
+    }
+}

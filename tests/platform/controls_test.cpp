@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -508,6 +510,199 @@ TEST(TextBox, ARefusalKeepsTheUndoHistoryAndTheWindowsLastText) {
         ASSERT_EQ(script.boxes().size(), 1u);
         EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
         EXPECT_EQ(seen, c.seen);
+    }
+}
+
+namespace {
+
+// The window of a box, in front, with a name box before it that holds the focus.
+struct BoxInFront {
+    explicit BoxInFront(BoxKind kind)
+        : before(new TextBox(BoxKind::Name, &window)), box(new TextBox(kind, &window)) {
+        before->setGeometry(0, 0, 120, 24);
+        box->setGeometry(0, 30, 120, 24);
+        box->setCodeSeparators(QStringLiteral("-"));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget window;
+    TextBox* before;
+    TextBox* box;
+};
+
+// The action of the menu a right click opens in the box, by its text ("&Undo").
+QAction* menuAction(TextBox* box, const QString& text) {
+    const QPoint at(4, 4);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &open);
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+            return action;
+    return nullptr;
+}
+
+void pickFromMenu(TextBox* box, const char* text) {
+    QAction* action = menuAction(box, QString::fromUtf8(text));
+    ASSERT_TRUE(action) << text;
+    action->trigger();
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+}
+
+} // namespace
+
+// The first click into a filled figure or code box selects its text, so that a correction
+// typed replaces it, however the hand shakes while the button is down; Tab selects it as well.
+// A further click places the caret, as does a click into a name box.
+TEST(TextBox, TheFirstClickIntoAFilledBoxSelectsItsText) {
+    const auto click = [](TextBox* b) { userClick(b); };
+    // Pressed over the first digit, let go over the second.
+    const auto shakenClick = [](TextBox* b) { userClick(b, {6, b->height() / 2.0}, 6); };
+    const auto twoClicks = [](TextBox* b) {
+        userClick(b);
+        userClick(b);
+    };
+    const auto typedThenClicked = [](TextBox* b) {
+        userClick(b);
+        sendKey(b, Qt::Key_End);
+        userClick(b);
+    };
+    const auto focusedThenClicked = [](TextBox* b) {
+        b->setFocus();
+        b->selectAll();
+        userClick(b);
+    };
+    const auto tab = [](TextBox* b) { userTab(b); };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        std::function<void(TextBox*)> reach;
+        QString after; // 600 filled, then 65 typed
+    } cases[] = {
+        {"a click into a figure box", BoxKind::Figure, click, "65"},
+        {"a click into a code box", BoxKind::Code, click, "65"},
+        {"a click whose hand shakes", BoxKind::Figure, shakenClick, "65"},
+        {"Tab into a figure box", BoxKind::Figure, tab, "65"},
+        {"Tab into a code box", BoxKind::Code, tab, "65"},
+        {"a second click", BoxKind::Figure, twoClicks, "60065"},
+        {"a click after a key", BoxKind::Code, typedThenClicked, "60065"},
+        {"a click into the box the window gave the focus", BoxKind::Figure, focusedThenClicked,
+         "60065"},
+        {"a click into a name box", BoxKind::Name, click, "60065"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxInFront front(c.kind);
+        front.box->setText(QStringLiteral("600"));
+        c.reach(front.box);
+        ASSERT_TRUE(front.box->hasFocus());
+        typeText(front.box, QStringLiteral("65"));
+        EXPECT_EQ(front.box->text(), c.after);
+    }
+}
+
+// Once the box is left for another control, the next click into it selects again; a window in
+// front for a while (a message) leaves the box in use, and a click then places the caret.
+TEST(TextBox, AClickSelectsAgainOnlyAfterTheBoxWasLeft) {
+    BoxInFront front(BoxKind::Figure);
+    front.box->setText(QStringLiteral("600"));
+    userClick(front.box);
+    typeText(front.box, QStringLiteral("65"));
+    userClick(front.before);
+    userClick(front.box);
+    typeText(front.box, QStringLiteral("7"));
+    EXPECT_EQ(front.box->text(), QStringLiteral("7"));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&front.window);
+    ASSERT_TRUE(front.box->hasFocus());
+    userClick(front.box);
+    typeText(front.box, QStringLiteral("8"));
+    EXPECT_EQ(front.box->text(), QStringLiteral("78"));
+}
+
+// Undo and redo in a code box, by their keys or the box's menu, over a code the window wrote
+// with characters the box refuses: what comes back is a text the box held, the refused
+// characters no more often than the window wrote them, and keys the box refuses stay refused
+// after it.
+TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
+    const auto keys = [](std::initializer_list<QKeyCombination> pressed) {
+        return [pressed = std::vector<QKeyCombination>(pressed)](TextBox* b) {
+            for (QKeyCombination k : pressed)
+                sendKey(b, k.key(), k.keyboardModifiers());
+        };
+    };
+    const QKeyCombination undo = Qt::CTRL | Qt::Key_Z, redo = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+    // End, 9, the caret after the first space, Backspace: "031234 56789".
+    const auto spaceTaken = [](TextBox* b) {
+        sendKey(b, Qt::Key_End);
+        typeText(b, QStringLiteral("9"));
+        sendKeys(b, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace});
+    };
+    const auto then = [](std::function<void(TextBox*)> first, std::function<void(TextBox*)> next) {
+        return [first, next](TextBox* b) {
+            first(b);
+            next(b);
+        };
+    };
+    const QString tel = QStringLiteral("03 1234 5678");
+    const struct {
+        const char* what;
+        QString stored;
+        std::function<void(TextBox*)> act;
+        QString after;
+    } cases[] = {
+        {"the space a Backspace took, brought back", tel, then(spaceTaken, keys({undo})),
+         "03 1234 56789"},
+        {"brought back and taken again", tel, then(spaceTaken, keys({undo, redo})), "031234 56789"},
+        {"taken, brought back, taken, brought back", tel,
+         then(spaceTaken, keys({undo, redo, undo})), "03 1234 56789"},
+        {"both edits undone", tel, then(spaceTaken, keys({undo, undo})), tel},
+        {"the whole code replaced, brought back and replaced again", tel,
+         [&](TextBox* b) {
+             sendKey(b, Qt::Key_A, Qt::ControlModifier);
+             typeText(b, QStringLiteral("5"));
+             keys({undo, redo})(b);
+         },
+         "5"},
+        {"a letter the window wrote, brought back", QStringLiteral("12a3"),
+         [&](TextBox* b) {
+             sendKey(b, Qt::Key_End);
+             typeText(b, QStringLiteral("4"));
+             sendKey(b, Qt::Key_Left);
+             sendKey(b, Qt::Key_Left);
+             sendKey(b, Qt::Key_Backspace);
+             keys({undo})(b);
+         },
+         "12a34"},
+        {"brought back by the menu's undo", tel,
+         then(spaceTaken, [](TextBox* b) { pickFromMenu(b, "&Undo"); }), "03 1234 56789"},
+        {"taken again by the menu's redo", tel,
+         then(spaceTaken,
+              [](TextBox* b) {
+                  pickFromMenu(b, "&Undo");
+                  pickFromMenu(b, "&Redo");
+              }),
+         "031234 56789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        BoxInFront front(BoxKind::Code);
+        TextBox* box = front.box;
+        box->setText(c.stored);
+        box->setFocus();
+        c.act(box);
+        EXPECT_EQ(box->text(), c.after);
+        typeText(box, QStringLiteral("x#ｙ"));
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_TRUE(box->hasAcceptableInput());
     }
 }
 

@@ -493,3 +493,26 @@ TEST_F(DepartmentRegisterTest, AStoredCodeWithSpacesCanBeMended) {
     for (const char* code : {"\r\n03 1234 5679\r\n", "\r\n+81 3 1239\r\n"})
         EXPECT_NE(saved.find(code), std::string::npos) << code;
 }
+
+// A stored TEL holding spaces, which the box refuses as typed: an undo that brings a space back
+// leaves the box refusing what it refuses, and the TEL saved holds none of the refused keys.
+TEST_F(DepartmentRegisterTest, AnUndoInAStoredCodeLetsNoRefusedKeyIn) {
+    busyoRecs[0] = filledRecord("本店", 2);
+    busyoRecs[0].tel = "03 1234 5678";
+    saveMisena();
+    TestScript script;
+    withRegister(script, [&](DepartmentRegister& w) {
+        clickRow(w.nameList(), 0);
+        TextBox* tel = w.telBox();
+        tel->setFocus();
+        sendKey(tel, Qt::Key_End);
+        typeText(tel, QStringLiteral("9"));
+        // The caret after the first space.
+        sendKeys(tel, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace,
+                       Qt::CTRL | Qt::Key_Z});
+        typeText(tel, QStringLiteral("x#ｙ"));
+        EXPECT_EQ(tel->text(), QStringLiteral("03 1234 56789"));
+        w.saveButton()->click();
+    });
+    EXPECT_NE(readBytes(misenaPath()).find("\r\n03 1234 56789\r\n"), std::string::npos);
+}

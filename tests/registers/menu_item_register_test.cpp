@@ -189,3 +189,28 @@ TEST_F(MenuItemRegisterTest, DepartmentWithoutMenuFileShowsAnEmptyList) {
     EXPECT_TRUE(script.boxes().empty());
     EXPECT_EQ(curBusyo, 1);
 }
+
+// A stored unit price and code reached by a click or by Tab take the figure and code typed in
+// place of their own, and are saved so.
+TEST_F(MenuItemRegisterTest, AClickOrTabIntoAStoredPriceOrCodeTakesWhatIsTyped) {
+    for (const WayIntoABox& way : kClickOrTab) {
+        SCOPED_TRACE(way.name);
+        writeBytes(menudFile(), lines({" 1", " 10", "201", " 8", "Beer", " 600"}));
+        TestScript script;
+        script.window<MenuItemRegister>([&](MenuItemRegister& w) {
+            QApplication::setActiveWindow(&w);
+            clickRow(w.nameList(), 0);
+            TextBox* price = w.priceAndCodeBoxes()[0];
+            TextBox* code = w.priceAndCodeBoxes()[1];
+            ASSERT_EQ(price->text(), QStringLiteral("600"));
+            way.reach(price);
+            typeText(price, QStringLiteral("650"));
+            way.reach(code);
+            typeText(code, QStringLiteral("305"));
+            w.saveButton()->click();
+            w.backButton()->click();
+        });
+        openMenuItemRegister();
+        EXPECT_EQ(readBytes(menudFile()), lines({" 1", " 10", "305", " 8", "Beer", " 650"}));
+    }
+}

@@ -283,3 +283,55 @@ TEST_F(ClosingDaysTest, FullWidthDaysAreTheDaysStored) {
     runModal(w);
     EXPECT_EQ(readBytes(root("本店/simebi.dat")), " 25\r\n 31\r\n 31\r\n 15\r\n");
 }
+
+// Escape, in a box or in the department choice, closes either dialog as its close box does: the
+// closing days typed are not written, the fiscal year end is.
+TEST_F(ClosingDaysTest, EscapeDoesWhatTheCloseBoxDoes) {
+    denpyouBusyo = 0;
+    kesanTuki = 3;
+    kesanBi = 31;
+    const auto escape = [](platform::Window&, QWidget* focus) {
+        focus->setFocus();
+        sendKey(focus, Qt::Key_Escape);
+    };
+    const struct {
+        const char* way;
+        bool inTheChoice; // else in the box typed into
+        std::function<void(platform::Window&, QWidget* focus)> close;
+    } ways[] = {
+        {"Escape in the box", false, escape},
+        {"Escape in the department choice", true, escape},
+        {"the close box", false, [](platform::Window& w, QWidget*) { w.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        std::filesystem::remove(root("本店/simebi.dat"));
+        std::filesystem::remove(root("本店/kesan.dat"));
+        TestScript script;
+        {
+            ClosingDaysDialog w;
+            script.window<ClosingDaysDialog>([&](ClosingDaysDialog& d) {
+                d.dayBoxes()[1]->setFocus();
+                d.dayBoxes()[1]->selectAll();
+                typeText(d.dayBoxes()[1], QStringLiteral("20"));
+                way.close(d, way.inTheChoice ? static_cast<QWidget*>(d.departmentChoice())
+                                             : d.dayBoxes()[1]);
+                EXPECT_FALSE(d.isOpen());
+            });
+            runModal(w);
+        }
+        EXPECT_FALSE(std::filesystem::exists(root("本店/simebi.dat")));
+        {
+            FiscalYearEndDialog w;
+            script.window<FiscalYearEndDialog>([&](FiscalYearEndDialog& d) {
+                d.monthBox()->setFocus();
+                d.monthBox()->selectAll();
+                typeText(d.monthBox(), QStringLiteral("5"));
+                way.close(d, d.monthBox());
+                EXPECT_FALSE(d.isOpen());
+            });
+            runModal(w);
+        }
+        EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 5\r\n 31\r\n");
+    }
+}

@@ -155,14 +155,14 @@ TEST_F(ShellTest, RecoveryIsGuardedByThePassword) {
     ASSERT_TRUE(main);
 
     // A wrong password only gets the notice; the login window is cancelled.
-    script.answer(Answer::Ok).answer(Answer::Ok);
+    script.answer(Answer::Ok);
     script.window<LoginWindow>([](LoginWindow& w) {
         w.passwordBox()->setText("nope");
         w.okButton()->click();
         w.cancelButton()->click();
     });
     main->button("recoveryButton")->click();
-    EXPECT_EQ(script.boxes().back().text, "パスワードが一致しないのでこの処理は出来ません。");
+    EXPECT_EQ(script.boxes().back().text, "ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !");
     EXPECT_FALSE(recoveryOpened);
 
     // No to the warning: nothing happens.
@@ -184,6 +184,42 @@ TEST_F(ShellTest, RecoveryIsGuardedByThePassword) {
     EXPECT_EQ(readBytes(root("passw.dat")), "new\r\n");
     EXPECT_FALSE(main->isOpen());
     EXPECT_FALSE(fs::exists(root("login.dat")));
+}
+
+// The login before a recovery closes unaccepted only when it is cancelled, by its button,
+// Escape or its close box, whatever was typed: the recovery then ends without a word, and no
+// message speaks of a password that did not match.
+TEST_F(ShellTest, ACancelledRecoveryLoginEndsTheRecoveryWithoutAWord) {
+    bool recoveryOpened = false;
+    mainWindowLinks().recovery = [&] { recoveryOpened = true; };
+    TestScript script;
+    auto main = firstStart(script, "pw");
+    ASSERT_TRUE(main);
+    const struct {
+        const char* way;
+        std::function<void(LoginWindow&)> cancel;
+    } ways[] = {
+        {"キャンセル", [](LoginWindow& w) { w.cancelButton()->click(); }},
+        {"Escape", [](LoginWindow& w) { sendKey(w.passwordBox(), Qt::Key_Escape); }},
+        {"the close box", [](LoginWindow& w) { w.close(); }},
+    };
+    for (const auto& way : ways) {
+        for (const char* typed : {"pw", "", "nope"}) {
+            SCOPED_TRACE(std::string(way.way) + ", typed \"" + typed + "\"");
+            const size_t shown = script.boxes().size();
+            script.window<LoginWindow>([&](LoginWindow& w) {
+                w.passwordBox()->setFocus();
+                typeText(w.passwordBox(), QString::fromUtf8(typed));
+                way.cancel(w);
+                EXPECT_FALSE(w.isOpen());
+            });
+            main->button("recoveryButton")->click();
+            EXPECT_EQ(script.boxes().size(), shown);
+            EXPECT_FALSE(recoveryOpened);
+            EXPECT_TRUE(main->isOpen());
+        }
+    }
+    exitProgram(script, *main, Answer::No);
 }
 
 TEST_F(ShellTest, DamagedRegisterFilesAreMovedAsideAndTold) {

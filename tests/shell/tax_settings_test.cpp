@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <functional>
+#include <optional>
+
 using namespace lukana;
 using platform::Answer;
 
@@ -456,4 +459,86 @@ TEST_F(TaxDialogTest, ADateBoxShowsTheDateUsedOrRefusesWhatIsNoDate) {
         d.closeWindow();
     });
     runModal(w);
+}
+
+// OK with a date and a rate typed and not added asks first: はい adds the rate and saves, いいえ
+// saves without it, キャンセル stays with nothing saved. A rate already added, none typed, or
+// one that 追加 refuses asks nothing more or saves nothing.
+TEST_F(TaxDialogTest, OkAsksWhetherToAddARateTypedAndNotAdded) {
+    const std::string withoutIt = " 1\r\n 2000\r\n 1\r\n 1\r\n 5\r\n 0\r\n 0\r\n";
+    const std::string withIt =
+        " 2\r\n 2000\r\n 1\r\n 1\r\n 5\r\n 2026\r\n 1\r\n 12\r\n 8\r\n 0\r\n 0\r\n";
+    const QString question = QStringLiteral("入力した税率が追加されていません。追加しますか？");
+    const auto typed = [](const char* rate) {
+        return [rate](TaxSettingsDialog& d) { d.rateBox()->setText(rate); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(TaxSettingsDialog&)> before; // after 2026年1月12日 and 8 typed
+        std::optional<Answer> answer;                   // none: no question
+        QStringList told;                               // after the question
+        bool staysOpen;
+        std::string saved; // empty: nothing saved
+    } cases[] = {
+        {"はい", {}, Answer::Yes, {}, false, withIt},
+        {"いいえ", {}, Answer::No, {}, false, withoutIt},
+        {"キャンセル", {}, Answer::Cancel, {}, true, {}},
+        {"added before",
+         [](TaxSettingsDialog& d) { d.addButton()->click(); },
+         std::nullopt,
+         {},
+         false,
+         withIt},
+        {"no rate typed", typed(""), std::nullopt, {}, false, withoutIt},
+        {"a rate of 0", typed("0"), std::nullopt, {}, false, withoutIt},
+        {"another rate on a date added",
+         [](TaxSettingsDialog& d) {
+             d.addButton()->click();
+             d.rateBox()->setText("10");
+         },
+         Answer::No,
+         {},
+         false,
+         withIt},
+        {"はい to a rate 追加 refuses",
+         typed("-3"),
+         Answer::Yes,
+         {QStringLiteral("マイナスの税率は登録できません")},
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root("opt.dat"));
+        setDefaultTax();
+        TaxSettingsDialog w;
+        TestScript script;
+        if (c.answer)
+            script.answer(*c.answer);
+        for (qsizetype i = 0; i < c.told.size(); ++i)
+            script.answer(Answer::Ok);
+        script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+            showWithDateAndRate(d);
+            if (c.before)
+                c.before(d);
+            d.okButton()->click();
+            EXPECT_EQ(d.isOpen(), c.staysOpen);
+            if (d.isOpen())
+                d.closeWindow();
+        });
+        runModal(w);
+        QStringList shown;
+        for (const auto& box : script.boxes())
+            shown << box.text;
+        EXPECT_EQ(shown, c.answer ? QStringList{question} + c.told : QStringList{});
+        if (c.answer && !script.boxes().empty()) {
+            EXPECT_EQ(script.boxes()[0].title, QStringLiteral("追加確認"));
+            EXPECT_EQ(script.boxes()[0].buttons, platform::Buttons::YesNoCancel);
+        }
+        if (c.saved.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(root("opt.dat")));
+        } else {
+            EXPECT_EQ(readBytes(root("opt.dat")), c.saved);
+        }
+    }
 }

@@ -3,11 +3,13 @@
 // as the list holds, and a bank table with the longest names. Measured twice: headless with the
 // program's fonts below an estimated title bar, and on an X server with a window manager
 // (tests/on_x_display.sh), whose fonts and frames are those a desktop shows.
+#include "daily/daily_report_window.h"
 #include "daily/openers.h"
 #include "platform/fonts.h"
 #include "platform/text_box.h"
 #include "registers/bank_codes.h"
 #include "registers/openers.h"
+#include "registers/register_window.h"
 #include "registers/rename_dialogs.h"
 #include "shell/break_time_window.h"
 #include "shell/printer_method_choice.h"
@@ -16,6 +18,7 @@
 #include "storage/masters.h"
 #include "storage/routines.h"
 #include "vouchers/openers.h"
+#include "vouchers/voucher_book_window.h"
 
 #include "support/bank_code_file.h"
 
@@ -413,4 +416,56 @@ void expectBoxesTakeTheirKind(platform::Window& w) {
 
 TEST_F(WindowFitTest, EveryBoxStatesWhatItTakes) {
     checkEveryWindow(expectBoxesTakeTheirKind);
+}
+
+namespace {
+
+// Every figure, date and code box a window shows outside its grids, filled, takes a correction
+// typed after a click into it, or after Tab into it, as the whole figure or code the window
+// reads: the click selects the text as Tab does. A day box shows 12, a correction 7, which
+// every box takes. The window's handlers are held back, so that the box alone answers.
+void expectBoxesTakeACorrectionWhole(platform::Window& w) {
+    const std::string name = w.metaObject()->className();
+    checked.insert(typeid(w).name());
+    QApplication::setActiveWindow(&w);
+    const QList<QLineEdit*> edits = w.findChildren<QLineEdit*>();
+    const QString kinds = kindsOfBoxes(name);
+    ASSERT_EQ(kinds.size(), edits.size()) << name;
+    // A register's details are typed for the item chosen in its list.
+    if (auto* list = dynamic_cast<RegisterWindow*>(&w)) {
+        if (list->nameList()->count() == 0) {
+            list->nameBox()->setText(QStringLiteral("品目"));
+            list->editButtons()[0]->click();
+        }
+        clickListRow(list->nameList(), 0);
+    }
+    // The daily report and the voucher book show a day once a department is chosen.
+    if (auto* daily = dynamic_cast<DailyReportWindow*>(&w))
+        daily->departmentChoice()->setListIndex(0);
+    if (auto* book = dynamic_cast<VoucherBookWindow*>(&w))
+        book->departmentChoice()->setListIndex(0);
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        auto* box = static_cast<platform::TextBox*>(edits[i]);
+        const QChar kind = kinds[i];
+        if ((kind != QLatin1Char('F') && kind != QLatin1Char('C')) || !box->isVisibleTo(&w) ||
+            !box->isEnabled() || box->isReadOnly())
+            continue;
+        for (const WayIntoABox& way : kClickOrTab) {
+            SCOPED_TRACE(name + " box " + std::to_string(i) + ", " + way.name);
+            const QString kept = box->text();
+            const QSignalBlocker held(box);
+            box->setText(QStringLiteral("12"));
+            way.reach(box);
+            ASSERT_TRUE(box->hasFocus());
+            typeText(box, QStringLiteral("7"));
+            EXPECT_EQ(box->text(), QStringLiteral("7"));
+            box->setText(kept);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(WindowFitTest, EveryBoxTakesACorrectionWholeAfterAClickOrTab) {
+    checkEveryWindow(expectBoxesTakeACorrectionWhole);
 }

@@ -72,6 +72,8 @@ TEST_F(ShellTest, WindowsOpenCentredOnTheirOpener) {
     exitProgram(script, *main, platform::Answer::No);
 }
 
+// Escape presses Cancel where a dialog has one; the closing-day dialog, with OK only, closes as
+// its close box closes it.
 TEST_F(ShellTest, EscapePressesCancelInTheDialogsThatHaveOne) {
     TestScript script;
     auto main = firstStartWithLinks(script);
@@ -80,8 +82,7 @@ TEST_F(ShellTest, EscapePressesCancelInTheDialogsThatHaveOne) {
         script.window([&](platform::Window& w) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&w, &escape);
-            // The closing-day dialog has OK only: Escape leaves it open.
-            EXPECT_EQ(w.isOpen(), std::string_view(button) == "closingDaysButton") << button;
+            EXPECT_FALSE(w.isOpen()) << button;
             w.unloadWindow();
         });
         main->button(button)->click();

@@ -498,3 +498,25 @@ TEST_F(CashBookWindowTest, ADamagedBalanceFileMovedAwayByTheUserIsWrittenAgain) 
     EXPECT_EQ(script.boxes().size(), 1u) << "the write is not refused";
     EXPECT_EQ(file("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 700\r\n");
 }
+
+// The balance of the month before, stored, takes the figure typed after a click or Tab into it
+// in place of its own, and carries that figure.
+TEST_F(CashBookWindowTest, AClickOrTabIntoTheStoredBalanceTakesTheFigureTyped) {
+    for (const WayIntoABox& way : kClickOrTab) {
+        SCOPED_TRACE(way.name);
+        writeBytes(zanPath("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 80000\r\n");
+        CashBookWindow w;
+        w.load();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        TextBox* balance = w.previousBalanceBox();
+        ASSERT_EQ(balance->text(), QStringLiteral("80000"));
+        way.reach(balance);
+        typeText(balance, QStringLiteral("90000"));
+        EXPECT_EQ(w.listGrid()->text(2, 5), QStringLiteral("¥105,000"));
+        w.nextMonthButton()->click();
+        EXPECT_EQ(file("本店", 2004, 3), " 1\r\n 2\r\n 0\r\n 90000\r\n");
+        EXPECT_EQ(file("本店", 2004, 4), " 1\r\n 2\r\n 0\r\n 105000\r\n");
+        w.unloadWindow();
+    }
+}

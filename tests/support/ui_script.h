@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 class TestScript : public lukana::platform::UiScript {
   public:
     TestScript() : UiScript([](const QString& what) { ADD_FAILURE() << what.toStdString(); }) {}
@@ -46,3 +48,56 @@ inline void clickListRow(QListWidget* list, int row,
         QApplication::sendEvent(list->viewport(), &event);
     }
 }
+
+// A click into a widget as the user makes it: the application hands the focus to a widget that
+// takes it by a click before the press reaches it. shake: how far the hand moves while the
+// button is down.
+inline void userClick(QWidget* widget, QPointF at, qreal shake = 0) {
+    if (widget->focusPolicy() & Qt::ClickFocus)
+        widget->setFocus(Qt::MouseFocusReason);
+    const QPointF moved = at + QPointF(shake, 0);
+    const struct {
+        QEvent::Type type;
+        QPointF where;
+        Qt::MouseButtons held;
+    } steps[] = {{QEvent::MouseButtonPress, at, Qt::LeftButton},
+                 {QEvent::MouseMove, moved, Qt::LeftButton},
+                 {QEvent::MouseButtonRelease, moved, Qt::NoButton}};
+    for (const auto& s : steps) {
+        if (s.type == QEvent::MouseMove && shake == 0)
+            continue;
+        QMouseEvent event(s.type, s.where, widget->mapToGlobal(s.where),
+                          s.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, s.held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// A click into the middle of a widget.
+inline void userClick(QWidget* widget) {
+    userClick(widget, QRectF(widget->rect()).center());
+}
+
+// Keys pressed one after another, each as the user presses it.
+inline void sendKeys(QWidget* widget, std::initializer_list<QKeyCombination> keys) {
+    for (QKeyCombination k : keys)
+        sendKey(widget, k.key(), k.keyboardModifiers());
+}
+
+// Tab into a widget from the control before it that Tab reaches.
+inline void userTab(QWidget* widget) {
+    QWidget* before = widget->previousInFocusChain();
+    while (before != widget && !((before->focusPolicy() & Qt::TabFocus) && before->isVisible() &&
+                                 before->isEnabled() && !before->focusProxy()))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    sendKey(before, Qt::Key_Tab);
+}
+
+// The ways the user reaches a box: a click into it, or Tab from the control before it.
+struct WayIntoABox {
+    const char* name;
+    void (*reach)(QWidget*);
+};
+inline const WayIntoABox kClickOrTab[] = {{"a click", [](QWidget* b) { userClick(b); }},
+                                          {"Tab", [](QWidget* b) { userTab(b); }}};
