@@ -277,8 +277,10 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "追加", [tax](platform::Window& w) { return tax(w).addButton(); }, rateAdded,
                  lastRateDate),
+             // The rate typed and not added is asked about; はい files it on the date shown.
              click(
-                 "OK", [tax](platform::Window& w) { return tax(w).okButton(); }, closed),
+                 "OK", [tax](platform::Window& w) { return tax(w).okButton(); }, closed,
+                 lastRateDate, [](TestScript& s) { s.answer(platform::Answer::Yes); }),
              click(
                  "適用", [tax](platform::Window& w) { return tax(w).applyButton(); },
                  [](platform::Window&) {
@@ -497,8 +499,11 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                                     << b->text().toStdString();
                             }
                         std::vector<QString> messages;
+                        // A question the use asks of its own (OK's about a rate not added) is
+                        // no message about the date.
                         for (size_t i = shown; i < script.boxes().size(); ++i)
-                            messages.push_back(script.boxes()[i].text);
+                            if (script.boxes()[i].title != QStringLiteral("追加確認"))
+                                messages.push_back(script.boxes()[i].text);
                         if (expected) {
                             EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
                             if (use.wentOn) {
