@@ -9,6 +9,7 @@ namespace lukana::platform {
 namespace {
 
 const QString kFilterName = QStringLiteral("lukana-control-events");
+constexpr const char* kSilenced = "lukana-window-torn-down";
 
 // One filter per control, child of it, so it goes with the control.
 class ControlEvents : public QObject {
@@ -31,7 +32,11 @@ class ControlEvents : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::FocusOut || type == QEvent::FocusIn) &&
+            control()->window()->property(kSilenced).toBool())
+            return false;
+        switch (type) {
         case QEvent::KeyPress:
             if (keyDown) {
                 auto* key = static_cast<QKeyEvent*>(event);
@@ -73,6 +78,10 @@ void onFocusLost(QWidget* control, FocusHandler handler) {
 
 void onFocusGained(QWidget* control, FocusHandler handler) {
     ControlEvents::of(control)->focusGained = std::move(handler);
+}
+
+void silenceControlEvents(QWidget* window) {
+    window->setProperty(kSilenced, true);
 }
 
 } // namespace lukana::platform

@@ -17,4 +17,8 @@ void onKeyDown(QWidget* control, KeyHandler handler);
 void onFocusLost(QWidget* control, FocusHandler handler);
 void onFocusGained(QWidget* control, FocusHandler handler);
 
+// The window is being destroyed: the handlers of its controls, which reach into it, run no
+// more (Qt still moves the focus out of a window it tears down).
+void silenceControlEvents(QWidget* window);
+
 } // namespace lukana::platform

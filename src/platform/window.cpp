@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "pending_entry.h"
+#include "widget_events.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,6 +46,7 @@ Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 Window::~Window() {
     disconnect(focusWatch_); // the children go after the members; their focus is no news
+    silenceControlEvents(this);
     forget(this);
     auto& chain = modalChain();
     chain.erase(std::remove(chain.begin(), chain.end(), this), chain.end());
