@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -48,18 +49,34 @@ PageChoice chosenPages(const QPrinter& printer) {
     return choice;
 }
 
+// Takes whatever is written to it: the measuring document below goes nowhere.
+class Discard : public QIODevice {
+  public:
+    Discard() { open(QIODevice::WriteOnly); }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
 // A document on a QPrinter. A PDF goes to a temporary file beside its target and takes the
-// target's name only once the document is complete.
+// target's name only once the document is complete. A printer's job, once begun, cannot be
+// taken back (the print server gets it at the end whatever happens), so it begins only with the
+// first drawing: until then texts are measured on a PDF of the same page and resolution, which
+// is what a printer's document is drawn as, and what was set is carried over.
 class PrinterPageWriter : public PageWriter {
   public:
     PrinterPageWriter(std::unique_ptr<QPrinter> printer, QString pdfTarget, QString pdfTemp)
         : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)),
           pdfTemp_(std::move(pdfTemp)) {
-        if (!painter_.begin(printer_.get())) {
-            failed_ = true;
+        if (!pdfTemp_.isEmpty()) {
+            beginOn(printer_.get());
             return;
         }
-        surface_.emplace(painter_, QRectF(0, 0, printer_->width(), printer_->height()));
+        measuring_.emplace(&discard_);
+        measuring_->setResolution(printer_->resolution());
+        measuring_->setPageLayout(printer_->pageLayout());
+        beginOn(&*measuring_);
     }
     ~PrinterPageWriter() override {
         if (!ended_)
@@ -67,10 +84,14 @@ class PrinterPageWriter : public PageWriter {
     }
 
     void setScale(QPointF topLeft, QPointF bottomRight) override {
-        draw([&](PainterSurface& s) { s.setScale(topLeft, bottomRight); });
+        set([&](PainterSurface& s) { s.setScale(topLeft, bottomRight); });
+        if (bottomRight.x() != topLeft.x() && bottomRight.y() != topLeft.y())
+            set_.scale = {topLeft, bottomRight};
     }
     void setFontSize(double points) override {
-        draw([&](PainterSurface& s) { s.setFontSize(points); });
+        set([&](PainterSurface& s) { s.setFontSize(points); });
+        if (points > 0)
+            set_.points = points;
     }
     void text(QPointF topLeft, const QString& text) override {
         draw([&](PainterSurface& s) { s.text(topLeft, text); });
@@ -80,7 +101,7 @@ class PrinterPageWriter : public PageWriter {
     }
     double lineHeight() const override { return surface_ ? surface_->lineHeight() : 0; }
     void setTextPosition(QPointF topLeft) override {
-        draw([&](PainterSurface& s) { s.setTextPosition(topLeft); });
+        set([&](PainterSurface& s) { s.setTextPosition(topLeft); });
     }
     QPointF textPosition() const override {
         return surface_ ? surface_->textPosition() : QPointF();
@@ -89,16 +110,20 @@ class PrinterPageWriter : public PageWriter {
         draw([&](PainterSurface& s) { s.print(text); });
     }
     void setLineWidth(int width) override {
-        draw([&](PainterSurface& s) { s.setLineWidth(width); });
+        set([&](PainterSurface& s) { s.setLineWidth(width); });
+        set_.lineWidth = width;
     }
     void setForeColor(QColor color) override {
-        draw([&](PainterSurface& s) { s.setForeColor(color); });
+        set([&](PainterSurface& s) { s.setForeColor(color); });
+        set_.fore = color;
     }
     void setFillColor(QColor color) override {
-        draw([&](PainterSurface& s) { s.setFillColor(color); });
+        set([&](PainterSurface& s) { s.setFillColor(color); });
+        set_.fill = color;
     }
     void setFillSolid(bool solid) override {
-        draw([&](PainterSurface& s) { s.setFillSolid(solid); });
+        set([&](PainterSurface& s) { s.setFillSolid(solid); });
+        set_.solid = solid;
     }
     void line(QPointF from, QPointF to) override {
         draw([&](PainterSurface& s) { s.line(from, to); });
@@ -120,13 +145,15 @@ class PrinterPageWriter : public PageWriter {
         return {printer_->width() * twipsPerDot, printer_->height() * twipsPerDot};
     }
     void newPage() override {
-        if (ready() && !printer_->newPage())
+        if (ready() && (!startJob() || !printer_->newPage()))
             failed_ = true;
         check();
     }
     void endDocument() override {
         if (!ready())
             return;
+        if (!startJob())
+            failed_ = true;
         check();
         if (failed_)
             return;
@@ -144,7 +171,8 @@ class PrinterPageWriter : public PageWriter {
         if (ended_ || aborted_)
             return;
         aborted_ = true;
-        printer_->abort();
+        if (!measuring_)
+            printer_->abort();
         if (painter_.isActive())
             painter_.end();
         if (!pdfTemp_.isEmpty())
@@ -154,11 +182,54 @@ class PrinterPageWriter : public PageWriter {
     bool ended() const override { return ended_; }
 
   private:
+    // What was set, for the printer's page when the job begins.
+    struct Settings {
+        std::optional<std::pair<QPointF, QPointF>> scale;
+        double points = 10;
+        int lineWidth = 1;
+        QColor fore = Qt::black;
+        QColor fill = Qt::black;
+        bool solid = false;
+    };
+
+    void beginOn(QPaintDevice* device) {
+        if (!painter_.begin(device)) {
+            failed_ = true;
+            return;
+        }
+        surface_.emplace(painter_, QRectF(0, 0, printer_->width(), printer_->height()));
+    }
+    // The job on the printer, begun with the settings and the text position measured so far.
+    bool startJob() {
+        if (!measuring_)
+            return true;
+        const QPointF position = surface_->textPosition();
+        surface_.reset();
+        painter_.end();
+        measuring_.reset();
+        beginOn(printer_.get());
+        if (failed_)
+            return false;
+        if (set_.scale)
+            surface_->setScale(set_.scale->first, set_.scale->second);
+        surface_->setFontSize(set_.points);
+        surface_->setLineWidth(set_.lineWidth);
+        surface_->setForeColor(set_.fore);
+        surface_->setFillColor(set_.fill);
+        surface_->setFillSolid(set_.solid);
+        surface_->setTextPosition(position);
+        return true;
+    }
     bool ready() const { return !failed_ && !ended_ && !aborted_; }
-    template <class Draw> void draw(Draw draw) {
+    template <class Set> void set(Set set) {
         if (ready())
-            draw(*surface_);
+            set(*surface_);
         check();
+    }
+    template <class Draw> void draw(Draw draw) {
+        if (ready() && !startJob())
+            failed_ = true;
+        set(draw);
     }
     void check() {
         if (!ended_ && printer_->printerState() == QPrinter::Error)
@@ -178,6 +249,9 @@ class PrinterPageWriter : public PageWriter {
     std::unique_ptr<QPrinter> printer_;
     QString pdfTarget_;
     QString pdfTemp_;
+    Discard discard_;
+    std::optional<QPdfWriter> measuring_; // until the printer's job begins
+    Settings set_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;
     bool failed_ = false;

@@ -65,6 +65,41 @@ TEST(PrintServer, ThePrinterMakesThePagesOrderAndCopiesChosenInThePrintDialog) {
     }
 }
 
+// Pages chosen past the end send the printer nothing, not even a blank sheet: a job once begun
+// on a print server comes out whatever is done with it afterwards. The job printed after them
+// comes out, and none before it.
+TEST(PrintServer, PagesChosenPastTheEndReachNoPrinter) {
+    REQUIRE_PRINT_SERVER();
+    forgetPaperSize();
+    for (const DialogChoice& choice :
+         {DialogChoice{"9", 1, true, false}, DialogChoice{"5-6", 2, false, true}}) {
+        SCOPED_TRACE(choice.range);
+        const QString nothing = uniqueTitle();
+        {
+            TestScript script;
+            script.answer(Answer::Ok);
+            setPrintoutHook({});
+            setPrinterHook({});
+            actOnNextDialog([&](QDialog& dialog) { chooseOnThePrinter(dialog, choice); });
+            EXPECT_FALSE(runPrintout(Orientation::Portrait, nothing, drawNumberedPages));
+            ASSERT_EQ(script.boxes().size(), 1u);
+            EXPECT_EQ(script.boxes()[0].text, kNoPageChosen);
+        }
+        const QString after = uniqueTitle();
+        const QStringList pages = printedThroughTheDialog({"2", 1, true, false}, after, [&] {
+            EXPECT_TRUE(runPrintout(Orientation::Portrait, after, drawNumberedPages));
+        });
+        EXPECT_EQ(pages.join(QStringLiteral(" | ")).toStdString(), "p2");
+        const QDir out(printServer() + QStringLiteral("/out"));
+        for (const QString& job : out.entryList({QStringLiteral("job-*.job")}, QDir::Files)) {
+            QFile file(out.filePath(job));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(file.readAll().startsWith("title=" + nothing.toUtf8() + '\n'))
+                << job.toStdString();
+        }
+    }
+}
+
 // Pages typed in ページ指定 that cannot be read are refused in Japanese, the dialog staying
 // open to have them typed again; the toolkit's own check of them, which refuses every entry in
 // English, never shows.
