@@ -1,5 +1,7 @@
 #include "chosen_pages.h"
 
+#include "drawing_settings.h"
+
 #include <QColor>
 #include <QString>
 
@@ -42,44 +44,31 @@ struct Call {
     bool setting() const { return op <= Op::FillSolid; }
 };
 
-// What a page's drawing relies on that the pages before it set; at first what every surface
-// starts with.
-struct Settings {
-    std::optional<std::pair<QPointF, QPointF>> scale; // the last one with an extent
-    double points = 10;
-    int lineWidth = 1;
-    QColor fore = Qt::black;
-    QColor fill = Qt::black;
-    bool solid = false;
-
-    void apply(const Call& call) {
-        switch (call.op) {
-        case Call::Op::Scale:
-            if (call.a.x() != call.b.x() && call.a.y() != call.b.y())
-                scale = {call.a, call.b};
-            break;
-        case Call::Op::FontSize:
-            if (call.value > 0)
-                points = call.value;
-            break;
-        case Call::Op::LineWidth:
-            lineWidth = static_cast<int>(call.value);
-            break;
-        case Call::Op::ForeColor:
-            fore = call.color;
-            break;
-        case Call::Op::FillColor:
-            fill = call.color;
-            break;
-        case Call::Op::FillSolid:
-            solid = call.value != 0;
-            break;
-        default:
-            break;
-        }
+// Follows a setting call as the document takes it.
+void follow(DrawingSettings& settings, const Call& call) {
+    switch (call.op) {
+    case Call::Op::Scale:
+        settings.setScale(call.a, call.b);
+        break;
+    case Call::Op::FontSize:
+        settings.setFontSize(call.value);
+        break;
+    case Call::Op::LineWidth:
+        settings.lineWidth = static_cast<int>(call.value);
+        break;
+    case Call::Op::ForeColor:
+        settings.fore = call.color;
+        break;
+    case Call::Op::FillColor:
+        settings.fill = call.color;
+        break;
+    case Call::Op::FillSolid:
+        settings.solid = call.value != 0;
+        break;
+    default:
+        break;
     }
-    double left() const { return scale ? scale->first.x() : 0; }
-};
+}
 
 void drawOn(PageWriter& writer, const Call& call) {
     using Op = Call::Op;
@@ -131,7 +120,7 @@ void drawOn(PageWriter& writer, const Call& call) {
 
 // A page wanted again later: what it starts from and its calls.
 struct KeptPage {
-    Settings start;
+    DrawingSettings start;
     QPointF position;
     std::vector<Call> calls;
 };
@@ -233,7 +222,7 @@ class OnePass : public PageWriter {
         if (passEnded_)
             return;
         if (call.setting())
-            drawing_.apply(call);
+            follow(drawing_, call);
         if (wanted_ && keeping_)
             kept_.back().calls.push_back(call);
         if ((wanted_ && streamed_) || measuring(call.op))
@@ -241,25 +230,11 @@ class OnePass : public PageWriter {
     }
     void send(const Call& call) {
         if (call.setting())
-            sent_.apply(call);
+            follow(sent_, call);
         drawOn(document_, call);
     }
     // Sets on the document what differs from the settings given.
-    void bring(const Settings& to) {
-        using Op = Call::Op;
-        if (to.scale && to.scale != sent_.scale)
-            send({Op::Scale, to.scale->first, to.scale->second});
-        if (to.points != sent_.points)
-            send({Op::FontSize, {}, {}, to.points});
-        if (to.lineWidth != sent_.lineWidth)
-            send({Op::LineWidth, {}, {}, double(to.lineWidth)});
-        if (to.fore != sent_.fore)
-            send({Op::ForeColor, {}, {}, 0, to.fore});
-        if (to.fill != sent_.fill)
-            send({Op::FillColor, {}, {}, 0, to.fill});
-        if (to.solid != sent_.solid)
-            send({Op::FillSolid, {}, {}, to.solid ? 1.0 : 0.0});
-    }
+    void bring(const DrawingSettings& to) { to.bring(document_, sent_); }
 
     // A page of the document for each page drawn into it, behind any drawn before.
     void beginSheet() {
@@ -310,8 +285,8 @@ class OnePass : public PageWriter {
     bool passEnded_ = false;
     bool sheetBegun_ = false; // the document's first page holds a chosen page
     int pagesDrawn_ = 0;
-    Settings drawing_; // as the printout has set them
-    Settings sent_;    // as the document has them
+    DrawingSettings drawing_; // as the printout has set them
+    DrawingSettings sent_;    // as the document has them
     std::vector<KeptPage> kept_;
 };
 

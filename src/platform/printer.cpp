@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include "dialogs.h"
+#include "drawing_settings.h"
 #include "file_names.h"
 #include "message_box.h"
 #include "painter_surface.h"
@@ -85,13 +86,11 @@ class PrinterPageWriter : public PageWriter {
 
     void setScale(QPointF topLeft, QPointF bottomRight) override {
         set([&](PainterSurface& s) { s.setScale(topLeft, bottomRight); });
-        if (bottomRight.x() != topLeft.x() && bottomRight.y() != topLeft.y())
-            set_.scale = {topLeft, bottomRight};
+        set_.setScale(topLeft, bottomRight);
     }
     void setFontSize(double points) override {
         set([&](PainterSurface& s) { s.setFontSize(points); });
-        if (points > 0)
-            set_.points = points;
+        set_.setFontSize(points);
     }
     void text(QPointF topLeft, const QString& text) override {
         draw([&](PainterSurface& s) { s.text(topLeft, text); });
@@ -182,16 +181,6 @@ class PrinterPageWriter : public PageWriter {
     bool ended() const override { return ended_; }
 
   private:
-    // What was set, for the printer's page when the job begins.
-    struct Settings {
-        std::optional<std::pair<QPointF, QPointF>> scale;
-        double points = 10;
-        int lineWidth = 1;
-        QColor fore = Qt::black;
-        QColor fill = Qt::black;
-        bool solid = false;
-    };
-
     void beginOn(QPaintDevice* device) {
         if (!painter_.begin(device)) {
             failed_ = true;
@@ -210,13 +199,8 @@ class PrinterPageWriter : public PageWriter {
         beginOn(printer_.get());
         if (failed_)
             return false;
-        if (set_.scale)
-            surface_->setScale(set_.scale->first, set_.scale->second);
-        surface_->setFontSize(set_.points);
-        surface_->setLineWidth(set_.lineWidth);
-        surface_->setForeColor(set_.fore);
-        surface_->setFillColor(set_.fill);
-        surface_->setFillSolid(set_.solid);
+        DrawingSettings fresh;
+        set_.bring(*surface_, fresh);
         surface_->setTextPosition(position);
         return true;
     }
@@ -251,7 +235,7 @@ class PrinterPageWriter : public PageWriter {
     QString pdfTemp_;
     Discard discard_;
     std::optional<QPdfWriter> measuring_; // until the printer's job begins
-    Settings set_;
+    DrawingSettings set_;                 // for the printer's page when the job begins
     QPainter painter_;
     std::optional<PainterSurface> surface_;
     bool failed_ = false;
