@@ -1,6 +1,7 @@
 #pragma once
 // Clicks on a grid's cells as the user makes them.
 #include "platform/grid.h"
+#include "support/window_clicks.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,55 +30,17 @@ inline QPointF acrossTheMiddle(const QWidget* box, double part) {
     return {box->width() * part, box->height() / 2.0};
 }
 
-// A click as the mouse makes it, at a point of the screen: each press goes to the control on top
-// there (an editor laid over a cell, where one is, rather than the grid beneath) and gives the
-// focus as a click does; its release goes where the press went.
-namespace mouse_detail {
-inline QWidget* controlAt(QWidget* window, QPoint global) {
-    QWidget* found = window->childAt(window->mapFromGlobal(global));
-    return found ? found : window;
-}
-inline void giveFocusAsPressed(QWidget* pressed) {
-    for (QWidget* w = pressed; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-            w->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-}
-inline void send(QWidget* to, QEvent::Type type, QPoint global) {
-    const QPointF at = to->mapFromGlobal(QPointF(global));
-    QMouseEvent event(type, at, QPointF(global), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(to, &event);
-}
-inline QWidget* press(QWidget* window, QPoint global) {
-    QWidget* pressed = controlAt(window, global);
-    giveFocusAsPressed(pressed);
-    send(pressed, QEvent::MouseButtonPress, global);
-    return pressed;
-}
-inline QPoint middleOfCell(lukana::platform::Grid& grid, int row, int col) {
-    QWidget* view = grid.viewport();
-    return view->mapToGlobal(grid.cellRect(row, col, view).center());
-}
-} // namespace mouse_detail
-
-// Presses and releases the left button in the middle of the cell, on whatever lies there now.
+// A click in the middle of the cell as the window system delivers it: on whatever lies there
+// now (an editor laid over the cell, where one is, rather than the grid beneath), which takes the
+// focus as a click gives it.
 inline void clickOverCell(lukana::platform::Grid& grid, int row, int col) {
-    using namespace mouse_detail;
-    const QPoint at = middleOfCell(grid, row, col);
-    QWidget* pressed = press(grid.window(), at);
-    send(pressed, QEvent::MouseButtonRelease, at);
+    QWidget* view = grid.viewport();
+    clickThroughWindow(view, grid.cellRect(row, col, view).center());
 }
 
-// A double-click in the middle of the cell: the first click places its editor, which takes the
-// second press and the double-click.
+// A double-click there: the first click places the cell's editor, which takes the second press
+// and the double-click.
 inline void doubleClickOverCell(lukana::platform::Grid& grid, int row, int col) {
-    using namespace mouse_detail;
-    const QPoint at = middleOfCell(grid, row, col);
-    clickOverCell(grid, row, col);
-    QWidget* pressed = press(grid.window(), at);
-    send(pressed, QEvent::MouseButtonDblClick, at);
-    send(pressed, QEvent::MouseButtonRelease, at);
+    QWidget* view = grid.viewport();
+    doubleClickThroughWindow(view, grid.cellRect(row, col, view).center());
 }
