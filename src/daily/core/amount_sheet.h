@@ -61,7 +61,9 @@ class AmountSheet {
     std::string runningProfit_;
     CardSales cardSales_;
     ShownDay shown_;
-    SavedDays saved_{}; // when the day was shown: a figure typed on the way may empty a day
+    // Taken when the day was shown: fixed costs of 0 typed on the way leave a day that held
+    // only its 仮想粗利 all zero, and it stays a saved day.
+    SavedDays saved_{};
 };
 
 } // namespace lukana

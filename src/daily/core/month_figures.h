@@ -1,6 +1,6 @@
 #pragma once
 // Month-to-date figures of the daily report: the stored days before the shown one plus the
-// value on screen, and the card sales of the credit period.
+// value on screen, the card sales of the credit period, and the 仮想粗利 of the month's days.
 #include "storage/state.h"
 
 #include <array>
