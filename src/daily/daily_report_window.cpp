@@ -277,7 +277,7 @@ QString DailyReportWindow::partyName(DayList list, int party) const {
 void DailyReportWindow::showDay() {
     showingDay_ = true;
     sheet_.setShownDay({&nippouMonth, previousMonth_.get(), curMonth, previous_.month, curDay,
-                        monthDays_, creditClosingDay_});
+                        monthDays_, creditClosingDay_, &koteihi});
     const NippouDay& day = shownRecord();
     for (DayListGrid* list : {payments(), deposits(), withdrawals(), creditSales()}) {
         const DayList kind = list->list();

@@ -5,6 +5,11 @@
 
 namespace lukana {
 
+void AmountSheet::setShownDay(const ShownDay& shown) {
+    shown_ = shown;
+    saved_ = shown.days ? savedDays(*shown.days, shown.monthDays) : SavedDays{};
+}
+
 double AmountSheet::value(int box) const {
     return leadingNumber(texts_.at(box));
 }
@@ -29,8 +34,25 @@ void AmountSheet::writeFixedCosts(std::string_view text) {
         return;
     fixedCosts_ = std::move(clean);
     notify(kFixedCosts);
+    const bool refigured = refigureMonth();
     if (shown_.monthDays > 0)
         virtualProfit();
+    if (refigured)
+        refreshRunningProfit();
+}
+
+// The fixed costs are one figure for the whole month: the days saved before follow a change,
+// so that the month to date, the file and the sales list never mix two figures. Showing a day
+// writes the month's own figure and changes nothing.
+bool AmountSheet::refigureMonth() {
+    if (!shown_.days || !shown_.monthFixedCosts)
+        return false;
+    const double costs = finiteOrZero(fixedCosts());
+    if (costs == *shown_.monthFixedCosts)
+        return false;
+    *shown_.monthFixedCosts = costs;
+    refigureVirtualProfit(*shown_.days, saved_, costs, shown_.monthDays);
+    return true;
 }
 
 void AmountSheet::compute(int box, double value) {
@@ -38,7 +60,7 @@ void AmountSheet::compute(int box, double value) {
 }
 
 void AmountSheet::virtualProfit() {
-    compute(21, value(7) - (fixedCosts() / shown_.monthDays + value(4)));
+    compute(21, virtualGrossProfit(value(7), value(4), fixedCosts(), shown_.monthDays));
 }
 
 // Spend per guest or per group; 0 while there is no one to divide by.

@@ -22,8 +22,9 @@ class AmountSheet {
 
     std::function<void(int field)> onChanged;
 
-    // What the month-to-date figures read; the window renews it whenever it shows a day.
-    void setShownDay(const ShownDay& shown) { shown_ = shown; }
+    // What the month-to-date figures read; the window renews it whenever it shows a day. The
+    // month's saved days are taken as they are now.
+    void setShownDay(const ShownDay& shown);
     const ShownDay& shownDay() const { return shown_; }
 
     const std::string& text(int box) const { return texts_.at(box); }
@@ -32,6 +33,8 @@ class AmountSheet {
 
     const std::string& fixedCostsText() const { return fixedCosts_; }
     double fixedCosts() const;
+    // A figure that differs from the month's fixed costs becomes theirs, and every saved day's
+    // 仮想粗利 is figured from it afresh.
     void writeFixedCosts(std::string_view text);
 
     const std::string& runningProfit() const { return runningProfit_; }
@@ -46,6 +49,7 @@ class AmountSheet {
     void compute(int box, double value);
     void copy(int box, int from) { write(box, texts_[from]); }
     void virtualProfit();
+    bool refigureMonth();
     void perGuest(int box, int divisor);
     void notify(int field) {
         if (onChanged)
@@ -57,6 +61,9 @@ class AmountSheet {
     std::string runningProfit_;
     CardSales cardSales_;
     ShownDay shown_;
+    // Taken when the day was shown: fixed costs of 0 typed on the way leave a day that held
+    // only its 仮想粗利 all zero, and it stays a saved day.
+    SavedDays saved_{};
 };
 
 } // namespace lukana

@@ -1,7 +1,9 @@
 #include "month_figures.h"
 
 #include "storage/display_format.h"
+#include "storage/routines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lukana {
@@ -15,6 +17,37 @@ double monthToDate(const NippouMonth& month, int index, int day, double shownVal
     for (int d = 1; d < day && d <= 31; ++d)
         sum += month[d].kingaku[index];
     return finiteOrZero(sum + shownValue);
+}
+
+double virtualGrossProfit(double sales, double paidOut, double fixedCosts, int monthDays) {
+    return finiteOrZero(sales - (fixedCosts / monthDays + paidOut));
+}
+
+SavedDays savedDays(const NippouMonth& month, int monthDays) {
+    auto nonZero = [](const auto& values) {
+        return std::any_of(values.begin(), values.end(), [](auto v) { return v != 0; });
+    };
+    SavedDays saved{};
+    for (int d = 1; d <= std::min(monthDays, 31); ++d) {
+        const NippouDay& day = month[d];
+        saved[d] = nonZero(day.kingaku) || nonZero(day.sentaku) || day.kaidasiCount != 0 ||
+                   day.nyukinCount != 0 || day.hikidasiCount != 0 || day.urikakeCount != 0 ||
+                   day.yobiCount != 0 || day.slipCount != 0;
+    }
+    return saved;
+}
+
+void refigureVirtualProfit(NippouMonth& month, const SavedDays& saved, double fixedCosts,
+                           int monthDays) {
+    for (int d = 1; d <= std::min(monthDays, 31); ++d) {
+        if (!saved[d])
+            continue;
+        NippouDay& day = month[d];
+        // Through the box's text, so that a day figured here and one stored from the screen
+        // hold the same value.
+        day.kingaku[21] = leadingNumber(plainDecimal(
+            virtualGrossProfit(day.kingaku[7], day.kingaku[4], fixedCosts, monthDays)));
+    }
 }
 
 CardSales cardSales(const ShownDay& shown, double shownValue) {

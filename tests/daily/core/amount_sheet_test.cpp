@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,70 @@ TEST(AmountSheet, FixedCostsDoNotCountAsAnEditOfTheirOwn) {
     EXPECT_EQ(s.changes,
               (std::vector<int>{AmountSheet::kFixedCosts, 21, AmountSheet::kRunningProfit}));
     EXPECT_EQ(s.sheet.text(21), "-50");
+}
+
+// The fixed costs are one figure for the month: a new figure gives every saved day its 仮想粗利
+// from it, as that day's own box would, and the month to date follows at once.
+TEST(AmountSheet, ANewFixedCostFiguresEverySavedDayOfTheMonthAfresh) {
+    constexpr int kDays = 30;
+    const double stale = -650000.0 / kDays; // figured when the month had 650000
+    struct Case {
+        const char* day;
+        void (*fill)(NippouDay&);
+        double sales, paidOut; // what the day holds; the refigured profit follows from them
+        bool saved;
+    };
+    const Case cases[] = {
+        {"sales and cash paid out", [](NippouDay& d) { d.kingaku[7] = 50000, d.kingaku[4] = 2000; },
+         50000, 2000, true},
+        {"shown once and stored without a figure", [](NippouDay&) {}, 0, 0, true},
+        {"a 仮想粗利 typed over the computed one", [](NippouDay& d) { d.kingaku[21] = 12345; }, 0,
+         0, true},
+        {"a payment line only", [](NippouDay& d) { d.kaidasiCount = 1; }, 0, 0, true},
+        {"a guest slip only", [](NippouDay& d) { d.slipCount = 1; }, 0, 0, true},
+        {"the staff member only", [](NippouDay& d) { d.sentaku[2] = 7; }, 0, 0, true},
+        {"never saved", nullptr, 0, 0, false},
+    };
+    Sheet s(10, kDays);
+    const int count = static_cast<int>(std::size(cases));
+    for (int k = 0; k < count; ++k) {
+        NippouDay& day = (*s.month)[k + 1];
+        if (cases[k].fill) {
+            day.kingaku[21] = stale;
+            cases[k].fill(day);
+        }
+    }
+    (*s.month)[31].kingaku[7] = 900; // past the month's end: no day of it
+    double monthCosts = 650000;
+    s.sheet.setShownDay({s.month.get(), s.before.get(), 12, 11, 10, kDays, 31, &monthCosts});
+    s.sheet.writeFixedCosts("650000"); // as the day is shown: the month's own figure
+    EXPECT_EQ((*s.month)[3].kingaku[21], 12345) << "a typed 仮想粗利 stands while it holds";
+    s.sheet.write(5, "1000");
+    // Deleted, then typed digit by digit: an empty box on the way loses no saved day.
+    for (const char* typed : {"", "6", "61", "610,000"})
+        s.sheet.writeFixedCosts(typed);
+
+    EXPECT_EQ(monthCosts, 610000);
+    double before = 0;
+    for (int k = 0; k < count; ++k) {
+        const Case& c = cases[k];
+        const double stored = (*s.month)[k + 1].kingaku[21];
+        before += stored;
+        if (!c.saved) {
+            EXPECT_EQ(stored, 0) << c.day;
+            continue;
+        }
+        // The same day shown with the new figure holds what the month holds.
+        Sheet shown(k + 1, kDays);
+        shown.sheet.writeFixedCosts("610000");
+        shown.sheet.write(5, plainDecimal(c.sales));
+        shown.sheet.write(2, plainDecimal(c.paidOut));
+        EXPECT_EQ(plainDecimal(stored), shown.sheet.text(21)) << c.day;
+        EXPECT_NEAR(stored, c.sales - 610000.0 / kDays - c.paidOut, 1e-6) << c.day;
+    }
+    EXPECT_EQ((*s.month)[31].kingaku[21], 0);
+    EXPECT_EQ(s.sheet.text(21), plainDecimal(1000 - 610000.0 / kDays));
+    EXPECT_EQ(s.sheet.runningProfit(), Format(before + 1000 - 610000.0 / kDays, "###,###"));
 }
 
 TEST(AmountBoxes, EnterRoute) {
