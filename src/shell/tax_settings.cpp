@@ -109,6 +109,7 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
             deleteButton_->setEnabled(true);
     });
     rateList_->onClick([this] { deleteButton_->setEnabled(true); });
+    rateBox_->onChange([this] { rateTyped_ = true; });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showTab(index); });
     connect(addButton_, &QPushButton::clicked, this, [this] { onAddClicked(); });
     connect(deleteButton_, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
@@ -180,10 +181,22 @@ bool TaxSettingsDialog::addRate() {
     if (!dateBoxes_->commit())
         return false; // a date refused files nothing
     const double rate = leadingNumber(rateBox_->text().toStdString());
-    switch (
-        addTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate)) {
+    const auto replace = [] {
+        return msgBox(QStringLiteral("この日付の税率はすでに登録されています。"
+                                     "入力した税率に置き換えますか？"),
+                      Buttons::YesNo, Icon::Question, std::nullopt,
+                      QStringLiteral("確認")) == Answer::Yes;
+    };
+    switch (fileTaxRate(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate,
+                        replace)) {
     case TaxAddResult::Added:
+    case TaxAddResult::Replaced:
         fillRateList();
+        rateTyped_ = false;
+        return true;
+    case TaxAddResult::Kept:
+    case TaxAddResult::Listed:
+        rateTyped_ = false; // settled: the list keeps what it holds
         return true;
     case TaxAddResult::NoRate:
         msgBox(QStringLiteral("税率が入力されていません"));
@@ -201,9 +214,11 @@ bool TaxSettingsDialog::addRate() {
     return false;
 }
 
+// The rate box keeps the rate added, and a date moved afterwards is no rate typed: only a
+// rate changed since the last 追加 waits to be added.
 bool TaxSettingsDialog::settleUnaddedRate() {
     const double rate = leadingNumber(rateBox_->text().toStdString());
-    if (rate == 0 ||
+    if (!rateTyped_ || rate == 0 ||
         holdsTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate))
         return true;
     switch (msgBox(QStringLiteral("入力した税率が追加されていません。追加しますか？"),

@@ -63,10 +63,11 @@ class TaxSettingsDialog : public platform::Window {
 
   private:
     bool writeOpt();
-    // False, after its message, when the rate is not added.
+    // False, after its message, when the rate is refused. A rate for a date already listed
+    // replaces the listed one as the user answers; an identical line is not added again.
     bool addRate();
-    // A rate typed with its date and not added yet is added or dropped as the user answers;
-    // false when they stay in the dialog.
+    // A rate typed since the last 追加 is added or dropped as the user answers; false when
+    // they stay in the dialog.
     bool settleUnaddedRate();
 
     QTabBar* tabs_;
@@ -87,6 +88,7 @@ class TaxSettingsDialog : public platform::Window {
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QPushButton* applyButton_;
+    bool rateTyped_ = false; // the rate box changed since the last 追加
 };
 
 } // namespace lukana

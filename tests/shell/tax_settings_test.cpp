@@ -5,6 +5,7 @@
 #include "shell_fixture.h"
 #include "storage/date_carry.h"
 #include "storage/settings.h"
+#include "support/window_clicks.h"
 
 #include <QApplication>
 #include <QDate>
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 using namespace lukana;
@@ -50,6 +53,46 @@ void showWithDateAndRate(TaxSettingsDialog& d) {
     d.rateBox()->setText("8");
 }
 
+// The texts of the boxes shown, in order.
+QStringList shownTexts(const TestScript& script) {
+    QStringList shown;
+    for (const auto& box : script.boxes())
+        shown << box.text;
+    return shown;
+}
+
+// Types into a box as after Tab: its text selected, then the keys.
+void typeInto(QLineEdit* box, const QString& keys) {
+    box->setFocus();
+    QApplication::processEvents();
+    box->selectAll();
+    typeText(box, keys);
+}
+
+// 10 percent from 10 April 2027 typed into the active dialog, and Enter in the rate box.
+void enterTenPercentFrom20270410(TaxSettingsDialog& d) {
+    d.activateWindow();
+    QApplication::processEvents();
+    typeInto(d.yearBox(), "2027");
+    typeInto(d.monthBox(), "4");
+    typeInto(d.dayBox(), "10");
+    typeInto(d.rateBox(), "10");
+    sendKey(d.rateBox(), Qt::Key_Return);
+}
+
+// opt.dat holding the standard 5 percent from 2000 and these lines, rounding and timing 0.
+std::string optWith(std::initializer_list<std::array<int, 4>> lines) {
+    std::string bytes = " " + std::to_string(lines.size() + 1) + "\r\n 2000\r\n 1\r\n 1\r\n 5\r\n";
+    for (const auto& line : lines)
+        for (int n : line)
+            bytes += " " + std::to_string(n) + "\r\n";
+    return bytes + " 0\r\n 0\r\n";
+}
+
+const QString kReplaceQuestion =
+    QStringLiteral("この日付の税率はすでに登録されています。入力した税率に置き換えますか？");
+const QString kAddQuestion = QStringLiteral("入力した税率が追加されていません。追加しますか？");
+
 using TaxTableTest = SettingsDialogTest;
 
 // The dialog on a fresh data tree; the program may also start there.
@@ -59,6 +102,33 @@ class TaxDialogTest : public ShellTest {
         ShellTest::SetUp();
         std::filesystem::create_directories(dataRoot());
         todayYear = 2004, todayMonth = 3, todayDay = 15;
+    }
+
+    // The dialog on the standard table with no opt.dat: 10% from 2027/4/10 typed and added
+    // with Enter, then `then`, then OK clicked, which closes it. The boxes take these answers;
+    // their texts, as shown, and the last box are returned.
+    QStringList tenPercentThenOk(const std::vector<Answer>& answers,
+                                 const std::function<void(TaxSettingsDialog&)>& then,
+                                 platform::MessageBoxRecord* last = nullptr) {
+        std::filesystem::remove(root("opt.dat"));
+        setDefaultTax();
+        TaxSettingsDialog w;
+        TestScript script;
+        for (Answer a : answers)
+            script.answer(a);
+        script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+            enterTenPercentFrom20270410(d);
+            then(d);
+            clickThroughWindow(d.okButton());
+            EXPECT_FALSE(d.isOpen());
+            if (d.isOpen())
+                d.closeWindow();
+        });
+        runModal(w);
+        const QStringList shown = shownTexts(script);
+        if (last && !script.boxes().empty())
+            *last = script.boxes().back();
+        return shown;
     }
 };
 
@@ -86,6 +156,52 @@ TEST_F(TaxTableTest, AddKeepsDateOrderAndASameDateEntryFollows) {
     EXPECT_EQ(taxCount, 4);
     EXPECT_FALSE(deleteTaxEntry(4));
     EXPECT_FALSE(deleteTaxEntry(-1));
+}
+
+// Filing on a date the table holds, as a calendar day: the same rate adds nothing, another
+// asks and then replaces every entry of the day by one or keeps them; a bad rate asks nothing.
+TEST_F(TaxTableTest, FilingOnAListedDateReplacesOrKeepsAndNeverRepeats) {
+    const auto fromFile = [] { // read from a file: 2014/1/1 written as month 13 of 2013
+        taxCount = 0;
+        addTaxEntry(2000, 1, 1, 5);
+        addTaxEntry(2013, 13, 1, 8);
+        addTaxEntry(2014, 1, 1, 10);
+        addTaxEntry(2015, 1, 1, 12);
+    };
+    const std::vector<std::string> asRead = {" 2000年 1月 1日: 5％", " 2013年 13月 1日: 8％",
+                                             " 2014年 1月 1日: 10％", " 2015年 1月 1日: 12％"};
+    const struct {
+        const char* what;
+        int day;
+        double rate;
+        bool replace; // the answer, when asked
+        TaxAddResult result;
+        bool asked;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the rate in force", 1, 10, true, TaxAddResult::Listed, false, asRead},
+        {"another rate, kept", 1, 8, false, TaxAddResult::Kept, true, asRead},
+        {"a negative rate", 1, -8, true, TaxAddResult::Negative, false, asRead},
+        {"another rate, replaced", 1, 7.5, true, TaxAddResult::Replaced, true,
+         std::vector<std::string>{" 2000年 1月 1日: 5％", " 2014年 1月 1日: 8％",
+                                  " 2015年 1月 1日: 12％"}},
+        {"a day not listed", 2, 10, true, TaxAddResult::Added, false,
+         std::vector<std::string>{" 2000年 1月 1日: 5％", " 2013年 13月 1日: 8％",
+                                  " 2014年 1月 1日: 10％", " 2014年 1月 2日: 10％",
+                                  " 2015年 1月 1日: 12％"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fromFile();
+        bool asked = false;
+        const auto answer = [&] {
+            asked = true;
+            return c.replace;
+        };
+        EXPECT_EQ(fileTaxRate(2014, 1, c.day, c.rate, answer), c.result);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(taxLines(), c.lines);
+    }
 }
 
 TEST_F(TaxTableTest, RatesAreRoundedHalfToEvenAndBadOnesRefused) {
@@ -123,7 +239,8 @@ TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
     setDefaultTax();
     TaxSettingsDialog w;
     TestScript script;
-    script.answer(Answer::Ok).window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+    script.answer(Answer::Ok).answer(Answer::Yes); // no rate; the second rate on 2014/4/1
+    script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
         EXPECT_EQ(d.yearBox()->text(), " 2004");
         EXPECT_EQ(d.monthBox()->text(), " 3");
         EXPECT_EQ(d.dayBox()->text(), " 15");
@@ -140,9 +257,8 @@ TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
         d.rateBox()->setText("8");
         d.addButton()->click();
         d.rateBox()->setText("9.5");
-        d.addButton()->click(); // same date: after the 8
-        EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2014年 4月 1日: 8％",
-                                             " 2014年 4月 1日: 10％"}));
+        d.addButton()->click(); // same date: replaces the 8, as answered
+        EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2014年 4月 1日: 10％"}));
         EXPECT_EQ(d.rateBox()->text(), "9.5"); // the inputs stay for the next entry
 
         d.rateList()->setCurrentRow(0);
@@ -150,7 +266,7 @@ TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
         d.deleteButton()->click();
         EXPECT_FALSE(d.deleteButton()->isEnabled());
         EXPECT_EQ(d.rateList()->currentRow(), -1);
-        EXPECT_EQ(listLines(d), (QStringList{" 2014年 4月 1日: 8％", " 2014年 4月 1日: 10％"}));
+        EXPECT_EQ(listLines(d), QStringList{" 2014年 4月 1日: 10％"});
 
         d.roundingOptions()[1]->click();
         d.tabs()->setCurrentIndex(1);
@@ -161,8 +277,7 @@ TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
     });
     runModal(w);
     EXPECT_EQ(script.boxes().at(0).text, "税率が入力されていません");
-    EXPECT_EQ(readBytes(root("opt.dat")),
-              " 2\r\n 2014\r\n 4\r\n 1\r\n 8\r\n 2014\r\n 4\r\n 1\r\n 10\r\n 1\r\n 1\r\n");
+    EXPECT_EQ(readBytes(root("opt.dat")), " 1\r\n 2014\r\n 4\r\n 1\r\n 10\r\n 1\r\n 1\r\n");
 }
 
 // The table is the one the program's first start writes into opt.dat.
@@ -392,9 +507,10 @@ TEST_F(TaxDialogTest, EnterInTheDateAndRateBoxesAdds) {
         sendKey(d.rateBox(), Qt::Key_Return);
         d.rateBox()->setText("10");
         d.dayBox()->setFocus();
+        d.dayBox()->setText("13");
         sendKey(d.dayBox(), Qt::Key_Enter);
         EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2026年 1月 12日: 8％",
-                                             " 2026年 1月 12日: 10％"}));
+                                             " 2026年 1月 13日: 10％"}));
         EXPECT_TRUE(d.isOpen());
         EXPECT_FALSE(std::filesystem::exists(root("opt.dat")));
         d.rateList()->setFocus();
@@ -527,9 +643,7 @@ TEST_F(TaxDialogTest, OkAsksWhetherToAddARateTypedAndNotAdded) {
                 d.closeWindow();
         });
         runModal(w);
-        QStringList shown;
-        for (const auto& box : script.boxes())
-            shown << box.text;
+        const QStringList shown = shownTexts(script);
         EXPECT_EQ(shown, c.answer ? QStringList{question} + c.told : QStringList{});
         if (c.answer && !script.boxes().empty()) {
             EXPECT_EQ(script.boxes()[0].title, QStringLiteral("追加確認"));
@@ -540,5 +654,133 @@ TEST_F(TaxDialogTest, OkAsksWhetherToAddARateTypedAndNotAdded) {
         } else {
             EXPECT_EQ(readBytes(root("opt.dat")), c.saved);
         }
+    }
+}
+
+// OK asks about a rate typed since the last 追加, never about the rate 追加 left in its box
+// once the date has moved.
+TEST_F(TaxDialogTest, OkAsksOnlyAboutARateTypedSinceTheLastAdd) {
+    const struct {
+        const char* what;
+        std::function<void(TaxSettingsDialog&)> after; // after 10% from 2027/4/10 added
+        std::optional<Answer> answer;                  // none: no question
+        std::string saved;
+    } cases[] = {
+        {"the year stepped back by its arrow",
+         [](TaxSettingsDialog& d) {
+             clickThroughWindow(d.yearSpinner(), QPoint(d.yearSpinner()->width() / 2,
+                                                        d.yearSpinner()->height() - 3));
+             ASSERT_EQ(d.yearSpinner()->value(), 2026);
+         },
+         std::nullopt, optWith({{2027, 4, 10, 10}})},
+        {"the year typed", [](TaxSettingsDialog& d) { typeInto(d.yearBox(), "2026"); },
+         std::nullopt, optWith({{2027, 4, 10, 10}})},
+        {"the day typed", [](TaxSettingsDialog& d) { typeInto(d.dayBox(), "9"); }, std::nullopt,
+         optWith({{2027, 4, 10, 10}})},
+        {"the year typed, 10 typed again",
+         [](TaxSettingsDialog& d) {
+             typeInto(d.yearBox(), "2026");
+             typeInto(d.rateBox(), "10");
+         },
+         Answer::Yes, optWith({{2026, 4, 10, 10}, {2027, 4, 10, 10}})},
+        {"8 typed", [](TaxSettingsDialog& d) { typeInto(d.rateBox(), "8"); }, Answer::No,
+         optWith({{2027, 4, 10, 10}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Answer> answers =
+            c.answer ? std::vector<Answer>{*c.answer} : std::vector<Answer>{};
+        EXPECT_EQ(tenPercentThenOk(answers, c.after),
+                  c.answer ? QStringList{kAddQuestion} : QStringList{});
+        EXPECT_EQ(readBytes(root("opt.dat")), c.saved);
+    }
+}
+
+// A rate for a date already listed asks whether to replace the listed one: はい replaces it,
+// いいえ keeps it; through OK's question as well.
+TEST_F(TaxDialogTest, ARateForADateListedAsksToReplaceIt) {
+    const auto enter13 = [](TaxSettingsDialog& d) {
+        typeInto(d.rateBox(), "13");
+        sendKey(d.rateBox(), Qt::Key_Return);
+    };
+    const auto add13 = [](TaxSettingsDialog& d) {
+        typeInto(d.dayBox(), "10");
+        typeInto(d.rateBox(), "13");
+        clickThroughWindow(d.addButton());
+    };
+    const auto ok13 = [](TaxSettingsDialog& d) { typeInto(d.rateBox(), "13"); };
+    const struct {
+        const char* what;
+        std::function<void(TaxSettingsDialog&)> then; // after 10% from 2027/4/10 added
+        std::vector<Answer> answers;                  // the replace question's last
+        int saved;                                    // the rate of 2027/4/10 in opt.dat
+    } cases[] = {
+        {"Enter, はい", enter13, {Answer::Yes}, 13},
+        {"Enter, いいえ", enter13, {Answer::No}, 10},
+        {"the day typed again, 追加, はい", add13, {Answer::Yes}, 13},
+        {"OK, はい, はい", ok13, {Answer::Yes, Answer::Yes}, 13},
+        {"OK, はい, いいえ", ok13, {Answer::Yes, Answer::No}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList listed; // before OK
+        platform::MessageBoxRecord asked;
+        const QStringList shown = tenPercentThenOk(
+            c.answers,
+            [&](TaxSettingsDialog& d) {
+                c.then(d);
+                listed = listLines(d);
+            },
+            &asked);
+        EXPECT_EQ(shown.size(), qsizetype(c.answers.size()));
+        EXPECT_EQ(asked.text, kReplaceQuestion);
+        EXPECT_EQ(asked.title, QStringLiteral("確認"));
+        EXPECT_EQ(asked.buttons, platform::Buttons::YesNo);
+        if (c.answers.size() > 1) {
+            EXPECT_EQ(shown.value(0), kAddQuestion);
+        } else { // the list shows what the answer left
+            const QString line = QStringLiteral(" 2027年 4月 10日: %1％").arg(c.saved);
+            EXPECT_EQ(listed, (QStringList{" 2000年 1月 1日: 5％", line}));
+        }
+        EXPECT_EQ(readBytes(root("opt.dat")), optWith({{2027, 4, 10, c.saved}}));
+    }
+}
+
+// A line the list holds (the same date, the same rate) is not added again, without a word,
+// whichever way it is filed again; OK then asks nothing.
+TEST_F(TaxDialogTest, AnIdenticalLineIsNotAddedTwice) {
+    const struct {
+        const char* what;
+        std::function<void(TaxSettingsDialog&)> again; // after 10% from 2027/4/10 added
+        QStringList told;
+    } cases[] = {
+        {"Enter twice", [](TaxSettingsDialog& d) { sendKey(d.rateBox(), Qt::Key_Return); }, {}},
+        {"Enter after a refused month",
+         [](TaxSettingsDialog& d) {
+             typeInto(d.monthBox(), "13");
+             sendKey(d.monthBox(), Qt::Key_Return);
+             sendKey(d.monthBox(), Qt::Key_Return);
+         },
+         {QStringLiteral("月は1から12までです")}},
+        {"追加 after Enter", [](TaxSettingsDialog& d) { clickThroughWindow(d.addButton()); }, {}},
+        {"the rate typed again, Enter",
+         [](TaxSettingsDialog& d) {
+             typeInto(d.rateBox(), "10");
+             sendKey(d.rateBox(), Qt::Key_Return);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Answer> answers(c.told.size(), Answer::Ok);
+        EXPECT_EQ(tenPercentThenOk(answers,
+                                   [&](TaxSettingsDialog& d) {
+                                       c.again(d);
+                                       EXPECT_EQ(listLines(d),
+                                                 (QStringList{" 2000年 1月 1日: 5％",
+                                                              " 2027年 4月 10日: 10％"}));
+                                   }),
+                  c.told);
+        EXPECT_EQ(readBytes(root("opt.dat")), optWith({{2027, 4, 10, 10}}));
     }
 }
