@@ -43,6 +43,7 @@ void clearDenpyouDay(DenpyouDay& day) {
         if (!note.empty())
             note.clear(); // keeps the string's storage for the next read
     day.taxExempt.fill(0);
+    day.kept.fill({});
 }
 
 void clearDenpyou(DenpyouMonth& month) {

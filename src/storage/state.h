@@ -174,6 +174,15 @@ inline constexpr int kDepartment = 2; // id 0 the department, 1 head office
 inline constexpr int kBank = 4;       // id 1 the main account, 2.. the further slots
 inline constexpr int kIncomeSource = 5;
 } // namespace partyKind
+// What the voucher book keeps of a voucher while its month is in memory, beside the fields of
+// the month file; never written, so a month read again starts without it.
+struct VoucherKept {
+    // The tax it held when it was made exempt, which it has again when no longer exempt (0: none,
+    // the rate decides).
+    double taxBeforeExempt = 0;
+    // Its amount was typed: the figure its cell shows replaces the stored one.
+    bool amountTyped = false;
+};
 struct DenpyouDay {
     int denpyouCount = 0;
     std::array<int, kDenpyouCapacity> toKind{};
@@ -187,6 +196,7 @@ struct DenpyouDay {
     std::array<int, kDenpyouCapacity> subAccountId{};
     std::array<std::string, kDenpyouCapacity> note;
     std::array<int, kDenpyouCapacity> taxExempt{};
+    std::array<VoucherKept, kDenpyouCapacity> kept{};
 };
 using DenpyouMonth = std::array<DenpyouDay, 32>;
 extern DenpyouMonth denpyouMonth;

@@ -282,7 +282,7 @@ void VoucherBookWindow::storeShownDay() {
         const int k = r - 1;
         // An amount not typed keeps its stored value, fraction and all: the cell shows it
         // rounded. A typed one replaces it, even when it reads the same.
-        if (amountTyped_[static_cast<size_t>(k)])
+        if (day.kept[k].amountTyped)
             day.amount[k] = leadingNumber(voucherGrid_->text(r, kAmountCol).toStdString());
         // A stored tax the cell shows, rounded, stays as stored.
         const QString tax = voucherGrid_->text(r, kTaxCol);

@@ -8,6 +8,7 @@
 #include "platform/save_question.h"
 #include "platform/text_box.h"
 #include "platform/window.h"
+#include "storage/state.h"
 #include "vouchers/core/voucher_months.h"
 #include "vouchers/core/voucher_parties.h"
 
@@ -189,16 +190,11 @@ class VoucherBookWindow : public platform::Window {
     VoucherMonths months_;
     std::vector<PartyChoice> fromChoices_, toChoices_;
     std::vector<SubAccountChoice> subAccountChoices_;
-    // Slots of the shown day whose amount was typed since the grid was last filled.
-    std::vector<bool> amountTyped_ = std::vector<bool>(kDenpyouCapacity);
-    // The tax a voucher of the shown day held, typed or stored, when it was made exempt: it has
-    // it again when it is no longer exempt (0: none, the rate decides).
-    std::vector<double> taxBeforeExempt_ = std::vector<double>(kDenpyouCapacity);
     // The voucher as the amount or tax editor last opened on it.
     struct OpenedFigure {
         int slot = -1, col = -1;
         QString text;
-        bool amountTyped = false;
+        VoucherKept kept;
         double tax = 0;
     } opened_;
 };

@@ -121,8 +121,7 @@ void VoucherBookWindow::placeEditor() {
     case kAmountCol:
     case kTaxCol: {
         TextBox* box = col == kAmountCol ? amountEditor_ : taxEditor_;
-        opened_ = {slot, col, figureInCell(row, col), amountTyped_[static_cast<size_t>(slot)],
-                   day.tax[slot]};
+        opened_ = {slot, col, figureInCell(row, col), day.kept[slot], day.tax[slot]};
         box->setTextQuietly(opened_.text);
         // An exempt voucher has no tax: its editor takes nothing that it would not keep.
         box->setReadOnly(col == kTaxCol && day.taxExempt[slot] != 0);
@@ -183,7 +182,7 @@ QString VoucherBookWindow::figureInCell(int row, int col) const {
     // An untyped amount and a stored tax show rounded; the split tax and a typed amount are
     // what the cell shows.
     double figure = leadingNumber(voucherGrid_->text(row, col).toStdString());
-    if (col == kAmountCol && !amountTyped_[static_cast<size_t>(slot)])
+    if (col == kAmountCol && !day.kept[slot].amountTyped)
         figure = day.amount[slot];
     else if (col == kTaxCol && day.tax[slot] != 0)
         figure = day.tax[slot];
@@ -214,10 +213,11 @@ void VoucherBookWindow::onExemptChanged() {
 
 void VoucherBookWindow::setExempt(int slot, bool exempt) {
     DenpyouDay& day = shownDay();
+    double& before = day.kept[slot].taxBeforeExempt;
     if (!exempt && day.taxExempt[slot] != 0 && day.tax[slot] == 0)
-        day.tax[slot] = taxBeforeExempt_[static_cast<size_t>(slot)];
+        day.tax[slot] = before;
     if (!exempt)
-        taxBeforeExempt_[static_cast<size_t>(slot)] = 0;
+        before = 0;
     day.taxExempt[slot] = exempt ? 1 : 0;
 }
 
@@ -306,11 +306,11 @@ void VoucherBookWindow::onAmountChanged() {
     voucherGrid_->setText(row, voucherGrid_->col(),
                           platform::toQString(Format(text.toStdString(), "######")));
     const bool back = backAsOpened(slot, kAmountCol, text);
-    amountTyped_[static_cast<size_t>(slot)] = back ? opened_.amountTyped : true;
-    // A new amount drops its own row's stored tax; other rows keep theirs.
-    shownDay().tax[slot] = back ? opened_.tax : 0;
-    if (!back)
-        taxBeforeExempt_[static_cast<size_t>(slot)] = 0;
+    // A new amount drops its own row's stored tax, and the tax kept from before it was exempt;
+    // other rows keep theirs.
+    DenpyouDay& day = shownDay();
+    day.kept[slot] = back ? opened_.kept : VoucherKept{.taxBeforeExempt = 0, .amountTyped = true};
+    day.tax[slot] = back ? opened_.tax : 0;
     showTotals();
     if (onEntryRow() && !text.isEmpty())
         addEntryRow();
@@ -376,6 +376,7 @@ void VoucherBookWindow::onDeleteClicked() {
             day.subAccountId[i] = day.subAccountId[i + 1];
             day.note[i] = day.note[i + 1];
             day.taxExempt[i] = day.taxExempt[i + 1];
+            day.kept[i] = day.kept[i + 1];
         }
         day.denpyouCount = count - 1;
         vouchersChanged_ = true;

@@ -136,8 +136,6 @@ void VoucherBookWindow::setUpGrids() {
 void VoucherBookWindow::showDay() {
     hideEditors();
     fillingGrid_ = true;
-    std::fill(amountTyped_.begin(), amountTyped_.end(), false);
-    std::fill(taxBeforeExempt_.begin(), taxBeforeExempt_.end(), 0.0);
     {
         Grid::Filling filling(*voucherGrid_);
         voucherGrid_->setRows(1);
@@ -189,6 +187,7 @@ void VoucherBookWindow::addEntryRow() {
         day.entryType[slot] = day.accountId[slot] = day.subAccountId[slot] = 0;
         day.taxExempt[slot] = 0;
         day.note[slot].clear();
+        day.kept[slot] = {};
     }
     voucherGrid_->setCurrentCell(lastRow_, lastCol_);
 }
@@ -246,7 +245,7 @@ void VoucherBookWindow::showTotals() {
             if (r - 1 >= kDenpyouCapacity)
                 continue;
             if (s.clearStoredTax)
-                taxBeforeExempt_[static_cast<size_t>(r - 1)] = std::exchange(day.tax[r - 1], 0);
+                day.kept[r - 1].taxBeforeExempt = std::exchange(day.tax[r - 1], 0);
             voucherGrid_->setText(r, kExcludedCol, wholeYen(s.excluded));
             voucherGrid_->setText(r, kTaxCol, wholeYen(s.tax));
         }

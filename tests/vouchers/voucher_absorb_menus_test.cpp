@@ -5,6 +5,7 @@
 #include "shell/closing_days.h"
 #include "shell/openers.h"
 #include "shell/window_openers.h"
+#include "support/window_clicks.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,29 @@ TEST_F(VoucherAbsorbTest, WithoutAReportNothingIsAppendedButTheMonthIsChanged) {
         w.absorbButton()->click();
         EXPECT_EQ(w.voucherGrid()->rows(), 2);
         EXPECT_TRUE(w.vouchersChanged());
+    });
+}
+
+// A voucher taken over into the slot of the entry row starts afresh: the tax typed there before
+// the mark was ticked is not its own, and no longer exempt it has the rate's.
+TEST_F(VoucherAbsorbTest, ATakenOverVoucherKeepsNoTaxOfTheEntryRow) {
+    auto report = std::make_unique<NippouMonth>();
+    (*report)[2].kaidasiCount = 1;
+    (*report)[2].kaidasiSiireId[0] = 10, (*report)[2].kaidasiGaku[0] = 3000;
+    (*report)[2].kaidasiHikazei[0] = 1;
+    ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2014, 4), *report, 0).ok());
+    TestScript script;
+    script.answer(Answer::No);
+    withVoucherBook(script, [&](W& w) {
+        click(w, 1, W::kTaxCol); // the entry row
+        typeText(w.taxEditor(), QStringLiteral("500"));
+        click(w, 1, W::kExemptCol);
+        ASSERT_EQ(w.voucherGrid()->rows(), 2);
+        clickThroughWindow(w.absorbButton());
+        ASSERT_EQ(cell(w, 1, W::kAmountCol), "3000");
+        ASSERT_EQ(cell(w, 1, W::kExemptCol), "◎");
+        click(w, 1, W::kExemptCol);
+        EXPECT_EQ(cell(w, 1, W::kTaxCol), "222");
     });
 }
 

@@ -2,6 +2,11 @@
 #include "storage/cp932.h"
 #include "voucher_book_fixture.h"
 
+#include "platform/date_boxes.h"
+#include "platform/date_navigator.h"
+#include "platform/text_box.h"
+#include "support/window_clicks.h"
+
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +43,23 @@ class VoucherEditingTest : public VoucherBookTest {
     }
     static int item(const ComboBox* box, const QString& text) {
         return box->findText(text, Qt::MatchExactly);
+    }
+    // A day or month typed over its box's text, and Enter.
+    static void typeDate(W& w, DatePart part, const QString& text) {
+        TextBox* box = w.dateNavigator()->boxes()->box(part);
+        clickThroughWindow(box);
+        sendKey(box, Qt::Key_End);
+        sendKey(box, Qt::Key_Home, Qt::ShiftModifier);
+        typeText(box, text);
+        sendKey(box, Qt::Key_Return);
+    }
+    // To another day or month by its box, and back; `shown` is the shown one's number.
+    static void awayAndBack(W& w, DatePart part, const int& shown, int away) {
+        const int before = shown;
+        typeDate(w, part, QString::number(away));
+        ASSERT_EQ(shown, away);
+        typeDate(w, part, QString::number(before));
+        ASSERT_EQ(shown, before);
     }
 };
 
@@ -419,7 +441,10 @@ TEST_F(VoucherEditingTest, OneClickOnTheExemptCellTicksIt) {
 
 // A voucher made exempt and then not has its tax again as it was before, typed, stored or
 // worked out from the rate, whether the mark is cleared by a click, by an entry type that is
-// not exempt or by Escape; the totals and the file follow.
+// not exempt or by Escape, and whatever showed the day again in between: a delete of the row
+// above it, an absorption of the daily report, a move to another day and back. The totals and the
+// file follow. The file has no room for that tax: once the month is saved and read again, the
+// voucher is exempt without a tax, and no longer exempt it has the rate's.
 TEST_F(VoucherEditingTest, ATaxComesBackWhenTheVoucherIsNoLongerExempt) {
     const struct {
         const char* what;
@@ -433,52 +458,161 @@ TEST_F(VoucherEditingTest, ATaxComesBackWhenTheVoucherIsNoLongerExempt) {
     };
     const struct {
         const char* what;
-        void (*tick)(W&);
-        void (*clear)(W&);
+        void (*tick)(W&, int row);
+        void (*clear)(W&, int row);
+        bool whileOpen; // the mark is cleared in the editor that set it
     } marks[] = {
-        {"the mark, twice", [](W& w) { click(w, 1, W::kExemptCol); },
-         [](W& w) { click(w, 1, W::kExemptCol); }},
-        {"the mark, then 入金", [](W& w) { click(w, 1, W::kExemptCol); },
-         [](W& w) {
-             click(w, 1, W::kEntryTypeCol);
+        {"the mark, twice", [](W& w, int row) { click(w, row, W::kExemptCol); },
+         [](W& w, int row) { click(w, row, W::kExemptCol); }, false},
+        {"the mark, then 入金", [](W& w, int row) { click(w, row, W::kExemptCol); },
+         [](W& w, int row) {
+             click(w, row, W::kEntryTypeCol);
              w.entryTypeEditor()->setListIndex(2);
-         }},
+         },
+         false},
         {"銀行から出金, then 支払い",
-         [](W& w) {
-             click(w, 1, W::kEntryTypeCol);
+         [](W& w, int row) {
+             click(w, row, W::kEntryTypeCol);
              w.entryTypeEditor()->setListIndex(3);
          },
-         [](W& w) { w.entryTypeEditor()->setListIndex(1); }},
-        {"the mark, then Escape", [](W& w) { click(w, 1, W::kExemptCol); },
-         [](W& w) { sendKey(w.exemptEditor(), Qt::Key_Escape); }},
+         [](W& w, int row) {
+             if (w.entryTypeEditor()->isHidden())
+                 click(w, row, W::kEntryTypeCol);
+             w.entryTypeEditor()->setListIndex(1);
+         },
+         false},
+        {"the mark, then Escape", [](W& w, int row) { click(w, row, W::kExemptCol); },
+         [](W& w, int) { sendKey(w.exemptEditor(), Qt::Key_Escape); }, true},
     };
+    const struct {
+        const char* what;
+        void (*act)(W&);
+        int row;        // of the voucher afterwards
+        bool readAgain; // the month was saved and read again
+    } refills[] = {
+        {"nothing between", [](W&) {}, 2, false},
+        {"the row above deleted",
+         [](W& w) {
+             click(w, 1, W::kNoteCol);
+             clickThroughWindow(w.deleteButton());
+         },
+         1, false},
+        {"the daily report absorbed", [](W& w) { clickThroughWindow(w.absorbButton()); }, 2, false},
+        {"another day and back", [](W& w) { awayAndBack(w, DatePart::Day, curDay, 3); }, 2, false},
+        {"another month and back, saved",
+         [](W& w) { awayAndBack(w, DatePart::Month, curMonth, 5); }, 2, true},
+    };
+    // A day of the daily report with a payment the vouchers do not have yet.
+    auto report = std::make_unique<NippouMonth>();
+    (*report)[2].kaidasiCount = 1;
+    (*report)[2].kaidasiSiireId[0] = -1, (*report)[2].kaidasiGaku[0] = 700;
+    ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2014, 4), *report, 0).ok());
     for (const auto& t : taxes)
-        for (const auto& m : marks) {
-            SCOPED_TRACE(std::string(t.what) + ", " + m.what);
-            april = std::make_unique<DenpyouMonth>();
-            append((*april)[2], {33000, 2, 0, 1, 10, 1, 13, 0, 0, t.stored});
-            saveMonths();
-            TestScript script;
-            script.answer(Answer::Yes);
-            withVoucherBook(script, [&](W& w) {
-                if (t.typed) {
-                    click(w, 1, W::kTaxCol);
-                    typeText(w.taxEditor(), QString::fromLatin1(t.typed));
-                }
-                m.tick(w);
-                ASSERT_EQ(cell(w, 1, W::kExemptCol), "◎");
-                ASSERT_EQ(cell(w, 1, W::kTaxCol), "");
-                m.clear(w);
-                EXPECT_EQ(cell(w, 1, W::kExemptCol), "");
-                EXPECT_EQ(cell(w, 1, W::kTaxCol), t.tax);
-                EXPECT_EQ(cell(w, 1, W::kExcludedCol),
-                          QString::number(33000 - QString(t.tax).toInt()));
-            });
-            auto saved = std::make_unique<DenpyouMonth>();
-            ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
-            EXPECT_EQ((*saved)[2].taxExempt[0], 0);
-            EXPECT_EQ((*saved)[2].tax[0], QString(t.tax).toDouble());
-        }
+        for (const auto& m : marks)
+            for (const auto& refill : refills) {
+                if (m.whileOpen && &refill != &refills[0])
+                    continue; // Escape takes back only while the editor is open
+                SCOPED_TRACE(std::string(t.what) + ", " + m.what + ", " + refill.what);
+                april = std::make_unique<DenpyouMonth>();
+                append((*april)[2], {1050, 2, 0, 1, 10, 1, 13, 1, 0, 0, "メモ"});
+                append((*april)[2], {33000, 2, 0, 1, 10, 1, 13, 0, 0, t.stored});
+                saveMonths();
+                const QString tax = refill.readAgain ? QStringLiteral("2444") : t.tax;
+                TestScript script;
+                script.answer(Answer::Yes);
+                if (refill.readAgain)
+                    script.answer(Answer::Yes);
+                withVoucherBook(script, [&](W& w) {
+                    if (t.typed) {
+                        click(w, 2, W::kTaxCol);
+                        typeText(w.taxEditor(), QString::fromLatin1(t.typed));
+                    }
+                    m.tick(w, 2);
+                    ASSERT_EQ(cell(w, 2, W::kExemptCol), "◎");
+                    ASSERT_EQ(cell(w, 2, W::kTaxCol), "");
+                    refill.act(w);
+                    const int row = refill.row;
+                    ASSERT_EQ(cell(w, row, W::kAmountCol), "33000");
+                    ASSERT_EQ(cell(w, row, W::kExemptCol), "◎");
+                    m.clear(w, row);
+                    EXPECT_EQ(cell(w, row, W::kExemptCol), "");
+                    EXPECT_EQ(cell(w, row, W::kTaxCol), tax);
+                    EXPECT_EQ(cell(w, row, W::kExcludedCol), QString::number(33000 - tax.toInt()));
+                });
+                auto saved = std::make_unique<DenpyouMonth>();
+                ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+                const int slot = refill.row - 1;
+                EXPECT_EQ((*saved)[2].amount[slot], 33000);
+                EXPECT_EQ((*saved)[2].taxExempt[slot], 0);
+                EXPECT_EQ((*saved)[2].tax[slot], tax.toDouble());
+            }
+}
+
+// An amount typed while the voucher is exempt drops the tax it had before: no longer exempt, it
+// has the tax of its new amount from the rate, also when the day was shown again in between, and
+// also when the figure typed is the one it had. Escape takes the typing back, and the voucher
+// keeps its tax from before.
+TEST_F(VoucherEditingTest, AnAmountTypedWhileExemptDropsTheKeptTax) {
+    const struct {
+        const char* what;
+        void (*type)(W&);
+        int row;            // of the voucher afterwards
+        const char* amount; // shown at the end, and saved
+        const char* tax;
+    } cases[] = {
+        {"typed", [](W& w) { typeText(w.amountEditor(), QStringLiteral("22000")); }, 2, "22000",
+         "1629"},
+        {"typed, then the row above deleted",
+         [](W& w) {
+             typeText(w.amountEditor(), QStringLiteral("22000"));
+             click(w, 1, W::kNoteCol);
+             clickThroughWindow(w.deleteButton());
+         },
+         1, "22000", "1629"},
+        {"the same figure typed", [](W& w) { typeText(w.amountEditor(), QStringLiteral("33000")); },
+         2, "33000", "2444"},
+        {"typed, then Escape",
+         [](W& w) {
+             typeText(w.amountEditor(), QStringLiteral("22000"));
+             sendKey(w.amountEditor(), Qt::Key_Escape);
+         },
+         2, "33000", "2000"},
+        {"typed, then Escape, then the row above deleted",
+         [](W& w) {
+             typeText(w.amountEditor(), QStringLiteral("22000"));
+             sendKey(w.amountEditor(), Qt::Key_Escape);
+             click(w, 1, W::kNoteCol);
+             clickThroughWindow(w.deleteButton());
+         },
+         1, "33000", "2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        april = std::make_unique<DenpyouMonth>();
+        append((*april)[2], {1050, 2, 0, 1, 10, 1, 13, 1, 0, 0, "メモ"});
+        append((*april)[2], {33000, 2, 0, 1, 10, 1, 13});
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](W& w) {
+            click(w, 2, W::kTaxCol);
+            typeText(w.taxEditor(), QStringLiteral("2000"));
+            click(w, 2, W::kExemptCol);
+            ASSERT_EQ(cell(w, 2, W::kTaxCol), "");
+            click(w, 2, W::kAmountCol);
+            c.type(w);
+            click(w, c.row, W::kExemptCol);
+            EXPECT_EQ(cell(w, c.row, W::kExemptCol), "");
+            EXPECT_EQ(cell(w, c.row, W::kAmountCol), c.amount);
+            EXPECT_EQ(cell(w, c.row, W::kTaxCol), c.tax);
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        const int slot = c.row - 1;
+        EXPECT_EQ((*saved)[2].amount[slot], QString(c.amount).toDouble());
+        EXPECT_EQ((*saved)[2].taxExempt[slot], 0);
+        EXPECT_EQ((*saved)[2].tax[slot], QString(c.tax).toDouble());
+    }
 }
 
 // What is typed into a filled amount, tax or note cell replaces what it holds: each editor opens

@@ -97,6 +97,7 @@ bool appendVoucher(DenpyouDay& target, const PostingRow& r) {
     target.accountId[j] = r.accountId;
     target.subAccountId[j] = r.subAccountId;
     target.note[j] = r.note;
+    target.kept[j] = {};
     target.denpyouCount = j + 1;
     return true;
 }
