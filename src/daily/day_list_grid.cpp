@@ -1,6 +1,7 @@
 #include "day_list_grid.h"
 
 #include "core/amount_sheet.h"
+#include "platform/cell_editor.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/grid.h"
@@ -50,13 +51,11 @@ DayListGrid::DayListGrid(DayList list, AmountSheet& sheet, QWidget* parent)
       amount_(new platform::TextBox(platform::BoxKind::Figure, parent)),
       delete_(new QPushButton(QStringLiteral("削除"), parent)) {
     amount_->setMaxDigits(platform::kAmountDigits);
-    amount_->hide();
-    pick_->hide();
     if (list == DayList::Payments) {
         exempt_ = new platform::CheckBox(QString(), parent);
-        exempt_->hide();
         exempt_->onChange([this] { exemptClicked(); });
     }
+    editors_ = new platform::CellEditor(*grid_, {pick_, amount_, exempt_});
     grid_->onClick([this] { clicked(); });
     // Scrolling, or the focus leaving the amount editor or the pick list (a Tab away), takes
     // the editors off the cells.
@@ -143,10 +142,7 @@ std::vector<double> DayListGrid::amounts() const {
 }
 
 void DayListGrid::hideEditors() {
-    pick_->hide();
-    amount_->hide();
-    if (exempt_)
-        exempt_->hide();
+    editors_->close();
 }
 
 bool DayListGrid::isEntryRow(int row) const {
@@ -166,25 +162,18 @@ void DayListGrid::clicked() {
         return;
     }
     const QString cell = grid_->text(editRow_, editCol_);
-    loading_ = true;
     if (editCol_ == 1) {
         // The stored text stays as it is, negative amounts included; an empty amount opens empty.
-        amount_->setText(leadingNumber(cell.toStdString()) == 0 ? QString() : cell);
-        grid_->placeEditor(amount_, editRow_, 1);
-        amount_->setFocus();
+        editors_->place(*amount_, editRow_, 1,
+                        leadingNumber(cell.toStdString()) == 0 ? QString() : cell);
     } else if (editCol_ == 0) {
         int index = -1;
         if (!cell.isEmpty()) // the party stored for the line, not the first of that name
             index = pick_->findData(lineParty(record(), list_, editRow_ - 1));
-        pick_->setListIndex(index);
-        grid_->placeEditor(pick_, editRow_, 0);
-        pick_->setFocus();
+        editors_->place(*pick_, editRow_, 0, index);
     } else if (editCol_ == 2 && exempt_) {
-        exempt_->setValue(cell.isEmpty() ? 0 : 1);
-        grid_->placeEditor(exempt_, editRow_, 2);
-        exempt_->setFocus();
+        editors_->place(*exempt_, editRow_, 2, cell.isEmpty() ? 0 : 1);
     }
-    loading_ = false;
 }
 
 void DayListGrid::picked() {
@@ -205,8 +194,6 @@ void DayListGrid::picked() {
 }
 
 void DayListGrid::amountTyped() {
-    if (loading_)
-        return;
     editRow_ = grid_->row();
     editCol_ = grid_->col();
     const QString text = amount_->text();
@@ -220,8 +207,6 @@ void DayListGrid::amountTyped() {
 }
 
 void DayListGrid::exemptClicked() {
-    if (loading_)
-        return;
     const int value = exempt_->value();
     grid_->setText(editRow_, 2, value ? kExempt : QString());
     if (editRow_ >= 1 && editRow_ - 1 < kNippouLineCapacity)

@@ -18,6 +18,7 @@ namespace lukana {
 
 class AmountSheet;
 namespace platform {
+class CellEditor;
 class Grid;
 class ComboBox;
 class TextBox;
@@ -71,9 +72,10 @@ class DayListGrid : public QObject {
     platform::ComboBox* pick_;
     platform::TextBox* amount_;
     platform::CheckBox* exempt_ = nullptr;
+    platform::CellEditor* editors_;
     QPushButton* delete_;
     int editRow_ = 0, editCol_ = 0;
-    bool loading_ = false; // an editor is being loaded from its cell
+    bool loading_ = false; // the pick list is being filled
 };
 
 } // namespace lukana

@@ -3,6 +3,7 @@
 #include "core/guest_slips.h"
 #include "number_editor.h"
 #include "order_panel.h"
+#include "platform/cell_editor.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/grid.h"
@@ -99,10 +100,9 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
     orderPanel_->setGeometry(width() - 10 - 360, 10, 360, 515);
     orderPanel_->hide();
     cellEditor_->setMaxDigits(kAmountDigits);
-    cellEditor_->hide();
     kindEditor_->addItems({QStringLiteral("未選択"), QStringLiteral("現金"),
                            QStringLiteral("カード"), QStringLiteral("売掛")});
-    kindEditor_->hide();
+    editors_ = new CellEditor(*slips_, {cellEditor_, kindEditor_});
 
     slips_->onClick([this] { onSlipClicked(); });
     slips_->onScroll([this] { hideEditors(); });
@@ -161,7 +161,7 @@ void GuestSlipWindow::formLoad() {
 // A click on the window itself closes the panel and the kind editor, not the text editor.
 void GuestSlipWindow::mousePressEvent(QMouseEvent* event) {
     orderPanel_->hide();
-    kindEditor_->hide();
+    editors_->close(*kindEditor_);
     Window::mousePressEvent(event);
 }
 
@@ -230,9 +230,8 @@ void GuestSlipWindow::showTotals() {
 }
 
 void GuestSlipWindow::hideEditors() {
-    cellEditor_->hide();
+    editors_->close();
     orderPanel_->hide();
-    kindEditor_->hide();
 }
 
 int GuestSlipWindow::entryRow() const {
@@ -285,19 +284,19 @@ void GuestSlipWindow::onSlipClicked() {
     } else
         orderPanel_->hide();
 
-    if (col == kKindCol) {
-        kindEditor_->setListIndexQuietly(kindOfCellText(slips_->text(row, col).toStdString()));
-        slips_->placeEditor(kindEditor_, row, col);
-    } else {
-        kindEditor_->hide();
-    }
+    if (col == kKindCol)
+        editors_->place(*kindEditor_, row, col,
+                        kindOfCellText(slips_->text(row, col).toStdString()),
+                        CellEditor::Focus::Leave);
+    else
+        editors_->close(*kindEditor_);
 
     if (valueOfColumn(col) < 0) {
-        cellEditor_->hide();
+        editors_->close(*cellEditor_);
         return;
     }
     cellEditor_->setMaxDigits(kAmountDigits, holdsOfColumn(col));
-    openNumberEditor(*slips_, *cellEditor_, row, col);
+    editors_->place(*cellEditor_, row, col, numberEditorText(slips_->text(row, col)));
 }
 
 void GuestSlipWindow::onCellEdited() {
@@ -374,7 +373,7 @@ bool GuestSlipWindow::onCellKey(int key) {
 
 void GuestSlipWindow::onDeleteClicked() {
     orderPanel_->hide();
-    kindEditor_->hide();
+    editors_->close(*kindEditor_);
     const int slip = slipRow - kFirstSlipRow;
     if (slipRow < kFirstSlipRow || slip >= day_.slipCount)
         return;
@@ -384,7 +383,7 @@ void GuestSlipWindow::onDeleteClicked() {
                QStringLiteral("削除確認")) != Answer::Yes)
         return;
     deleteSlip(day_, slip);
-    cellEditor_->hide();
+    editors_->close(*cellEditor_);
     showSlips();
     markedRow = 0;
     slipRow = slipCol = 0; // the row clicked no longer holds that slip

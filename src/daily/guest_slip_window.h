@@ -10,6 +10,7 @@
 class QPushButton;
 
 namespace lukana::platform {
+class CellEditor;
 class CheckBox;
 class ComboBox;
 class Grid;
@@ -68,6 +69,7 @@ class GuestSlipWindow : public platform::Window {
     platform::Grid* slips_;
     platform::TextBox* cellEditor_;     // persons, times and amount paid
     platform::ComboBox* kindEditor_;    // 未選択, 現金, カード, 売掛
+    platform::CellEditor* editors_;     // places and closes the two editors above
     QPushButton* deleteButton_;         // 選択データの削除
     QPushButton* printButton_;          // 詳細日報の印刷
     platform::CheckBox* applyTotalBox_; // ご清算額に伝票の合計金額を適用する

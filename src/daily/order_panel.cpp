@@ -2,6 +2,7 @@
 
 #include "core/guest_slips.h"
 #include "number_editor.h"
+#include "platform/cell_editor.h"
 #include "platform/combo_box.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
@@ -71,7 +72,7 @@ OrderPanel::OrderPanel(QWidget* parent)
                                 platform::toQString(Format(kWidestAmount, "\\\\###,###")));
     priceWidth_ = orders_->colWidth(kPriceCol);
     quantityEditor_->setMaxDigits(kAmountDigits, QStringLiteral("数量"));
-    quantityEditor_->hide();
+    editors_ = new CellEditor(*orders_, {quantityEditor_});
 
     filter_->onChange([this] {
         if (filter_->listIndex() >= 0 && day_)
@@ -158,7 +159,8 @@ void OrderPanel::onOrderClicked() {
         hideEditor();
         return;
     }
-    openNumberEditor(*orders_, *quantityEditor_, row, kQuantityCol);
+    editors_->place(*quantityEditor_, row, kQuantityCol,
+                    numberEditorText(orders_->text(row, kQuantityCol)));
 }
 
 void OrderPanel::onQuantityChanged() {
@@ -209,7 +211,7 @@ bool OrderPanel::onQuantityKey(int key) {
 }
 
 void OrderPanel::hideEditor() {
-    quantityEditor_->hide();
+    editors_->close();
 }
 
 } // namespace lukana

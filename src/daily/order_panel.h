@@ -11,6 +11,7 @@
 class QLabel;
 
 namespace lukana::platform {
+class CellEditor;
 class ComboBox;
 class Grid;
 class TextBox;
@@ -59,7 +60,8 @@ class OrderPanel : public QFrame {
     platform::ComboBox* filter_; // 全てのメニュー, then the categories
     platform::Grid* orders_;
     platform::TextBox* quantityEditor_;
-    int priceWidth_ = 0; // twips: at least the widest twelve-digit total
+    platform::CellEditor* editors_; // places and closes the quantity editor
+    int priceWidth_ = 0;            // twips: at least the widest twelve-digit total
 
     NippouDay* day_ = nullptr;
     int slip_ = 0;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <utility>
@@ -43,87 +44,151 @@ bool isEnter(int key) {
 
 } // namespace
 
-CellEditor::CellEditor(QWidget* editor) : QObject(editor) {}
-
-CellEditor& CellEditor::of(QWidget* editor) {
-    for (QObject* child : editor->children())
-        if (auto* found = dynamic_cast<CellEditor*>(child))
-            return *found;
-    return *new CellEditor(editor);
+CellEditor::CellEditor(Grid& grid, std::initializer_list<QWidget*> editors)
+    : QObject(&grid), grid_(&grid) {
+    for (QWidget* editor : editors)
+        if (editor) {
+            take(editor);
+            editor->hide();
+        }
 }
 
-void CellEditor::placedOn(Grid* grid, int row, int col) {
+CellEditor::Placed& CellEditor::take(QWidget* editor) {
+    if (Placed* known = placedOf(editor))
+        return *known;
+    editors_.push_back(std::make_unique<Placed>());
+    editors_.back()->editor = editor;
+    return *editors_.back();
+}
+
+CellEditor::Placed* CellEditor::placedOf(QObject* editor) {
+    for (const auto& placed : editors_)
+        if (placed->editor == editor)
+            return placed.get();
+    return nullptr;
+}
+
+void CellEditor::place(TextBox& editor, int row, int col, const QString& text, Focus focus) {
+    editor.setTextQuietly(text);
+    lay(editor, row, col, focus);
+}
+
+void CellEditor::place(ComboBox& editor, int row, int col, int listIndex, Focus focus) {
+    editor.setListIndexQuietly(listIndex);
+    lay(editor, row, col, focus);
+}
+
+void CellEditor::place(CheckBox& editor, int row, int col, int value, Focus focus) {
+    editor.setValueQuietly(value);
+    lay(editor, row, col, focus);
+}
+
+void CellEditor::lay(QWidget& editor, int row, int col, Focus focus) {
+    if (!grid_)
+        return;
+    editor.setGeometry(grid_->cellRect(row, col, editor.parentWidget()));
+    Placed& placed = take(&editor);
     // Installed again, it sees the keys before the window's handlers installed since.
-    editor()->installEventFilter(this);
-    grid_ = grid;
-    row_ = row;
-    col_ = col;
-    ++placings_;
-    focusLeft_ = false;
-    confirm();
+    editor.installEventFilter(this);
+    placed.row = row;
+    placed.col = col;
+    ++placed.placings;
+    placed.focusLeft = false;
+    confirm(placed);
+    editor.raise();
+    editor.show();
+    // As in a spreadsheet, what is typed replaces the text; a click or an arrow key in the
+    // editor places the caret instead.
+    if (auto* line = qobject_cast<QLineEdit*>(&editor))
+        line->selectAll();
+    grid_->afterThisClick([self = QPointer<CellEditor>(this), shown = QPointer<QWidget>(&editor)] {
+        if (self && shown)
+            self->takeClick(shown);
+    });
+    if (focus == Focus::Take)
+        editor.setFocus();
 }
 
-bool CellEditor::isFigure() const {
-    auto* box = qobject_cast<const TextBox*>(editor());
-    return box && box->kind() == BoxKind::Figure;
-}
-
-void CellEditor::confirm() {
-    if (grid_)
-        cellText_ = grid_->text(row_, col_);
-    value_ = editorValue(editor());
+void CellEditor::takeClick(QWidget* editor) {
+    // A mark laid over the cell by this click was not under the pointer when it was pressed:
+    // the click that placed it turns it over, as a later click on the mark itself does.
+    auto* mark = qobject_cast<CheckBox*>(editor);
+    if (mark && mark->text().isEmpty() && mark->isVisible() && mark->isEnabled())
+        mark->click();
 }
 
 void CellEditor::close() {
+    for (std::size_t i = 0; i < editors_.size(); ++i) // hiding one may close the others
+        if (QWidget* editor = editors_[i]->editor)
+            editor->hide();
+}
+
+void CellEditor::close(QWidget& editor) {
+    editor.hide();
+}
+
+bool CellEditor::selectsFigure(QWidget* editor) const {
+    auto* box = qobject_cast<const TextBox*>(editor);
+    return box && box->kind() == BoxKind::Figure;
+}
+
+void CellEditor::confirm(Placed& placed) {
+    if (grid_)
+        placed.cellText = grid_->text(placed.row, placed.col);
+    placed.value = editorValue(placed.editor);
+}
+
+void CellEditor::closeAfterKey(QWidget& editor) {
     if (grid_)
         grid_->setFocus();
-    editor()->hide();
+    close(editor);
 }
 
-void CellEditor::escape() {
-    QWidget* shown = editor();
-    if (shown->isVisible() && editorValue(shown) != value_) {
+void CellEditor::escape(Placed& placed) {
+    QWidget* shown = placed.editor;
+    if (shown->isVisible() && editorValue(shown) != placed.value) {
+        restoring_ = true;
+        setEditorValue(shown, placed.value);
+        restoring_ = false;
         if (grid_)
-            grid_->restoringEditor_ = true;
-        setEditorValue(shown, value_);
-        if (grid_) {
-            grid_->restoringEditor_ = false;
-            grid_->setText(row_, col_, cellText_);
-        }
+            grid_->setText(placed.row, placed.col, placed.cellText);
     }
-    close();
+    closeAfterKey(*shown);
 }
 
-void CellEditor::enter(QKeyEvent* event) {
-    confirm();
-    const int placings = placings_;
+void CellEditor::enter(Placed& placed, QKeyEvent* event) {
+    confirm(placed);
+    const int placings = placed.placings;
     const QPointer<CellEditor> alive(this);
-    passingOn_ = true;
-    QApplication::sendEvent(editor(), event);
-    if (!alive)
-        return; // the window closed
-    passingOn_ = false;
+    const QPointer<QWidget> editor = placed.editor;
+    placed.passingOn = true;
+    QApplication::sendEvent(editor, event);
+    if (!alive || !editor)
+        return;               // the window closed
+    placed.passingOn = false; // kept by the owner as long as it lives
     // Taken here: the line edit's own Enter has run, and the window's, if any, above.
     event->accept();
-    if (placings_ == placings && editor()->isVisible() && qobject_cast<QLineEdit*>(editor()))
-        close();
+    if (placed.placings == placings && editor->isVisible() && qobject_cast<QLineEdit*>(editor))
+        closeAfterKey(*editor);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (passingOn_)
+    Placed* placed = placedOf(watched);
+    if (!placed || placed->passingOn)
         return QObject::eventFilter(watched, event);
+    QWidget* editor = placed->editor;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isEnter(key->key())) {
-            enter(key);
+            enter(*placed, key);
             return true;
         }
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             // Before the window's own key handling, which may move on and place it again.
-            confirm();
+            confirm(*placed);
         } else if (key->key() == Qt::Key_Escape) {
-            escape();
+            escape(*placed);
             return true;
         }
         break;
@@ -133,21 +198,21 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
         // still being typed into.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            focusLeft_ = true;
+            placed->focusLeft = true;
         break;
     }
     case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && isFigure() &&
-            std::exchange(focusLeft_, false)) {
-            auto* box = static_cast<TextBox*>(editor());
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && selectsFigure(editor) &&
+            std::exchange(placed->focusLeft, false)) {
+            auto* box = static_cast<TextBox*>(editor);
             box->setFocus(Qt::MouseFocusReason);
             box->selectAll();
             return true;
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (isFigure()) {
-            static_cast<TextBox*>(editor())->selectAll();
+        if (selectsFigure(editor)) {
+            static_cast<TextBox*>(editor)->selectAll();
             return true;
         }
         break;

@@ -1,56 +1,100 @@
 #pragma once
-// What holds for every editor a window lays over a grid cell (Grid::placeEditor), whatever the
-// window's own handlers do with its keys and clicks:
+// The one owner of the editors a window lays over the cells of a grid, from their placing to
+// their closing, in the manner of an item view's delegate. The window gives it the cell's value
+// when it places an editor, and takes each value the editor commits through the editor's own
+// change event; the grid knows nothing of it, but hands the click that placed an editor to it.
+//
+// What holds for every editor it places, whatever the window's own handlers do with its keys
+// and clicks:
+// - Placed, the editor holds the value the window gave, loaded without a change event, lies
+//   over the cell in front and, a text editor, has its text selected, so that typing replaces
+//   it. A mark without a caption (a check box) placed by a click on its cell is turned over by
+//   that click.
 // - Enter or Tab confirms the entry: Escape later takes back only what was typed since.
 // - Escape gives the editor the value confirmed last through its change event (the window's
-//   handlers undo what was typed since), puts the cell's text back and closes the editor.
+//   handlers undo what was typed since, restoring() telling them so), puts the cell's text back
+//   and closes the editor.
 // - Enter in a text editor that the window leaves on its cell (it moves on to no other cell)
 //   closes the editor, so that a later click on the cell opens it afresh, its text selected.
 // - A figure editor that the focus has left (a Tab away) while it stays on its cell takes the
 //   next click into it as a click on the cell: its figure is selected, not a caret placed. A
 //   double-click selects the whole figure, its sign and decimal point included.
 // The grid gets the focus when Escape or Enter closes an editor, so that the window's own
-// hiding on a lost focus runs as after any other leaving.
+// closing on a lost focus runs as after any other leaving.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QEvent;
 class QKeyEvent;
 class QWidget;
 
 namespace lukana::platform {
 
+class CheckBox;
+class ComboBox;
 class Grid;
+class TextBox;
 
 class CellEditor : public QObject {
   public:
-    // The rules of this editor, made on its first placing and kept as its child.
-    static CellEditor& of(QWidget* editor);
-    // The editor has been laid over the cell and holds the value the window loaded.
-    void placedOn(Grid* grid, int row, int col);
+    enum class Focus { Take, Leave };
+
+    // The editors of grid's cells (a null one left out), hidden until placed. It lives as long
+    // as the grid.
+    CellEditor(Grid& grid, std::initializer_list<QWidget*> editors);
+
+    // Lays the editor over the cell holding the cell's value, and gives it the focus unless
+    // told to leave it.
+    void place(TextBox& editor, int row, int col, const QString& text, Focus focus = Focus::Take);
+    void place(ComboBox& editor, int row, int col, int listIndex, Focus focus = Focus::Take);
+    void place(CheckBox& editor, int row, int col, int value, Focus focus = Focus::Take);
+
+    // Closes every editor, or one (a click elsewhere, a scroll, the focus gone): what was
+    // typed stays, as its change event has already written it.
+    void close();
+    void close(QWidget& editor);
+
+    // Whether Escape is giving an editor its confirmed value back just now: the change event
+    // then takes an edit back rather than making one.
+    bool restoring() const { return restoring_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    explicit CellEditor(QWidget* editor);
-    QWidget* editor() const { return static_cast<QWidget*>(parent()); }
-    bool isFigure() const;
-    void confirm();
-    void close();
-    void escape();
+    // What the owner keeps of one editor since it was last placed.
+    struct Placed {
+        QPointer<QWidget> editor;
+        int row = 0, col = 0;
+        QString cellText;       // the cell's text when last confirmed
+        QVariant value;         // the editor's value when last confirmed
+        int placings = 0;       // to tell whether Enter placed it anew
+        bool passingOn = false; // Enter is on its way to the window's handlers
+        bool focusLeft = false; // since it was placed or clicked into
+    };
+
+    Placed& take(QWidget* editor);
+    Placed* placedOf(QObject* editor);
+    void lay(QWidget& editor, int row, int col, Focus focus);
+    // After the click that placed it: a mark turns over.
+    void takeClick(QWidget* editor);
+    void confirm(Placed& placed);
+    void closeAfterKey(QWidget& editor);
+    void escape(Placed& placed);
     // Lets the window's handlers and the editor take Enter, then closes the editor where they
     // left it on its cell.
-    void enter(QKeyEvent* event);
+    void enter(Placed& placed, QKeyEvent* event);
+    bool selectsFigure(QWidget* editor) const;
 
     QPointer<Grid> grid_;
-    int row_ = 0, col_ = 0;
-    QString cellText_;
-    QVariant value_;
-    int placings_ = 0;       // counts placedOn, to tell whether Enter placed it anew
-    bool passingOn_ = false; // Enter is on its way to the window's handlers
-    bool focusLeft_ = false; // since it was placed or clicked into
+    std::vector<std::unique_ptr<Placed>> editors_; // in the order given, which close() keeps
+    bool restoring_ = false;
 };
 
 } // namespace lukana::platform

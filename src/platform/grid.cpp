@@ -1,10 +1,6 @@
 #include "grid.h"
 
-#include "cell_editor.h"
-#include "check_box.h"
-
 #include <QEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -15,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace lukana::platform {
 namespace {
@@ -640,17 +637,9 @@ QRect Grid::cellRect(int row, int col, const QWidget* widget) const {
     return r.translated(widget->mapFromGlobal(viewport()->mapToGlobal(QPoint(0, 0))));
 }
 
-void Grid::placeEditor(QWidget* editor, int row, int col) {
-    editor->setGeometry(cellRect(row, col, editor->parentWidget()));
-    CellEditor::of(editor).placedOn(this, row, col);
-    editor->raise();
-    editor->show();
-    // As in a spreadsheet, what is typed replaces the text; a click or an arrow key in the
-    // editor places the caret instead.
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->selectAll();
+void Grid::afterThisClick(std::function<void()> then) {
     if (clicking_)
-        placedByClick_ = editor;
+        afterClick_ = std::move(then);
 }
 
 bool Grid::cellAt(QPoint point, int& row, int& col) const {
@@ -698,19 +687,15 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
     pressedRow_ = pressedCol_ = -1;
     if (!pressed || !clickHandler_)
         return;
-    placedByClick_ = nullptr;
+    afterClick_ = nullptr;
     clicking_ = true;
     const QPointer<Grid> alive(this);
     clickHandler_();
     if (!alive)
         return; // the click closed the window
     clicking_ = false;
-    // A mark laid over the cell by this click was not under the pointer when it was pressed:
-    // the click that placed it turns it over, as a later click on the mark itself does.
-    auto* mark = qobject_cast<CheckBox*>(placedByClick_.data());
-    placedByClick_ = nullptr;
-    if (mark && mark->text().isEmpty() && mark->isVisible() && mark->isEnabled())
-        mark->click();
+    if (const std::function<void()> then = std::exchange(afterClick_, nullptr))
+        then();
 }
 
 // Drawing a screen of a long list is the hot path: each cell's text is fetched once, the

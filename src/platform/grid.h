@@ -11,12 +11,9 @@
 //   handler.
 // - Filling many cells: hold a Grid::Filling guard (the old "hide the grid while it is
 //   filled"); nothing is drawn or measured until the last guard ends.
-// - Editors: placeEditor lays any control over a cell's rectangle and shows it. Load its
-//   value first, with the controls' quiet setters (setTextQuietly, setListIndexQuietly,
-//   setValueQuietly), so that placing it changes no data. A text editor is placed with its
-//   text selected, so that typing replaces it. A mark without a caption (a check box) placed
-//   by a click on its cell is turned over by that click. What Enter, Tab, Escape and clicks
-//   then do in the editor, whatever the window's own handlers do, is cell_editor.h's.
+// - Editors laid over a cell are placed, kept and closed by cell_editor.h, which reads a cell's
+//   place (cellRect) and text here. The grid knows none of them: it only runs, after its click
+//   handler, what an editor placed by that click asked for (afterThisClick).
 // - Lists of any length: setRowSource gives the rows below the fixed rows from a model,
 //   read-only, asked only for the rows drawn or read.
 #include "screen_fit.h"
@@ -46,8 +43,6 @@ class GridRowSource {
     virtual int rowCount() const = 0;
     virtual QString text(int row, int col) const = 0;
 };
-
-class CellEditor;
 
 class Grid : public QAbstractScrollArea {
     Q_OBJECT
@@ -141,14 +136,11 @@ class Grid : public QAbstractScrollArea {
 
     // Where the cell is drawn now, in the coordinates of `widget` (an editor's parent).
     QRect cellRect(int row, int col, const QWidget* widget) const;
-    // Lays the editor over the cell, in front, and shows it, a text editor with its text
-    // selected. The window has loaded its value.
-    void placeEditor(QWidget* editor, int row, int col);
-    // Whether Escape is giving an editor its remembered value back just now: the change event
-    // then takes an edit back rather than making one.
-    bool restoringEditor() const { return restoringEditor_; }
 
     void onClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+    // While the click handler runs: what is to run once after it (an editor placed by the
+    // click takes the click); the last one given counts. Outside a click it is dropped.
+    void afterThisClick(std::function<void()> then);
     void onScroll(std::function<void()> handler) { scrollHandler_ = std::move(handler); }
     // Links the sideways scrolling of two grids whose scrolling columns stand one under the
     // other (their fixed columns may differ in number): scrolling either scrolls the other
@@ -185,7 +177,6 @@ class Grid : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    friend class CellEditor;
     struct CellStyle {
         QColor background;
         Qt::Alignment alignment;
@@ -255,9 +246,8 @@ class Grid : public QAbstractScrollArea {
     int row_ = 0, col_ = 0;
     int topRow_ = 0, leftCol_ = 0;
     bool widenedShowsFirst_ = false;
-    bool restoringEditor_ = false;
-    bool clicking_ = false;           // the click handler runs
-    QPointer<QWidget> placedByClick_; // the editor it placed
+    bool clicking_ = false;            // the click handler runs
+    std::function<void()> afterClick_; // asked for by it
     int pressedRow_ = -1, pressedCol_ = -1;
     int fillingDepth_ = 0;
     int topBeforeFilling_ = 0, leftBeforeFilling_ = 0;

@@ -1,5 +1,6 @@
 #include "voucher_book_window.h"
 
+#include "platform/cell_editor.h"
 #include "platform/damaged_file.h"
 #include "platform/date_navigator.h"
 #include "platform/figure_label.h"
@@ -94,7 +95,9 @@ void VoucherBookWindow::buildControls() {
     accountEditor_ = new ComboBox(voucherGrid_->viewport());
     subAccountEditor_ = new ComboBox(voucherGrid_->viewport());
     noteEditor_ = new TextBox(BoxKind::Name, voucherGrid_->viewport());
-    hideEditors();
+    editors_ = new CellEditor(*voucherGrid_,
+                              {amountEditor_, taxEditor_, toEditor_, fromEditor_, accountEditor_,
+                               subAccountEditor_, entryTypeEditor_, exemptEditor_, noteEditor_});
     buildEditors();
 }
 

@@ -27,6 +27,7 @@ class QPushButton;
 namespace lukana {
 
 namespace platform {
+class CellEditor;
 class Grid;
 class DateNavigator;
 } // namespace platform
@@ -176,7 +177,8 @@ class VoucherBookWindow : public platform::Window {
     QPushButton* deleteButton_;
     QPushButton* backButton_;
     QMenuBar* menuBar_;
-    // Cell editors of the voucher grid.
+    // Cell editors of the voucher grid, and the owner of their placing and closing.
+    platform::CellEditor* editors_;
     platform::CheckBox* exemptEditor_;
     platform::ComboBox* entryTypeEditor_;
     platform::ComboBox* fromEditor_;

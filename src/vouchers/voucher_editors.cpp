@@ -2,6 +2,7 @@
 // grid and the shown day, the Enter order, the delete and the absorption of the daily report.
 #include "voucher_book_window.h"
 
+#include "platform/cell_editor.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -116,21 +117,18 @@ void VoucherBookWindow::placeEditor() {
     }
     const QString cell = voucherGrid_->text(row, col);
     const DenpyouDay& day = shownDay();
-    QWidget* editor = nullptr;
     switch (col) {
     case kAmountCol:
     case kTaxCol: {
         TextBox* box = col == kAmountCol ? amountEditor_ : taxEditor_;
         opened_ = {slot, col, figureInCell(row, col), day.kept[slot], day.tax[slot]};
-        box->setTextQuietly(opened_.text);
         // An exempt voucher has no tax: its editor takes nothing that it would not keep.
         box->setReadOnly(col == kTaxCol && day.taxExempt[slot] != 0);
-        editor = box;
+        editors_->place(*box, row, col, opened_.text);
         break;
     }
     case kEntryTypeCol:
-        entryTypeEditor_->setListIndexQuietly(itemOf(*entryTypeEditor_, cell));
-        editor = entryTypeEditor_;
+        editors_->place(*entryTypeEditor_, row, col, itemOf(*entryTypeEditor_, cell));
         break;
     case kFromCol:
     case kToCol: {
@@ -142,17 +140,14 @@ void VoucherBookWindow::placeEditor() {
         for (const PartyChoice& c : list)
             texts << platform::toQString(c.text);
         fillQuietly(*box, texts);
-        box->setListIndexQuietly(itemOf(*box, cell));
-        editor = box;
+        editors_->place(*box, row, col, itemOf(*box, cell));
         break;
     }
     case kExemptCol:
-        exemptEditor_->setValueQuietly(cell.isEmpty() ? 0 : 1);
-        editor = exemptEditor_;
+        editors_->place(*exemptEditor_, row, col, cell.isEmpty() ? 0 : 1);
         break;
     case kAccountCol:
-        accountEditor_->setListIndexQuietly(itemOf(*accountEditor_, cell));
-        editor = accountEditor_;
+        editors_->place(*accountEditor_, row, col, itemOf(*accountEditor_, cell));
         break;
     case kSubAccountCol:
         subAccountChoices_ = subAccountChoices(day.accountId[slot]);
@@ -162,18 +157,14 @@ void VoucherBookWindow::placeEditor() {
                 texts << platform::toQString(c.text);
             fillQuietly(*subAccountEditor_, texts);
         }
-        subAccountEditor_->setListIndexQuietly(itemOf(*subAccountEditor_, cell));
-        editor = subAccountEditor_;
+        editors_->place(*subAccountEditor_, row, col, itemOf(*subAccountEditor_, cell));
         break;
     case kNoteCol:
-        noteEditor_->setTextQuietly(cell);
-        editor = noteEditor_;
+        editors_->place(*noteEditor_, row, col, cell);
         break;
     default:
-        return;
+        break;
     }
-    voucherGrid_->placeEditor(editor, row, col);
-    editor->setFocus();
 }
 
 QString VoucherBookWindow::figureInCell(int row, int col) const {
@@ -190,7 +181,7 @@ QString VoucherBookWindow::figureInCell(int row, int col) const {
 }
 
 bool VoucherBookWindow::backAsOpened(int slot, int col, const QString& text) const {
-    return voucherGrid_->restoringEditor() && opened_.slot == slot && opened_.col == col &&
+    return editors_->restoring() && opened_.slot == slot && opened_.col == col &&
            text == opened_.text;
 }
 

@@ -2,6 +2,7 @@
 // the totals of the closing-day period.
 #include "voucher_book_window.h"
 
+#include "platform/cell_editor.h"
 #include "platform/grid.h"
 #include "platform/text.h"
 #include "storage/display_format.h"
@@ -207,10 +208,7 @@ void VoucherBookWindow::fillAccountList() {
 }
 
 void VoucherBookWindow::hideEditors() {
-    for (QWidget* editor : std::initializer_list<QWidget*>{
-             amountEditor_, taxEditor_, toEditor_, fromEditor_, accountEditor_, subAccountEditor_,
-             entryTypeEditor_, exemptEditor_, noteEditor_})
-        editor->hide();
+    editors_->close();
 }
 
 void VoucherBookWindow::showTotals() {

@@ -1,3 +1,4 @@
+#include "platform/cell_editor.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/grid.h"
@@ -45,6 +46,17 @@ struct GridInWindow {
         return totals;
     }
 };
+
+// Places an editor holding the value it holds already.
+void placeHolding(CellEditor& editors, QWidget* editor, int row, int col,
+                  CellEditor::Focus focus = CellEditor::Focus::Leave) {
+    if (auto* box = qobject_cast<TextBox*>(editor))
+        editors.place(*box, row, col, box->text(), focus);
+    else if (auto* list = qobject_cast<ComboBox*>(editor))
+        editors.place(*list, row, col, list->listIndex(), focus);
+    else if (auto* mark = qobject_cast<CheckBox*>(editor))
+        editors.place(*mark, row, col, mark->value(), focus);
+}
 
 // Texts computed on demand; counts what was asked.
 class CountingRows : public GridRowSource {
@@ -608,9 +620,9 @@ TEST(Grid, EditorLiesOverTheCellAndLoadsQuietly) {
     changes = 0;
 
     g.setText(3, 1, "1200");
+    CellEditor editors(g, {&editor});
     g.onClick([&] {
-        g.placeEditor(&editor, g.row(), g.col());
-        editor.setTextQuietly(g.text(g.row(), g.col()));
+        editors.place(editor, g.row(), g.col(), g.text(g.row(), g.col()), CellEditor::Focus::Leave);
     });
     clickCell(g, 3, 1);
     EXPECT_TRUE(editor.isVisible());
@@ -679,11 +691,8 @@ TEST(Grid, ATextEditorOpensSelectedAndAClickOrAnArrowPlacesTheCaret) {
         editor->setAlignment(Qt::AlignLeft);
         editor->hide();
         editor->onChange([&] { g.setText(g.row(), g.col(), editor->text()); });
-        g.onClick([&] {
-            editor->setTextQuietly(g.text(g.row(), g.col()));
-            g.placeEditor(editor, g.row(), g.col());
-            editor->setFocus();
-        });
+        auto* editors = new CellEditor(g, {editor});
+        g.onClick([&] { editors->place(*editor, g.row(), g.col(), g.text(g.row(), g.col())); });
         clickCell(g, 1, 1);
         ASSERT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->selectedText(), held);
@@ -711,10 +720,9 @@ TEST(Grid, TheClickThatPlacesAMarkTurnsItOver) {
         ++changes;
         g.setText(g.row(), g.col(), mark->value() ? QStringLiteral("◎") : QString());
     });
+    auto* editors = new CellEditor(g, {mark});
     const auto place = [&] {
-        mark->setValueQuietly(g.text(g.row(), g.col()).isEmpty() ? 0 : 1);
-        g.placeEditor(mark, g.row(), g.col());
-        mark->setFocus();
+        editors->place(*mark, g.row(), g.col(), g.text(g.row(), g.col()).isEmpty() ? 0 : 1);
     };
     g.onClick(place);
     clickCell(g, 1, 2);
@@ -744,8 +752,8 @@ TEST(Grid, TheClickThatPlacesAMarkTurnsItOver) {
     // A click that places any other editor, or none, turns no mark over.
     auto* text = new TextBox(BoxKind::Name, &w.window);
     g.onClick([&] {
-        mark->hide();
-        g.placeEditor(text, g.row(), g.col());
+        editors->close(*mark);
+        placeHolding(*editors, text, g.row(), g.col());
     });
     const int before = changes;
     clickCell(g, 1, 2);
@@ -833,9 +841,10 @@ TEST(Grid, EscapeClosesAnyCellEditorWithoutWritingTheCell) {
     combo->onChange([&] { ++changes; });
     check->onChange([&] { ++changes; });
     window.show();
+    auto* editors = new CellEditor(*g, {text, combo, check});
     for (QWidget* editor : std::initializer_list<QWidget*>{text, combo, check}) {
         SCOPED_TRACE(editor->metaObject()->className());
-        g->placeEditor(editor, 1, 1);
+        placeHolding(*editors, editor, 1, 1);
         for (int pass = 0; pass < 2; ++pass) { // and again after it was placed once
             editor->show();
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -868,6 +877,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
     text->onChange([&] { write(text->text()); });
     combo->onChange([&] { write(combo->currentText()); });
     check->onChange([&] { write(check->value() ? QStringLiteral("◎") : QString()); });
+    auto* editors = new CellEditor(g, {text, combo, check});
     const struct {
         QWidget* editor;
         int col;
@@ -889,8 +899,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
         for (bool escape : {true, false}) {
             c.load();
             g.setCurrentCell(1, c.col);
-            g.placeEditor(c.editor, 1, c.col);
-            c.editor->setFocus();
+            placeHolding(*editors, c.editor, 1, c.col, CellEditor::Focus::Take);
             c.edit();
             EXPECT_EQ(g.text(1, c.col), c.edited);
             written.clear();
@@ -916,7 +925,7 @@ TEST(Grid, EscapeUndoesWhatWasTypedIntoACellEditor) {
     g.setText(2, 0, QStringLiteral("7"));
     text->setTextQuietly(QStringLiteral("7"));
     g.setCurrentCell(2, 0);
-    g.placeEditor(text, 2, 0);
+    placeHolding(*editors, text, 2, 0);
     text->setText(QStringLiteral("8"));
     sendKey(text, Qt::Key_Escape);
     EXPECT_EQ(text->text(), QStringLiteral("7"));
@@ -938,6 +947,7 @@ TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
     combo->onChange([&] { g.setText(g.row(), g.col(), combo->currentText()); });
     check->onChange(
         [&] { g.setText(g.row(), g.col(), check->value() ? QStringLiteral("◎") : QString()); });
+    auto* editors = new CellEditor(g, {text, combo, check});
     const struct {
         const char* what;
         QWidget* editor;
@@ -969,14 +979,12 @@ TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
         g.setText(1, c.col, QString());
         c.load();
         g.setCurrentCell(1, c.col);
-        g.placeEditor(c.editor, 1, c.col);
-        c.editor->setFocus();
+        placeHolding(*editors, c.editor, 1, c.col, CellEditor::Focus::Take);
         c.first();
         sendKey(c.editor, c.confirmKey);
         if (c.editor == text && c.confirmKey == Qt::Key_Return) {
             ASSERT_FALSE(c.editor->isVisible());
-            g.placeEditor(c.editor, 1, c.col);
-            c.editor->setFocus();
+            placeHolding(*editors, c.editor, 1, c.col, CellEditor::Focus::Take);
         } else {
             ASSERT_TRUE(c.editor->isVisible()) << "nothing here moves or hides it";
         }
@@ -1005,11 +1013,11 @@ TEST(Grid, EnterClosesATextEditorTheWindowLeavesOnItsCell) {
     list->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* mark = new CheckBox(QString(), &w.window);
     QWidget* editor = nullptr;
+    auto* editors = new CellEditor(g, {text, list, mark});
     const auto place = [&](int row, int col) {
         text->setTextQuietly(g.text(row, col));
         g.setCurrentCell(row, col);
-        g.placeEditor(editor, row, col);
-        editor->setFocus();
+        placeHolding(*editors, editor, row, col, CellEditor::Focus::Take);
     };
     g.onClick([&] { place(g.row(), g.col()); });
     text->onChange([&] { g.setText(g.row(), g.col(), text->text()); });
@@ -1104,11 +1112,8 @@ TEST(Grid, AFigureEditorReachedAgainSelectsItsWholeFigure) {
             w.window.activateWindow();
             QApplication::processEvents();
             g.setText(1, 1, figure);
-            g.onClick([&] {
-                editor->setTextQuietly(g.text(g.row(), g.col()));
-                g.placeEditor(editor, g.row(), g.col());
-                editor->setFocus();
-            });
+            auto* editors = new CellEditor(g, {editor});
+            g.onClick([&] { editors->place(*editor, g.row(), g.col(), g.text(g.row(), g.col())); });
             editor->onChange([&] { g.setText(g.row(), g.col(), editor->text()); });
             way.reach(g, *editor);
             ASSERT_TRUE(editor->isVisible());
