@@ -48,10 +48,10 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.box->onChange([this, part] { boxEdited(part); });
     p.spinner->onChange([this, part] { spinnerMoved(part); });
     onFocusLost(p.box, [this] { commitWhenLeft(); });
-    // Enter and Escape use or leave the date: a refusal keeps the key from the window.
+    // Enter uses the date: a refusal keeps the key from the window. Escape goes to the window,
+    // which commits or, where it is a way out that saves nothing, discards.
     onKeyDown(p.box, [this](int key, Qt::KeyboardModifiers) {
-        return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
-               !commit();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !commit();
     });
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->addWidget(p.box);
@@ -118,7 +118,8 @@ void DateBoxes::boxEdited(DatePart part) {
         typing_ = true;
         beforeTyping_ = date_;
     }
-    holdPending(this, box(part), [this] { return commit(); });
+    holdPending(
+        this, box(part), [this] { return commit(); }, [this] { discard(); });
     if (part == DatePart::Day)
         followTypedDay();
 }
@@ -186,9 +187,7 @@ bool DateBoxes::commit() {
         return true;
     typing_ = false;
     if (const QString refused = refusal(); !refused.isEmpty()) {
-        if (beforeTyping_ != date_)
-            (void)moveTo(beforeTyping_, DatePart::Day, true);
-        showHeld();
+        backToBeforeTyping();
         msgBox(refused);
         return false;
     }
@@ -199,6 +198,21 @@ bool DateBoxes::commit() {
     const bool taken = moveTo(to, moved, true);
     showHeld();
     return taken;
+}
+
+void DateBoxes::discard() {
+    releasePending(this);
+    if (!typing_)
+        return;
+    typing_ = false;
+    backToBeforeTyping();
+}
+
+// A day typed may have moved the date already: it goes back, and the boxes show it.
+void DateBoxes::backToBeforeTyping() {
+    if (beforeTyping_ != date_)
+        (void)moveTo(beforeTyping_, DatePart::Day, true);
+    showHeld();
 }
 
 void DateBoxes::spinnerMoved(DatePart part) {
@@ -258,6 +272,7 @@ bool DateBoxes::moveTo(const SpinDate& to, DatePart moved, bool typed) {
     }
     if (moved_)
         moved_();
+    emit dateMoved();
     return true;
 }
 

@@ -4,14 +4,17 @@
 // counts; what is typed into the boxes counts once it is committed.
 //
 // - Typing moves no month and no year: a typed month or year waits in its box until the entry
-//   is committed. A typed day from 1 moves the day at once within the month held (a day past
-//   the month's end is its last day); an empty day, 0 or a day below 0 moves nothing.
-// - Commit: leaving a box, Enter or Escape in it, and, through pending_entry.h, any use of its
-//   window (a press outside the box, a shortcut, a close). The date typed, its day kept within
-//   its month, is then one move. A month or year that is no date, or a day that is no day, is
-//   refused with one message saying what the box takes, and the date goes back to what it was
-//   before the typing. A box left while its window is not the active one (the user is in
-//   another program) keeps its typing until it is back.
+//   is committed. A typed day of 1 to 31 moves the day at once within the month held (29 to 31
+//   past the month's end is its last day); a day that is no day of any month (empty, 0, below
+//   0, above 31, not a whole number) moves nothing.
+// - Commit: leaving a box, Enter in it, and, through pending_entry.h and Window, any use of its
+//   window (a press outside the box, a shortcut of the active window, Escape, a close). The date
+//   typed, its day kept within its month, is then one move. A month or year that is no date,
+//   or a day that is no day, is refused with one message saying what the box takes, and the
+//   date goes back to what it was before the typing. A box left while its window is not the
+//   active one (the user is in another program) keeps its typing until it is back.
+// - A way out that saves nothing (a Cancel, Escape where it cancels, the close box of a window
+//   with a Cancel) discards the typing without a message: the date goes back as on a refusal.
 // - A spinner moved by its arrows carries the date by the carry rules of
 //   storage/date_carry.h, after committing what was typed.
 // - The owner gets one call per move and takes or refuses it (its save question). A refused
@@ -77,6 +80,14 @@ class DateBoxes : public QWidget {
     // refused (after its message) or the owner refused the move: whatever was to use the date
     // then does not.
     bool commit();
+    // Drops what is typed, without a message: the date held before the typing stays, and
+    // every box shows it (a way out that saves nothing).
+    void discard();
+
+  signals:
+    // After every taken move, once onMoved has run: for those who watch the date beside its
+    // owner.
+    void dateMoved();
 
   private:
     struct Part {
@@ -92,6 +103,7 @@ class DateBoxes : public QWidget {
     void followTypedDay();
     void spinnerMoved(DatePart part);
     void commitWhenLeft();
+    void backToBeforeTyping();
     double typedNumber(DatePart part) const; // the leading number of its box
     QString refusal() const;
     SpinDate typedDate() const;

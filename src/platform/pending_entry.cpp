@@ -14,6 +14,7 @@ struct Pending {
     QPointer<QWidget> entry;
     QPointer<QWidget> area;
     std::function<bool()> commit;
+    std::function<void()> discard;
 };
 
 std::vector<Pending>& pending() {
@@ -21,9 +22,14 @@ std::vector<Pending>& pending() {
     return list;
 }
 
-// Commits the pending entries for which `affects` holds, each taken off the list before its
-// commit runs (its message must not commit it again).
-template <class Affects> bool commitWhere(Affects affects) {
+std::vector<QPointer<QWidget>>& wayOuts() {
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+// Takes the pending entries for which `affects` holds off the list, before their commit or
+// discard runs (a commit's message must not commit it again).
+template <class Affects> std::vector<Pending> takeWhere(Affects affects) {
     std::vector<Pending> now;
     auto& list = pending();
     for (auto it = list.begin(); it != list.end();) {
@@ -34,6 +40,11 @@ template <class Affects> bool commitWhere(Affects affects) {
             it = it->entry ? it + 1 : list.erase(it);
         }
     }
+    return now;
+}
+
+template <class Affects> bool commitWhere(Affects affects) {
+    std::vector<Pending> now = takeWhere(affects);
     for (Pending& p : now)
         if (p.entry && !p.commit())
             return false;
@@ -56,6 +67,14 @@ QWidget* pressTarget(QObject* receiver, const QMouseEvent& press) {
     return nullptr;
 }
 
+bool isWayOut(const QWidget* target) {
+    std::erase_if(wayOuts(), [](const QPointer<QWidget>& w) { return !w; });
+    for (const QPointer<QWidget>& w : wayOuts())
+        if (w->isEnabled() && (w == target || w->isAncestorOf(target)))
+            return true;
+    return false;
+}
+
 class UseWatch : public QObject {
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -63,15 +82,31 @@ class UseWatch : public QObject {
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (QWidget* target = pressTarget(receiver, *static_cast<QMouseEvent*>(event)))
-                return !commitWhere([target](const Pending& p) {
-                    return p.entry->window() == target->window() &&
-                           !(p.area && (p.area == target || p.area->isAncestorOf(target)));
-                });
-            return false;
-        case QEvent::Shortcut:
-            return !commitPending();
+        case QEvent::MouseButtonDblClick: {
+            const auto& press = *static_cast<QMouseEvent*>(event);
+            QWidget* target = pressTarget(receiver, press);
+            if (!target)
+                return false;
+            if (press.button() == Qt::LeftButton && isWayOut(target)) {
+                discardPending(target->window());
+                return false;
+            }
+            return !commitWhere([target](const Pending& p) {
+                return p.entry->window() == target->window() &&
+                       !(p.area && (p.area == target || p.area->isAncestorOf(target)));
+            });
+        }
+        case QEvent::Shortcut: {
+            // Only the active window's shortcuts act.
+            const QWidget* active = QApplication::activeWindow();
+            if (!active)
+                return false;
+            if (receiver->isWidgetType() && isWayOut(static_cast<QWidget*>(receiver))) {
+                discardPending(active);
+                return false;
+            }
+            return !commitPending(active);
+        }
         default:
             return false;
         }
@@ -89,9 +124,10 @@ void watchUses() {
 
 } // namespace
 
-void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit) {
+void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit,
+                 std::function<void()> discard) {
     releasePending(entry);
-    pending().push_back({entry, area, std::move(commit)});
+    pending().push_back({entry, area, std::move(commit), std::move(discard)});
     watchUses();
 }
 
@@ -103,6 +139,17 @@ void releasePending(QWidget* entry) {
 bool commitPending(const QWidget* window) {
     return commitWhere(
         [window](const Pending& p) { return !window || p.entry->window() == window; });
+}
+
+void discardPending(const QWidget* window) {
+    for (Pending& p : takeWhere([window](const Pending& p) { return p.entry->window() == window; }))
+        if (p.entry)
+            p.discard();
+}
+
+void markWayOut(QWidget* button) {
+    wayOuts().push_back(button);
+    watchUses();
 }
 
 } // namespace lukana::platform

@@ -4,11 +4,15 @@
 // layer commits it:
 // - a mouse press anywhere in the window outside the box being typed in, before the press
 //   reaches its target (so before the focus moves and before a button is drawn pressed);
-// - a keyboard shortcut or mnemonic (a button's or a menu's);
+// - a keyboard shortcut or mnemonic (a button's or a menu's) of the active window: the typing of
+//   other windows waits for their own use;
 // - Window: a close request (the close box, closeWindow), Enter and Escape.
-// The entry commits itself when its box is left or Enter or Escape is pressed in it. A commit
-// that refuses (after its one message) stops what was about to use the entry: the press,
-// shortcut or close goes no further.
+// The entry commits itself when its box is left or Enter is pressed in it. A commit that refuses
+// (after its one message) stops what was about to use the entry: the press, shortcut or close
+// goes no further.
+// A way out that saves nothing (a Cancel pressed, its mnemonic, and through Window Escape and
+// the close box of a window with a Cancel) uses nothing typed: it discards the typing of its
+// window's entries, without a message, and goes on.
 #include <QWidget>
 
 #include <functional>
@@ -16,12 +20,19 @@
 namespace lukana::platform {
 
 // Marks `entry` pending: `area` is the box being typed in, where presses do not commit;
-// `commit` returns false after refusing. Replaces an earlier mark of the same entry.
-void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit);
+// `commit` returns false after refusing; `discard` drops the typing and shows what the entry
+// held before it. Replaces an earlier mark of the same entry.
+void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit,
+                 std::function<void()> discard);
 // The entry has committed or dropped its typing.
 void releasePending(QWidget* entry);
 // Commits every pending entry of the window `window` (any window when null); false when one
 // refused.
 bool commitPending(const QWidget* window = nullptr);
+// Drops the typing of every pending entry of the window `window`, without a message.
+void discardPending(const QWidget* window);
+// A press on `button` (a Cancel) or its mnemonic discards the typing of its window instead of
+// committing it.
+void markWayOut(QWidget* button);
 
 } // namespace lukana::platform

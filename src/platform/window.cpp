@@ -44,6 +44,11 @@ void forget(Window* w) {
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
+void Window::setEscapeButton(QAbstractButton* button) {
+    escapeButton_ = button;
+    markWayOut(button);
+}
+
 Window::~Window() {
     disconnect(focusWatch_); // the children go after the members; their focus is no news
     silenceControlEvents(this);
@@ -74,7 +79,12 @@ void Window::endModal() {
 bool Window::closeWindow() {
     if (!loaded_)
         return true;
-    if (!commitPending(this) || !queryUnload())
+    // A window with a Cancel saves nothing on closing: what is typed is dropped, not used.
+    if (escapeButton_)
+        discardPending(this);
+    else if (!commitPending(this))
+        return false;
+    if (!queryUnload())
         return false;
     unloadWindow();
     return true;
@@ -104,14 +114,16 @@ void Window::makeFixedDialog() {
 void Window::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (escapeButton_ && escapeButton_->isEnabled()) {
-            if (commitPending(this))
-                escapeButton_->click();
+            discardPending(this);
+            escapeButton_->click();
             return;
         }
         if (escapeCloses_) {
             close(); // the close box's own path
             return;
         }
+        // Escape in a box commits it, as Enter does.
+        (void)commitPending(this);
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -6,7 +6,8 @@
 //   through the layer closes; never after a message box, a file or printer dialog, or a
 //   focus change between applications;
 // - a close request (close box, closeWindow) first commits the typing its entries hold
-//   (pending_entry.h), then asks queryUnload; either may refuse it;
+//   (pending_entry.h), then asks queryUnload; either may refuse it. A window with a Cancel
+//   saves nothing on closing: its close box drops that typing instead;
 // - it opens centred on the window that opened it (the screen, for the first window).
 #include <QList>
 #include <QPointer>
@@ -57,8 +58,9 @@ class Window : public QWidget {
     // A dialog sized to its content: it keeps that size and has no maximise button. Called
     // by the constructor.
     void makeFixedDialog();
-    // Escape clicks this button, as a Cancel.
-    void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+    // Escape clicks this button, as a Cancel. The window then saves nothing on closing: its
+    // Cancel, Escape and its close box drop what its date boxes hold typed, without a message.
+    void setEscapeButton(QAbstractButton* button);
     // A dialog without a Cancel: Escape closes it as its close box does.
     void setEscapeCloses() { escapeCloses_ = true; }
     // Enter clicks this button, as an OK (see enterButton).

@@ -97,9 +97,9 @@ TypedDay typedDay(double value) {
 }
 
 std::optional<SpinDate> withTypedDay(SpinDate date, double value) {
-    if (!(value >= 1))
+    if (!(value >= 1 && value <= 31) || value != std::floor(value))
         return std::nullopt;
-    date.day = std::min(roundHalfEven(std::min(value, 31.0)), Nissuu(date.year, date.month));
+    date.day = std::min(static_cast<int>(value), Nissuu(date.year, date.month));
     return date;
 }
 

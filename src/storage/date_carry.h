@@ -37,9 +37,9 @@ struct TypedDay {
 };
 TypedDay typedDay(double value);
 
-// A day typed into a date's day box: the date with that day rounded half to even, a day past
-// the month's end being its last day; nothing for a day below 1 (an empty box reads as 0),
-// which is no day.
+// A day typed into a date's day box: the date with that day, 29 to 31 past the month's end
+// being its last day; nothing for a number that is no day of any month (below 1, above 31, not
+// whole; an empty box reads as 0).
 std::optional<SpinDate> withTypedDay(SpinDate date, double value);
 
 // A typed month 1..12 or year kMinYear..kMaxYear rounded half to even for its spinner;

@@ -38,10 +38,11 @@
 #include <optional>
 #include <sstream>
 
-// The window system's entry for a key, which tries the window's shortcuts first, as for the user.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
-                                    Qt::KeyboardModifiers modifiers, const QString& text,
-                                    bool autorepeat, ushort count);
+namespace lukana {
+void PrintTo(const SpinDate& d, std::ostream* os) {
+    *os << d.year << '/' << d.month << '/' << d.day;
+}
+} // namespace lukana
 
 using namespace lukana;
 using platform::DateBoxes;
@@ -61,30 +62,34 @@ void activate(QWidget& w) {
 // How a date is typed: the box's text selected, as Tab leaves it, then the keys.
 struct Form {
     const char* what;
-    DatePart part; // the month where the entry has no such box
+    DatePart part; // where the entry has no such box: a year goes to the day, a day to the month
     bool backspace;
     QString keys;
-    // The outcome with a day and without one: the day or month it gives, or 0 for the message.
-    int withDay, withoutDay;
-    const char* message; // when refused: with a day / without
-    const char* messageWithoutDay;
+    // What it gives typed as a day (of April, 30 days), a month or a year; 0: refused.
+    int asDay, asMonth, asYear;
+    // The days a day box moves to key by key, before the typing is committed.
+    std::vector<int> daysOnTheWay;
 };
 
 constexpr const char* kMonth = "月は1から12までです";
 constexpr const char* kDay = "日は1から31までです";
 constexpr const char* kYear = "年は1から9999までです";
 
-// Every entry starts in April (30 days).
+// Every entry starts in April.
 const Form kForms[] = {
-    {"13 in the month", DatePart::Month, false, "13", 0, 0, kMonth, kMonth},
-    {"0", DatePart::Day, false, "0", 0, 0, kDay, kMonth},
-    {"emptied", DatePart::Day, true, "", 0, 0, kDay, kMonth},
-    {"-3", DatePart::Day, false, "-3", 0, 0, kDay, kMonth},
-    {"ー５", DatePart::Day, false, "ー５", 0, 0, kDay, kMonth},
-    {"500", DatePart::Day, false, "500", 30, 0, nullptr, kMonth},
-    {"10000 in the year", DatePart::Year, false, "10000", 0, 0, kYear, kYear},
-    {"Backspace, then 10", DatePart::Day, true, "10", 10, 10, nullptr, nullptr},
-    {"31 in a 30-day month", DatePart::Day, false, "31", 30, 0, nullptr, kMonth},
+    {"13 in the month", DatePart::Month, false, "13", 0, 0, 0, {}},
+    {"0", DatePart::Day, false, "0", 0, 0, 0, {}},
+    {"emptied", DatePart::Day, true, "", 0, 0, 0, {}},
+    {"-3", DatePart::Day, false, "-3", 0, 0, 0, {}},
+    {"ー５", DatePart::Day, false, "ー５", 0, 0, 0, {}},
+    {"45", DatePart::Day, false, "45", 0, 0, 0, {4}},
+    {"500", DatePart::Day, false, "500", 0, 0, 0, {5}},
+    {"10000 in the day", DatePart::Day, false, "10000", 0, 0, 0, {1, 10}},
+    {"1.4", DatePart::Day, false, "1.4", 0, 1, 0, {1}},
+    {"0.6", DatePart::Day, false, "0.6", 0, 0, 0, {}},
+    {"10000 in the year", DatePart::Year, false, "10000", 0, 0, 0, {1, 10}},
+    {"Backspace, then 10", DatePart::Day, true, "10", 10, 10, 0, {1, 10}},
+    {"31 in a 30-day month", DatePart::Day, false, "31", 30, 0, 0, {3, 30}},
 };
 
 struct Use {
@@ -97,7 +102,14 @@ struct Use {
     std::function<bool(platform::Window&)> wentOn;
     // The date the use worked on, where it keeps one; null: none.
     std::function<std::optional<SpinDate>(platform::Window&)> used;
+    // A way out that saves nothing: the typing is dropped without a message, and it goes on.
+    bool savesNothing = false;
 };
+
+Use savingNothing(Use use) {
+    use.savesNothing = true;
+    return use;
+}
 
 bool closed(platform::Window& w) {
     return !w.isOpen();
@@ -110,13 +122,6 @@ Use pressKey(const char* what, int key, std::function<bool(platform::Window&)> w
                 sendKey(box, key);
             },
             std::move(wentOn), std::move(used)};
-}
-
-// Keys through the window: its shortcuts and mnemonics come first, as for the user.
-void pressThroughWindow(QWindow* window, int key, Qt::KeyboardModifiers modifiers = {},
-                        const QString& text = {}) {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
 }
 
 const Use kEnter = pressKey("Enter", Qt::Key_Return);
@@ -286,10 +291,10 @@ std::vector<DateWindow> DateEntryTest::windows() {
                  [](platform::Window&) {
                      return std::filesystem::exists(rootFilePath("opt.dat"));
                  }),
-             click(
-                 "ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed),
-             closeBox(),
-             pressKey("Escape", Qt::Key_Escape, closed),
+             savingNothing(click(
+                 "ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed)),
+             savingNothing(closeBox()),
+             savingNothing(pressKey("Escape", Qt::Key_Escape, closed)),
          }},
         {"fiscal year end",
          true,
@@ -303,7 +308,9 @@ std::vector<DateWindow> DateEntryTest::windows() {
                      return static_cast<FiscalYearEndDialog&>(w).okButton();
                  },
                  closed, kesanFile),
-             closeBox(),
+             // Every close saves: the close box and Escape use the date typed.
+             {"the close box", closeBox().act, closed, kesanFile},
+             pressKey("Escape", Qt::Key_Escape, closed, kesanFile),
          }},
         {"daily report",
          true,
@@ -316,6 +323,7 @@ std::vector<DateWindow> DateEntryTest::windows() {
          {
              kEnter,
              kTab,
+             pressKey("Escape", Qt::Key_Escape),
              click(
                  "伝票入力",
                  [report](platform::Window& w) { return report(w).voucherBookButton(); },
@@ -433,13 +441,16 @@ std::vector<DateWindow> DateEntryTest::windows() {
     };
 }
 
+// The box a form is typed into: a year where there is no year goes to the day, a day where
+// there is none to the month.
+DatePart typedPart(const DateBoxes& entry, const Form& form) {
+    if (entry.box(form.part))
+        return form.part;
+    return form.part == DatePart::Year ? DatePart::Day : DatePart::Month;
+}
+
 QWidget* typeForm(DateBoxes& entry, const Form& form) {
-    // A year typed where there is no year goes to the day; a day where there is none to the
-    // month.
-    DatePart part = form.part;
-    if (!entry.box(part))
-        part = part == DatePart::Year ? DatePart::Day : DatePart::Month;
-    platform::TextBox* box = entry.box(part);
+    platform::TextBox* box = entry.box(typedPart(entry, form));
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     if (form.backspace)
@@ -448,18 +459,41 @@ QWidget* typeForm(DateBoxes& entry, const Form& form) {
     return box;
 }
 
-// The date a form typed into the entry held at `start` makes, or nothing when it is refused.
-std::optional<SpinDate> outcome(const Form& form, bool hasDay, bool hasYear, SpinDate start) {
-    if (form.part == DatePart::Year && !hasYear) {
-        // No year box: the day box takes the number.
-        start.day = 30;
-        return start;
-    }
-    const int n = hasDay ? form.withDay : form.withoutDay;
+int& partOf(SpinDate& date, DatePart part) {
+    return part == DatePart::Year ? date.year : part == DatePart::Month ? date.month : date.day;
+}
+
+// What a form typed into the entry held at `start` makes: the date, or nothing and its message.
+struct Outcome {
+    std::optional<SpinDate> date;
+    const char* message = nullptr;
+};
+
+Outcome outcome(const Form& form, DatePart part, SpinDate start) {
+    const int n = part == DatePart::Day     ? form.asDay
+                  : part == DatePart::Month ? form.asMonth
+                                            : form.asYear;
     if (n == 0)
-        return std::nullopt;
-    (hasDay ? start.day : start.month) = n;
-    return start;
+        return {std::nullopt, part == DatePart::Day     ? kDay
+                              : part == DatePart::Month ? kMonth
+                                                        : kYear};
+    partOf(start, part) = n;
+    return {start, nullptr};
+}
+
+// Every date the entry moves through: the days typed key by key, then the date it ends on.
+std::vector<SpinDate> passes(const Form& form, DatePart part, SpinDate start, SpinDate end) {
+    std::vector<SpinDate> moves;
+    SpinDate at = start;
+    if (part == DatePart::Day)
+        for (int day : form.daysOnTheWay)
+            if (day != at.day) {
+                at.day = day;
+                moves.push_back(at);
+            }
+    if (end != at)
+        moves.push_back(end);
+    return moves;
 }
 
 } // namespace
@@ -477,25 +511,32 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                     [&](platform::Window& w, DateBoxes& entry) {
                         const SpinDate start = entry.date();
                         ASSERT_EQ(start.month, 4);
-                        const bool hasYear = entry.box(DatePart::Year) != nullptr;
-                        const std::optional<SpinDate> expected =
-                            outcome(form, window.hasDay, hasYear, start);
+                        const DatePart part = typedPart(entry, form);
+                        const Outcome out = outcome(form, part, start);
+                        const std::optional<SpinDate> expected = out.date;
                         refused = !expected;
-                        if (refused)
+                        if (refused && !use.savesNothing)
                             script.answer(platform::Answer::Ok);
                         reads.clear();
                         const size_t shown = script.boxes().size();
+                        std::vector<SpinDate> moved;
+                        const QMetaObject::Connection watch =
+                            QObject::connect(&entry, &DateBoxes::dateMoved, &entry,
+                                             [&] { moved.push_back(entry.date()); });
                         QWidget* box = typeForm(entry, form);
-                        use.act(w, entry, box, script, expected.has_value());
+                        use.act(w, entry, box, script, expected.has_value() && !use.savesNothing);
+                        QObject::disconnect(watch);
 
-                        const SpinDate held = expected.value_or(start);
+                        // What the boxes show is the date held, and the entry passed through
+                        // nothing but the days typed on the way.
+                        const SpinDate held = use.savesNothing ? start : expected.value_or(start);
                         EXPECT_EQ(entry.date(), held);
-                        for (DatePart part : {DatePart::Year, DatePart::Month, DatePart::Day})
-                            if (platform::TextBox* b = entry.box(part)) {
+                        EXPECT_EQ(moved, passes(form, part, start, held));
+                        for (DatePart p : {DatePart::Year, DatePart::Month, DatePart::Day})
+                            if (platform::TextBox* b = entry.box(p)) {
+                                SpinDate shownDate = held;
                                 EXPECT_EQ(leadingNumber(b->text().toStdString()),
-                                          part == DatePart::Year    ? held.year
-                                          : part == DatePart::Month ? held.month
-                                                                    : held.day)
+                                          partOf(shownDate, p))
                                     << b->text().toStdString();
                             }
                         std::vector<QString> messages;
@@ -504,7 +545,10 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                         for (size_t i = shown; i < script.boxes().size(); ++i)
                             if (script.boxes()[i].title != QStringLiteral("追加確認"))
                                 messages.push_back(script.boxes()[i].text);
-                        if (expected) {
+                        if (use.savesNothing) {
+                            EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+                            EXPECT_TRUE(use.wentOn(w));
+                        } else if (expected) {
                             EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
                             if (use.wentOn) {
                                 EXPECT_TRUE(use.wentOn(w));
@@ -513,10 +557,8 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                                 EXPECT_EQ(use.used(w), std::optional<SpinDate>(held));
                             }
                         } else {
-                            const char* said =
-                                window.hasDay ? form.message : form.messageWithoutDay;
                             ASSERT_EQ(messages.size(), 1u);
-                            EXPECT_EQ(messages[0], QString::fromUtf8(said));
+                            EXPECT_EQ(messages[0], QString::fromUtf8(out.message));
                             if (use.wentOn) {
                                 EXPECT_FALSE(use.wentOn(w));
                             }
@@ -528,7 +570,7 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                             w.unloadWindow();
                     },
                     script);
-                if (refused) { // nothing was written
+                if (refused || use.savesNothing) { // nothing was written
                     EXPECT_FALSE(std::filesystem::exists(rootFilePath("opt.dat")));
                     EXPECT_FALSE(std::filesystem::exists(busyoFilePath("本店", "kesan.dat")));
                 }

@@ -1,9 +1,16 @@
 #include "platform/date_navigator.h"
 #include "platform/spinner.h"
 #include "platform/text_box.h"
+#include "platform/window.h"
+#include "storage/routines.h"
 #include "support/ui_script.h"
+#include "support/window_clicks.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -159,13 +166,22 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
          false,
          {2004, 3, 15},
          {"2004", "3", ""}},
-        {"45 typed on 10 April: the last day of April",
+        {"45 typed on 10 April, then Enter: the 4th, then refused and back",
          {2003, 4, 10},
          typeThenEnter(Day, "45"),
          2,
          false,
-         {2003, 4, 30},
-         {"2003", "4", " 30"}},
+         {2003, 4, 10},
+         {"2003", "4", " 10"},
+         "日は1から31までです"},
+        {"1.4 typed, then Enter: refused",
+         {2003, 4, 10},
+         typeThenEnter(Day, "1.4"),
+         2,
+         false,
+         {2003, 4, 10},
+         {"2003", "4", " 10"},
+         "日は1から31までです"},
         {"31 typed in February: the 28th",
          {2003, 2, 10},
          type(Day, "31"),
@@ -412,4 +428,189 @@ TEST(DateNavigator, NoMessageWhileTheUserIsInAnotherProgram) {
     EXPECT_EQ(script.boxes()[0].text, "月は1から12までです");
     EXPECT_EQ(month->text(), " 4");
     EXPECT_EQ(nav->date(), (SpinDate{2003, 4, 10}));
+}
+
+namespace {
+
+// A window that uses its date as the spinners hold it: what is typed counts only by the
+// layer's commit. Enter clicks OK; Escape clicks the Cancel where it has one.
+class DateProbe : public Window {
+  public:
+    explicit DateProbe(bool withCancel)
+        : nav(new DateNavigator(DateBoxes::Parts::YearMonthDay, {}, this)),
+          other(new QLineEdit(this)), print(new QPushButton(QStringLiteral("印刷(&P)"), this)),
+          ok(new QPushButton(QStringLiteral("OK"), this)),
+          cancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this)) {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{nav, other, print, ok, cancel})
+            layout->addWidget(w);
+        nav->setDate({2003, 4, 10});
+        nav->onMove([this](const DateMove& m) {
+            moves.push_back(m.to);
+            return true;
+        });
+        setDefaultButton(ok);
+        if (withCancel)
+            setEscapeButton(cancel);
+        for (QPushButton* b : {print, ok})
+            connect(b, &QPushButton::clicked, this, [this] { used.push_back(nav->date()); });
+        connect(cancel, &QPushButton::clicked, this, [this] { ++cancelled; });
+        showModeless(*this);
+        activate(*this);
+    }
+    ~DateProbe() override { unloadWindow(); }
+
+    static void activate(QWidget& w) {
+        w.activateWindow();
+        QApplication::processEvents();
+    }
+    TextBox* month() const { return nav->boxes()->box(DatePart::Month); }
+    void typeMonth(const QString& text) {
+        month()->setFocus(Qt::TabFocusReason);
+        month()->selectAll();
+        typeText(month(), text);
+    }
+
+    DateNavigator* nav;
+    QLineEdit* other;
+    QPushButton *print, *ok, *cancel;
+    std::vector<SpinDate> moves, used;
+    int cancelled = 0;
+};
+
+constexpr const char* kMonthRefused = "月は1から12までです";
+
+} // namespace
+
+// The user types a month, goes to another program (the box keeps its typing), and while away
+// the focus leaves the box. Back, Enter or Escape on the window: the window commits before the
+// button Enter clicks, and a Cancel drops the typing.
+TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
+    const struct {
+        const char* what;
+        bool withCancel;
+        const char* month;
+        int key;
+        SpinDate date;              // the date held after the key
+        std::vector<SpinDate> used; // by OK
+        const char* message;
+        int cancelled;
+    } cases[] = {
+        {"Enter: OK uses the month typed",
+         false,
+         "5",
+         Qt::Key_Return,
+         {2003, 5, 10},
+         {{2003, 5, 10}},
+         nullptr,
+         0},
+        {"Enter: a month refused, OK not clicked",
+         false,
+         "13",
+         Qt::Key_Return,
+         {2003, 4, 10},
+         {},
+         kMonthRefused,
+         0},
+        {"Escape without a Cancel commits",
+         false,
+         "5",
+         Qt::Key_Escape,
+         {2003, 5, 10},
+         {},
+         nullptr,
+         0},
+        {"Escape clicks the Cancel: a refused month dropped",
+         true,
+         "13",
+         Qt::Key_Escape,
+         {2003, 4, 10},
+         {},
+         nullptr,
+         1},
+        {"Escape clicks the Cancel: a month dropped",
+         true,
+         "5",
+         Qt::Key_Escape,
+         {2003, 4, 10},
+         {},
+         nullptr,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        if (c.message)
+            script.answer(Answer::Ok);
+        DateProbe probe(c.withCancel);
+        probe.typeMonth(c.month);
+        {
+            QWidget elsewhere; // the user's other program, in front
+            elsewhere.show();
+            DateProbe::activate(elsewhere);
+            ASSERT_NE(QApplication::activeWindow(), &probe);
+            probe.other->setFocus();
+            DateProbe::activate(probe);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), probe.other);
+        EXPECT_EQ(probe.month()->text(), c.month); // kept while away
+        sendKey(probe.other, c.key);
+        EXPECT_EQ(probe.nav->date(), c.date);
+        EXPECT_EQ(probe.used, c.used);
+        EXPECT_EQ(probe.cancelled, c.cancelled);
+        EXPECT_EQ(leadingNumber(probe.month()->text().toStdString()), c.date.month);
+        ASSERT_EQ(script.boxes().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(c.message));
+        }
+    }
+}
+
+// A click or a double-click to place the caret in the box being typed in commits nothing: "1"
+// typed towards "12" loads no January.
+TEST(DateNavigator, AClickInTheBoxBeingTypedInCommitsNothing) {
+    for (bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "a double-click" : "a click");
+        TestScript script;
+        DateProbe probe(false);
+        probe.typeMonth("1");
+        twice ? doubleClickThroughWindow(probe.month()) : clickThroughWindow(probe.month());
+        EXPECT_TRUE(probe.moves.empty());
+        EXPECT_EQ(probe.nav->date(), (SpinDate{2003, 4, 10}));
+        probe.month()->selectAll();
+        typeText(probe.month(), "12");
+        sendKey(probe.month(), Qt::Key_Return);
+        EXPECT_EQ(probe.moves, (std::vector<SpinDate>{{2003, 12, 10}}));
+        EXPECT_TRUE(script.boxes().empty());
+    }
+}
+
+// A shortcut commits the typing of its own window only: another window's refusal neither shows
+// nor swallows the key. A Cancel's mnemonic drops the typing. (A mnemonic presses its button at
+// once and clicks it a moment later: the press shows that it acted.)
+TEST(DateNavigator, AShortcutCommitsTheActiveWindowsTypingOnly) {
+    TestScript script;
+    DateProbe typedIn(false);
+    typedIn.typeMonth("13");
+    DateProbe other(false);
+    pressThroughWindow(other.windowHandle(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(other.print->isDown());
+    EXPECT_TRUE(script.boxes().empty());
+    EXPECT_EQ(typedIn.month()->text(), "13");
+
+    DateProbe::activate(typedIn);
+    script.answer(Answer::Ok);
+    pressThroughWindow(typedIn.windowHandle(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kMonthRefused));
+    EXPECT_FALSE(typedIn.print->isDown());
+    EXPECT_EQ(typedIn.month()->text(), " 4");
+
+    DateProbe cancelled(true);
+    cancelled.typeMonth("13");
+    pressThroughWindow(cancelled.windowHandle(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(cancelled.cancel->isDown());
+    EXPECT_EQ(script.boxes().size(), 1u); // no second message
+    EXPECT_EQ(cancelled.month()->text(), " 4");
+    EXPECT_EQ(cancelled.nav->date(), (SpinDate{2003, 4, 10}));
 }

@@ -25,11 +25,17 @@ TEST(PeriodEntry, CarriesAndTypingsOfEitherDate) {
         };
     };
     const Case cases[] = {
-        {"45 in an April day: its last",
+        {"31 in an April day: its last",
+         0,
+         {2003, 4, 10},
+         typeInto(Day, "31"),
+         {2003, 4, 30},
+         {"2003", "4", "31"}},
+        {"45 in a day, no day: the 4th typed on the way stays until the commit",
          0,
          {2003, 4, 10},
          typeInto(Day, "45"),
-         {2003, 4, 30},
+         {2003, 4, 4},
          {"2003", "4", "45"}},
         {"30 in February: its last",
          1,

@@ -202,8 +202,8 @@ TEST_F(FiscalYearEndTest, TheDaySpinnerStepsThroughAYearWithout29February) {
 
         // A typed day past the month's end is its last day, once the month typed is committed.
         d.monthBox()->setText("2");
-        d.dayBox()->setText("45");
-        EXPECT_EQ(d.dayBox()->text(), "45");
+        d.dayBox()->setText("31");
+        EXPECT_EQ(d.dayBox()->text(), "31");
         EXPECT_EQ(shown(), std::make_pair(12, 31));
         d.okButton()->click();
     });

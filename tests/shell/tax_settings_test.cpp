@@ -419,9 +419,9 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
         platform::DateBoxes& entry =
             *qobject_cast<platform::DateBoxes*>(d.dayBox()->parentWidget());
-        // Typing past the range: the day is the month's last, the month and year wait.
-        d.dayBox()->setText("45");
-        EXPECT_EQ(d.dayBox()->text(), "45");
+        // A day typed moves at once; a month or year past the range waits.
+        d.dayBox()->setText("31");
+        EXPECT_EQ(d.dayBox()->text(), "31");
         EXPECT_EQ(picked(d), (SpinDate{2004, 3, 31}));
         d.monthBox()->setText("13");
         EXPECT_EQ(d.monthSpinner()->value(), 3);

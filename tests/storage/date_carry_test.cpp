@@ -81,19 +81,30 @@ TEST(DateCarry, TypedNumbersForTheSpinners) {
         EXPECT_EQ(typedYear(c.typed), c.spinner) << c.typed;
 }
 
-// A day typed into a date's day box keeps the date within its month; a day below 1 is no day.
+// A day typed into a date's day box keeps the date within its month (29 to 31 past its end is
+// its last day); a number that is no day of any month moves nothing.
 TEST(DateCarry, ATypedDayStaysInItsMonth) {
     const struct {
         SpinDate date;
         double typed;
         std::optional<SpinDate> to;
     } cases[] = {
-        {{2026, 4, 12}, 10, SpinDate{2026, 4, 10}}, {{2026, 4, 12}, 31, SpinDate{2026, 4, 30}},
-        {{2026, 4, 12}, 45, SpinDate{2026, 4, 30}}, {{2004, 2, 10}, 30, SpinDate{2004, 2, 29}},
-        {{1999, 2, 10}, 29, SpinDate{1999, 2, 28}}, {{2026, 12, 31}, 500, SpinDate{2026, 12, 31}},
-        {{2026, 4, 12}, 2.5, SpinDate{2026, 4, 2}}, {{2026, 4, 12}, 1, SpinDate{2026, 4, 1}},
-        {{2026, 4, 12}, 0, std::nullopt},           {{2026, 4, 12}, 0.6, std::nullopt},
+        {{2026, 4, 12}, 10, SpinDate{2026, 4, 10}},
+        {{2026, 4, 12}, 31, SpinDate{2026, 4, 30}},
+        {{2004, 2, 10}, 30, SpinDate{2004, 2, 29}},
+        {{1999, 2, 10}, 29, SpinDate{1999, 2, 28}},
+        {{2026, 12, 1}, 31, SpinDate{2026, 12, 31}},
+        {{2026, 4, 12}, 1, SpinDate{2026, 4, 1}},
+        {{2026, 4, 12}, 0, std::nullopt},
+        {{2026, 4, 12}, 0.6, std::nullopt},
         {{2026, 4, 12}, -3, std::nullopt},
+        {{2026, 4, 12}, 32, std::nullopt},
+        {{2026, 4, 12}, 45, std::nullopt},
+        {{2026, 12, 31}, 500, std::nullopt},
+        {{2026, 12, 31}, 10000, std::nullopt},
+        {{2026, 4, 12}, 1.4, std::nullopt},
+        {{2026, 4, 12}, 2.5, std::nullopt},
+        {{2026, 4, 12}, 30.5, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withTypedDay(c.date, c.typed), c.to) << c.typed;

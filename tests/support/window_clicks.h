@@ -1,10 +1,14 @@
 #pragma once
-// Mouse clicks as the window system delivers them: the window gets the press before the
+// Mouse clicks and keys as the window system delivers them: the window gets the press before the
 // widget under the pointer does, and the focus moves as it does for the user's click.
 #include <QPointF>
 #include <QWidget>
 #include <QWindow>
 
+// The window system's entry for a key, which tries the window's shortcuts first, as for the user.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers modifiers, const QString& text,
+                                    bool autorepeat, ushort count);
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                       Qt::MouseButtons state, Qt::MouseButton button,
                                       QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
@@ -41,4 +45,12 @@ inline void clickThroughWindow(QWidget* widget, QPoint at = {}) {
 // A double-click there: the window system makes the second press a double-click.
 inline void doubleClickThroughWindow(QWidget* widget, QPoint at = {}) {
     window_clicks_detail::clickRepeatedly(widget, at, 2);
+}
+
+// Presses and releases a key through the window: its shortcuts and mnemonics come first, as for
+// the user.
+inline void pressThroughWindow(QWindow* window, int key, Qt::KeyboardModifiers modifiers = {},
+                               const QString& text = {}) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
 }
