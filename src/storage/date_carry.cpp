@@ -104,15 +104,15 @@ std::optional<SpinDate> withTypedDay(SpinDate date, double value) {
 }
 
 std::optional<int> typedMonth(double value) {
-    if (value < 1 || value > 12)
+    if (value < 1 || value > 12 || value != std::floor(value))
         return std::nullopt;
-    return roundHalfEven(value);
+    return static_cast<int>(value);
 }
 
 std::optional<int> typedYear(double value) {
-    if (value < kMinYear || value > kMaxYear)
+    if (value < kMinYear || value > kMaxYear || value != std::floor(value))
         return std::nullopt;
-    return roundHalfEven(value);
+    return static_cast<int>(value);
 }
 
 } // namespace lukana

@@ -42,8 +42,8 @@ TypedDay typedDay(double value);
 // whole; an empty box reads as 0).
 std::optional<SpinDate> withTypedDay(SpinDate date, double value);
 
-// A typed month 1..12 or year kMinYear..kMaxYear rounded half to even for its spinner;
-// nothing for any other number, which leaves box, spinner and date alone.
+// A typed whole month 1..12 or year kMinYear..kMaxYear; nothing for any other number (a
+// fraction too, which no box would show as typed), which leaves box, spinner and date alone.
 std::optional<int> typedMonth(double value);
 std::optional<int> typedYear(double value);
 

@@ -85,7 +85,7 @@ const Form kForms[] = {
     {"45", DatePart::Day, false, "45", 0, 0, 0, {4}},
     {"500", DatePart::Day, false, "500", 0, 0, 0, {5}},
     {"10000 in the day", DatePart::Day, false, "10000", 0, 0, 0, {1, 10}},
-    {"1.4", DatePart::Day, false, "1.4", 0, 1, 0, {1}},
+    {"1.4", DatePart::Day, false, "1.4", 0, 0, 0, {1}},
     {"0.6", DatePart::Day, false, "0.6", 0, 0, 0, {}},
     {"10000 in the year", DatePart::Year, false, "10000", 0, 0, 0, {1, 10}},
     {"Backspace, then 10", DatePart::Day, true, "10", 10, 10, 0, {1, 10}},

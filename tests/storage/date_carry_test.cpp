@@ -72,11 +72,11 @@ TEST(DateCarry, TypedNumbersForTheSpinners) {
         std::optional<int> spinner;
     };
     const Case months[] = {{1, 1},     {12, 12},  {0, {}},  {13, {}}, {12.4, {}},
-                           {11.6, 12}, {0.6, {}}, {6.5, 6}, {-1, {}}};
+                           {11.6, {}}, {0.6, {}}, {6.5, {}}, {-1, {}}};
     for (const Case& c : months)
         EXPECT_EQ(typedMonth(c.typed), c.spinner) << c.typed;
     const Case years[] = {{2003, 2003}, {1, 1},       {9999, 9999}, {0, {}},
-                          {10000, {}},  {9999.5, {}}, {0.7, {}},    {2003.5, 2004}};
+                          {10000, {}},  {9999.5, {}}, {0.7, {}},    {2003.5, {}}};
     for (const Case& c : years)
         EXPECT_EQ(typedYear(c.typed), c.spinner) << c.typed;
 }
