@@ -2,6 +2,7 @@
 
 #include "cell_editor.h"
 #include "check_box.h"
+#include "text_box.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -649,6 +650,9 @@ void Grid::placeEditor(QWidget* editor, int row, int col) {
     // editor places the caret instead.
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->selectAll();
+    // The click on the cell is the first click into its box: a further click places the caret.
+    if (auto* box = qobject_cast<TextBox*>(editor); box && clicking_)
+        box->selectAsClicked();
     if (clicking_)
         placedByClick_ = editor;
 }
