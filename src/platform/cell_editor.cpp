@@ -6,12 +6,9 @@
 #include "text_box.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
-#include <utility>
 
 namespace lukana::platform {
 namespace {
@@ -93,7 +90,6 @@ void CellEditor::lay(QWidget& editor, int row, int col, Focus focus) {
     placed.row = row;
     placed.col = col;
     ++placed.placings;
-    placed.focusLeft = false;
     confirm(placed);
     editor.raise();
     editor.show();
@@ -110,6 +106,9 @@ void CellEditor::lay(QWidget& editor, int row, int col, Focus focus) {
 }
 
 void CellEditor::takeClick(QWidget* editor) {
+    // The click on the cell is the first click into its box: a further click places the caret.
+    if (auto* box = qobject_cast<TextBox*>(editor); box && box->isVisible())
+        box->selectAsClicked();
     // A mark laid over the cell by this click was not under the pointer when it was pressed:
     // the click that placed it turns it over, as a later click on the mark itself does.
     auto* mark = qobject_cast<CheckBox*>(editor);
@@ -125,11 +124,6 @@ void CellEditor::close() {
 
 void CellEditor::close(QWidget& editor) {
     editor.hide();
-}
-
-bool CellEditor::selectsFigure(QWidget* editor) const {
-    auto* box = qobject_cast<const TextBox*>(editor);
-    return box && box->kind() == BoxKind::Figure;
 }
 
 void CellEditor::confirm(Placed& placed) {
@@ -174,50 +168,21 @@ void CellEditor::enter(Placed& placed, QKeyEvent* event) {
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
     Placed* placed = placedOf(watched);
-    if (!placed || placed->passingOn)
+    if (!placed || placed->passingOn || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    QWidget* editor = placed->editor;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (isEnter(key->key())) {
-            enter(*placed, key);
-            return true;
-        }
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            // Before the window's own key handling, which may move on and place it again.
-            confirm(*placed);
-        } else if (key->key() == Qt::Key_Escape) {
-            escape(*placed);
-            return true;
-        }
-        break;
+    // A click or double-click into an editor is the box's own (text_box.h): it selects the
+    // whole figure while the box is not being typed in.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (isEnter(key->key())) {
+        enter(*placed, key);
+        return true;
     }
-    case QEvent::FocusOut: {
-        // Not for a message in front or the user in another program: back, the editor is
-        // still being typed into.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            placed->focusLeft = true;
-        break;
-    }
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && selectsFigure(editor) &&
-            std::exchange(placed->focusLeft, false)) {
-            auto* box = static_cast<TextBox*>(editor);
-            box->setFocus(Qt::MouseFocusReason);
-            box->selectAll();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (selectsFigure(editor)) {
-            static_cast<TextBox*>(editor)->selectAll();
-            return true;
-        }
-        break;
-    default:
-        break;
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Before the window's own key handling, which may move on and place it again.
+        confirm(*placed);
+    } else if (key->key() == Qt::Key_Escape) {
+        escape(*placed);
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -16,9 +16,9 @@
 //   and closes the editor.
 // - Enter in a text editor that the window leaves on its cell (it moves on to no other cell)
 //   closes the editor, so that a later click on the cell opens it afresh, its text selected.
-// - A figure editor that the focus has left (a Tab away) while it stays on its cell takes the
-//   next click into it as a click on the cell: its figure is selected, not a caret placed. A
-//   double-click selects the whole figure, its sign and decimal point included.
+// - The click on the cell that placed a text editor is its first click: a further click
+//   places the caret. Every later click is the box's own (text_box.h): it selects the whole
+//   figure while the box is not being typed in (after a Tab away, Enter or a message).
 // The grid gets the focus when Escape or Enter closes an editor, so that the window's own
 // closing on a lost focus runs as after any other leaving.
 #include <QObject>
@@ -76,7 +76,6 @@ class CellEditor : public QObject {
         QVariant value;         // the editor's value when last confirmed
         int placings = 0;       // to tell whether Enter placed it anew
         bool passingOn = false; // Enter is on its way to the window's handlers
-        bool focusLeft = false; // since it was placed or clicked into
     };
 
     Placed& take(QWidget* editor);
@@ -90,7 +89,6 @@ class CellEditor : public QObject {
     // Lets the window's handlers and the editor take Enter, then closes the editor where they
     // left it on its cell.
     void enter(Placed& placed, QKeyEvent* event);
-    bool selectsFigure(QWidget* editor) const;
 
     QPointer<Grid> grid_;
     std::vector<std::unique_ptr<Placed>> editors_; // in the order given, which close() keeps

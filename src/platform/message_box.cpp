@@ -19,6 +19,11 @@ MessageBoxHook& hook() {
     return h;
 }
 
+int& shownCount() {
+    static int count = 0;
+    return count;
+}
+
 std::vector<Answer> answersOf(Buttons buttons) {
     switch (buttons) {
     case Buttons::Ok:
@@ -94,6 +99,10 @@ void keepLinesWhole(QMessageBox& box) {
     label->setMinimumWidth(std::min(needed, widest));
 }
 
+int messagesShown() {
+    return shownCount();
+}
+
 void setMessageBoxHook(MessageBoxHook h) {
     hook() = std::move(h);
 }
@@ -117,6 +126,7 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, std::optional<Ans
     const QString shownTitle = title.isEmpty() ? kAppTitle : title;
     MessageBoxRecord record{
         text, shownTitle, buttons, icon, defaultButton.value_or(answers.front()), messageOwner()};
+    ++shownCount();
     if (hook())
         return hook()(record);
 

@@ -31,6 +31,10 @@ struct MessageBoxRecord {
 Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               std::optional<Answer> defaultButton = std::nullopt, const QString& title = {});
 
+// How many boxes have been shown in this run, answered or scripted: a box being typed in is
+// not typed in after a message.
+int messagesShown();
+
 // The answer a box gives when it is dismissed without a choice (Escape, close box).
 Answer dismissAnswer(Buttons buttons);
 

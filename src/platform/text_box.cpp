@@ -3,9 +3,12 @@
 #include "screen_fit.h"
 #include "typed_figure.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -24,51 +27,40 @@ class TextBox::Rule : public QValidator {
     explicit Rule(TextBox* box) : QValidator(box), box_(box) {}
 
     State validate(QString& input, int& pos) const override {
-        // A write that is not the user's leaves nothing to undo: it stands as it is. (So does
-        // an undo back to it, and the text made plain below, coming back here once more.)
-        const bool windowWriting = !box_->isUndoAvailable();
-        QString kept;
-        if (box_->kind_ == BoxKind::Figure) {
-            const QString written = windowWriting ? input : box_->windowText_;
-            const TypedFigure judged = judgeTypedFigure(written, input, box_->maxDigits_);
-            if (!judged.accepted && !windowWriting) {
-                box_->refusal_ = judged.tooLong ? Refusal::Limit : Refusal::Kind;
-                return Invalid;
-            }
-            kept = judged.text;
-        } else if (box_->kind_ == BoxKind::Code) {
-            // An undo, and a redo with more to redo, leaves edits to redo, which a typed edit
-            // clears: it comes back to a text the box held, and is judged against the window's
-            // text, as the text shown may be newer. (The line edit never takes a refused undo
-            // back, and a box left holding one would take any key after it.)
-            const TypedFigure judged =
-                box_->isRedoAvailable()
-                    ? judgeRestoredCode(box_->windowText_, input, box_->separators_)
-                    : judgeTypedCode(box_->shown_, input, box_->separators_);
-            if (!judged.accepted && !windowWriting) {
-                box_->refusal_ = Refusal::Kind;
-                return Invalid;
-            }
-            kept = judged.text;
-        } else {
-            kept = input;
-            if (box_->stripCommas_)
-                kept.remove(QLatin1Char(','));
+        const TypedFigure judged = box_->judge(input);
+        if (!judged.accepted && box_->usersEdit()) {
+            box_->refusal_ = judged.tooLong ? Refusal::Limit : Refusal::Kind;
+            return Invalid;
         }
         // Made plain character for character; only the commas go, a full-width one as well in
         // a figure.
-        if (kept.size() != input.size()) {
+        if (judged.text.size() != input.size()) {
             const QString before = input.left(pos);
             pos -= static_cast<int>(before.count(QLatin1Char(',')));
             if (box_->kind_ == BoxKind::Figure)
                 pos -= static_cast<int>(before.count(QChar(u'，')));
         }
-        input = kept;
+        input = judged.text;
         return Acceptable;
     }
 
   private:
     TextBox* box_;
+};
+
+// Sees every key pressed in a box before any handler of the window does, which may take it (an
+// Enter that moves on): the box knows whether it is being typed in whatever the window does.
+class TextBox::KeyWatch : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress)
+            if (auto* box = qobject_cast<TextBox*>(watched))
+                box->keyComing(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
 };
 
 TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
@@ -81,7 +73,12 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
     } else if (kind == BoxKind::Password) {
         setEchoMode(QLineEdit::Password);
     }
-    // The user's edits (keys, paste, drop, undo) say so just before their change arrives.
+    static QPointer<KeyWatch> keyWatch;
+    if (!keyWatch) {
+        keyWatch = new KeyWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keyWatch);
+    }
+    // The user's edits (keys, paste, drop, undo, redo) say so just before their change arrives.
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
     // Said by the line edit just before it takes a refused edit back; the message waits until
@@ -138,14 +135,30 @@ bool isPaste(const QEvent* event) {
 
 } // namespace
 
+TypedFigure TextBox::judge(const QString& text) const {
+    TypedFigure judged;
+    if (kind_ == BoxKind::Figure) {
+        judged = judgeTypedFigure(windowText_, text, maxDigits_);
+    } else if (kind_ == BoxKind::Code) {
+        judged = judgeTypedCode(windowText_, text, separators_);
+    } else {
+        judged.text = text;
+        if (stripCommas_)
+            judged.text.remove(QLatin1Char(','));
+        return judged;
+    }
+    // What the window wrote stands, however it reads.
+    if (text == windowText_)
+        judged.accepted = true, judged.tooLong = false;
+    return judged;
+}
+
+bool TextBox::usersEdit() const {
+    // The line edit's modified flag: set by each edit of the user, cleared by every write.
+    return !writing_ && isModified();
+}
+
 bool TextBox::event(QEvent* event) {
-    // Every write of the window leaves nothing to undo, even one of the text the box already
-    // shows, which the line edit passes over without a change: with nothing to undo, what the
-    // box shows is what the window wrote last.
-    if (!isUndoAvailable())
-        windowText_ = text();
-    if (event->type() == QEvent::KeyPress)
-        entered_ = true;
     const bool pasting = std::exchange(pasting_, pasting_ || isPaste(event));
     const bool handled = QLineEdit::event(event);
     pasting_ = pasting;
@@ -153,10 +166,48 @@ bool TextBox::event(QEvent* event) {
     return handled;
 }
 
+void TextBox::setText(const QString& text) {
+    typing_ = false;
+    const bool was = std::exchange(writing_, true);
+    QLineEdit::setText(text);
+    writing_ = was;
+    // Even the text the box already shows, which the line edit passes over without a change.
+    windowText_ = this->text();
+}
+
+void TextBox::keyComing(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        typing_ = false;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        break;
+    default:
+        // A modifier alone types nothing.
+        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+            beginTyping();
+        break;
+    }
+}
+
+void TextBox::beginTyping() {
+    if (!isTyping()) {
+        typing_ = true;
+        typingSince_ = messagesShown();
+    }
+}
+
+bool TextBox::isTyping() const {
+    return typing_ && typingSince_ == messagesShown();
+}
+
 namespace {
 
-// The focus comes from, or goes to, another control; not a window in front for a while (a
-// message, a menu), after which the box is in use as before.
+// The focus goes to another control; not to a window in front for a while (a menu, another
+// program), after which the box is in use as before.
 bool movesBetweenControls(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason &&
            event->reason() != Qt::PopupFocusReason;
@@ -164,28 +215,44 @@ bool movesBetweenControls(const QFocusEvent* event) {
 
 } // namespace
 
-void TextBox::focusInEvent(QFocusEvent* event) {
-    if (movesBetweenControls(event))
-        entered_ = false;
-    QLineEdit::focusInEvent(event);
-}
-
 void TextBox::focusOutEvent(QFocusEvent* event) {
     if (movesBetweenControls(event))
-        entered_ = false;
+        typing_ = false;
     QLineEdit::focusOutEvent(event);
 }
 
+void TextBox::selectAsClicked() {
+    selectAll();
+    beginTyping();
+}
+
 void TextBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && !std::exchange(entered_, true) &&
-        (kind_ == BoxKind::Figure || kind_ == BoxKind::Code) && !isReadOnly() &&
-        selectedText() != text()) {
-        selectAll();
-        selectingClick_ = true;
-        event->accept();
-        return;
+    if (event->button() == Qt::LeftButton) {
+        const bool selects =
+            !isTyping() && (kind_ == BoxKind::Figure || kind_ == BoxKind::Code) && !isReadOnly();
+        beginTyping();
+        if (selects) {
+            selectWholeByClick(event);
+            return;
+        }
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::selectWholeByClick(QMouseEvent* event) {
+    selectAll();
+    selectingClick_ = true;
+    event->accept();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Not the word the line edit would take, which leaves out a sign and a point.
+    if (event->button() == Qt::LeftButton && (kind_ == BoxKind::Figure || kind_ == BoxKind::Code)) {
+        beginTyping();
+        selectWholeByClick(event);
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
@@ -238,8 +305,23 @@ void tellDigitLimit(int digits) {
 
 void TextBox::textWasChanged(const QString& text) {
     const bool typed = std::exchange(typed_, false);
-    if (!typed)
+    if (!typed && !writing_) {
+        // The window's write through the line edit.
         windowText_ = text;
+        typing_ = false;
+    }
+    // The line edit keeps a refused undo or redo, and would then take any key: the change is
+    // taken back before the window sees it.
+    if (rule_ && typed && usersEdit() && !judge(text).accepted) {
+        const int cursor = std::min(cursorPosition(), static_cast<int>(shown_.size()));
+        const QString window = windowText_;
+        writing_ = true;
+        QLineEdit::setText(shown_);
+        writing_ = false;
+        windowText_ = window;
+        setCursorPosition(cursor);
+        return;
+    }
     // Removing a typed comma gives back the text the handler has already seen.
     if (text == shown_)
         return;
@@ -249,7 +331,6 @@ void TextBox::textWasChanged(const QString& text) {
 }
 
 void TextBox::setTextQuietly(const QString& text) {
-    windowText_ = text; // even one the box already shows, which the line edit passes over
     bool was = quiet_;
     quiet_ = true;
     setText(text);

@@ -12,8 +12,8 @@ class TextBox : public QLineEdit {
   public:
     // A figure or code box has no input method and takes only its figure or code, made plain
     // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
-    // Every write that is not the user's (setText, clear, through the line edit as well), even
-    // of the text the box already shows, is the text the typing is judged against.
+    // Every write of the window (setText, clear, setTextQuietly), even of the text the box
+    // already shows, is the text the user's edits are judged against.
     explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
@@ -28,6 +28,8 @@ class TextBox : public QLineEdit {
     // holds. A refused edit leaves the text, cursor and undo history as before it. What the
     // window writes is never refused. A refused paste is told what the box takes.
     void setMaxDigits(int digits, const QString& holds = QStringLiteral("金額"));
+    // The window's write: never refused, and the box is not being typed in after it.
+    void setText(const QString& text);
     // The window's emptying of the box: a write, not an edit to undo, even of an empty box
     // (the line edit's own clear is an edit, and passes over an empty box unseen).
     void clear() { setText(QString()); }
@@ -36,29 +38,44 @@ class TextBox : public QLineEdit {
     void setTextQuietly(const QString& text);
     // Keeps the box at least wide enough to show this text whole.
     void setWidestText(const QString& text);
+    // Selects the whole text as the first click into the box does, so that a further click
+    // places the caret: the click on a cell that laid the box over it.
+    void selectAsClicked();
 
   protected:
     bool event(QEvent* event) override;
-    // The first click into a filled figure or code box selects its text, so that what is
-    // typed replaces it, as Tab does. A click into the box once clicked or typed in, or into
-    // its text shown selected (by Tab, or by the click that opened a cell editor), places the
-    // caret. The box is new again whenever the focus comes from another control; a window in
-    // front for a while (a message, a menu) leaves it in use.
-    void focusInEvent(QFocusEvent* event) override;
+    // A click into a filled figure or code box that is not being typed in selects its whole
+    // text, so that what is typed replaces it; a click into a box being typed in places the
+    // caret. The box is being typed in from a click or a key into it until Enter, Escape, a
+    // write of the window, any message shown, or the focus gone to another control (not to a
+    // menu, nor to another program for a while). A double-click selects the whole figure or
+    // code, its sign and point too.
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // While the box is not being typed in, a figure wider than the box is drawn as a label
     // draws it (figure_label.h); being typed in, the box shows its text as it is.
     void paintEvent(QPaintEvent* event) override;
 
   private:
     class Rule;
+    class KeyWatch;
     void textWasChanged(const QString& text);
     void useRule();
     void tellRefusal();
     QString takesMessage() const;
+    // The text as the box would keep it: made plain, and whether the box takes it beside what
+    // the window wrote.
+    TypedFigure judge(const QString& text) const;
+    // The change under way is an edit of the user (a key, a paste, a drop, an undo, a redo,
+    // the menu's), not a write of the window.
+    bool usersEdit() const;
+    void keyComing(int key);
+    void beginTyping();
+    bool isTyping() const;
+    void selectWholeByClick(QMouseEvent* event);
     enum class Refusal { None, Limit, Kind };
     BoxKind kind_;
     QString separators_;
@@ -68,9 +85,11 @@ class TextBox : public QLineEdit {
     int maxDigits_ = 0;
     QString holds_; // what the box holds, as its messages name it
     bool quiet_ = false;
+    bool writing_ = false;            // the window is writing
     bool typed_ = false;              // the change under way is the user's
     bool pasting_ = false;            // the change under way is a paste
-    bool entered_ = false;            // clicked or typed in since the focus came
+    bool typing_ = false;             // clicked or typed in, see above
+    int typingSince_ = 0;             // messagesShown() when the typing began
     bool selectingClick_ = false;     // the button that selected the text is still down
     Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
     QString message_;                 // the refusal's message, still to show

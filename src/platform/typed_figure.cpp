@@ -68,20 +68,6 @@ int heldWholeDigits(const QString& text) {
     return std::max({typed, read, held});
 }
 
-// What an edit brought: the text after it less what it kept of the text before at its start
-// and its end.
-QString addedText(const QString& before, const QString& after) {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == after[start])
-        ++start;
-    qsizetype end = 0;
-    while (end < shorter - start &&
-           before[before.size() - 1 - end] == after[after.size() - 1 - end])
-        ++end;
-    return after.mid(start, after.size() - start - end);
-}
-
 bool takenInCode(QChar c, const QString& separators) {
     return (c.unicode() >= '0' && c.unicode() <= '9') || separators.contains(c);
 }
@@ -126,21 +112,10 @@ TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int m
     return out;
 }
 
-TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QString& separators) {
+TypedFigure judgeTypedCode(const QString& written, const QString& typed,
+                           const QString& separators) {
     TypedFigure out;
     out.text = plainTypedText(typed);
-    // Only what the edit brings is judged: a code kept from before with a character the box
-    // would not take can still be mended.
-    for (QChar c : addedText(plainTypedText(shown), out.text))
-        if (!takenInCode(c, separators))
-            out.accepted = false;
-    return out;
-}
-
-TypedFigure judgeRestoredCode(const QString& written, const QString& restored,
-                              const QString& separators) {
-    TypedFigure out;
-    out.text = plainTypedText(restored);
     const QString window = plainTypedText(written);
     for (QChar c : out.text)
         if (!takenInCode(c, separators) && out.text.count(c) > window.count(c))

@@ -4,9 +4,9 @@
 // look-alikes, are read as the plain ones; a figure box refuses a text that does not read
 // whole as one figure (an empty text, a sign or a point alone stand for 0) or that brings the
 // figure past the digit limit, unless it is the window's figure with characters left out that
-// neither changes its sign nor grows; a code box refuses an edit that brings any character but
-// digits and the few its box allows, and an undo or a redo that brings back such a character
-// more often than the window wrote it. Blanks are those of storage/routines.h.
+// neither changes its sign nor grows; a code box refuses a text that holds a character but
+// digits and the few its box allows more often than the window wrote it. Blanks are those of
+// storage/routines.h.
 #include <QString>
 
 namespace lukana::platform {
@@ -33,13 +33,10 @@ QString plainTypedText(const QString& text);
 // user's edit (a key, a paste, an undo); maxDigits 0: no limit.
 TypedFigure judgeTypedFigure(const QString& written, const QString& typed, int maxDigits);
 
-// shown: the text before the user's edit; typed: the text after it; separators: the characters
-// besides digits the code may hold.
-TypedFigure judgeTypedCode(const QString& shown, const QString& typed, const QString& separators);
-
-// An undo or a redo: written, the text the window last wrote; restored, the text after it. A
-// character the code does not take may stand only as often as the window wrote it.
-TypedFigure judgeRestoredCode(const QString& written, const QString& restored,
-                              const QString& separators);
+// written: the text the window last wrote into the box; typed: the text after the user's edit,
+// whatever made it (a key, a paste, an undo, a redo); separators: the characters besides
+// digits the code may hold. A character the code does not take may stand only as often as the
+// window wrote it, so that a code kept from before can still be mended.
+TypedFigure judgeTypedCode(const QString& written, const QString& typed, const QString& separators);
 
 } // namespace lukana::platform

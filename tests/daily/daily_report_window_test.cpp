@@ -303,6 +303,48 @@ TEST_F(DailyReportTest, AThirteenthDigitOfTheFixedCostsIsRefused) {
     });
 }
 
+// A figure typed, Enter, a click and another figure: the click selects what Enter left, and
+// the second figure replaces it, in the day box as in the month's fixed costs; a click into
+// the box while it is typed in places the caret.
+TEST_F(DailyReportTest, AFigureTypedAfterEnterAndAClickReplacesTheOneBefore) {
+    auto stored = std::make_unique<NippouMonth>();
+    ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *stored, 600000).ok());
+    todayDay = 12;
+    script.answer(Answer::Yes); // save
+    open([&](DailyReportWindow& w) {
+        QApplication::setActiveWindow(&w);
+        TextBox* day = w.dateNavigator()->boxes()->box(DatePart::Day);
+        userClick(day);
+        typeText(day, QStringLiteral("3"));
+        sendKey(day, Qt::Key_Return);
+        EXPECT_EQ(curDay, 3);
+        userClick(day);
+        typeText(day, QStringLiteral("5"));
+        sendKey(day, Qt::Key_Return);
+        EXPECT_EQ(curDay, 5);
+        EXPECT_EQ(day->text().trimmed(), QStringLiteral("5"));
+        // Typed in: a click places the caret.
+        userClick(day);
+        typeText(day, QStringLiteral("1"));
+        userClick(day);
+        EXPECT_FALSE(day->hasSelectedText());
+        EXPECT_EQ(day->text().trimmed(), QStringLiteral("1"));
+
+        TextBox* costs = w.amounts()->fixedCostsBox();
+        userClick(costs);
+        typeText(costs, QStringLiteral("650000"));
+        sendKey(costs, Qt::Key_Return);
+        userClick(costs);
+        typeText(costs, QStringLiteral("700000"));
+        EXPECT_EQ(costs->text(), QStringLiteral("700000"));
+        w.closeWindow();
+    });
+    auto month = std::make_unique<NippouMonth>();
+    double costs = 0;
+    ASSERT_TRUE(readNippouMonth(nippouPath("本店", 2026, 7), *month, costs).ok());
+    EXPECT_EQ(costs, 700000);
+}
+
 TEST_F(DailyReportTest, BankPickListsShowAnUnregisteredSlotAsAnEmptyLine) {
     open([](DailyReportWindow& w) {
         for (DayListGrid* list : {w.deposits(), w.withdrawals()}) {
@@ -318,13 +360,18 @@ TEST_F(DailyReportTest, BankPickListsShowAnUnregisteredSlotAsAnEmptyLine) {
 }
 
 // A filled box reached by a click or by Tab takes the figure typed in place of its own: the
-// month's fixed costs are saved as typed, and a day typed is the day shown.
+// month's fixed costs are saved as typed, and a day typed is the day shown. So does a box
+// clicked into again after Enter or a message, which left it no more typed in.
 TEST_F(DailyReportTest, AClickOrTabIntoAFilledBoxTakesTheFigureTyped) {
     auto stored = std::make_unique<NippouMonth>();
     ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *stored, 600000).ok());
     todayDay = 12;
-    for (const WayIntoABox& way : kClickOrTab) {
+    std::vector<WayIntoABox> ways(std::begin(kClickOrTab), std::end(kClickOrTab));
+    ways.insert(ways.end(), std::begin(kClickAfterUse), std::end(kClickAfterUse));
+    for (const WayIntoABox& way : ways) {
         SCOPED_TRACE(way.name);
+        for (int m = 0; m < 2 * way.messages; ++m) // the day's and the fixed costs' box
+            script.answer(Answer::Ok);
         script.answer(Answer::Yes); // save
         open([&](DailyReportWindow& w) {
             QApplication::setActiveWindow(&w);

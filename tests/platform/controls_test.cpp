@@ -555,10 +555,12 @@ void pickFromMenu(TextBox* box, const char* text) {
 
 } // namespace
 
-// The first click into a filled figure or code box selects its text, so that a correction
-// typed replaces it, however the hand shakes while the button is down; Tab selects it as well.
-// A further click places the caret, as does a click into a name box.
-TEST(TextBox, TheFirstClickIntoAFilledBoxSelectsItsText) {
+// A click into a filled figure or code box that is not being typed in selects its text, so
+// that a correction typed replaces it, however the hand shakes while the button is down; Tab
+// selects it as well. The box is not typed in after the focus came from elsewhere, after Enter,
+// after the window wrote it and after any message, its own or another box's. A further click
+// into a box being typed in places the caret, as does a click into a name box.
+TEST(TextBox, AClickIntoAFilledBoxNotTypedInSelectsItsText) {
     const auto click = [](TextBox* b) { userClick(b); };
     // Pressed over the first digit, let go over the second.
     const auto shakenClick = [](TextBox* b) { userClick(b, {6, b->height() / 2.0}, 6); };
@@ -577,32 +579,96 @@ TEST(TextBox, TheFirstClickIntoAFilledBoxSelectsItsText) {
         userClick(b);
     };
     const auto tab = [](TextBox* b) { userTab(b); };
+    const auto way = [](const WayIntoABox& w) { return [&w](TextBox* b) { w.reach(b); }; };
+    const auto enteredThenClicked = [](TextBox* b) {
+        userClick(b);
+        sendKey(b, Qt::Key_End);
+        typeText(b, QStringLiteral("0"));
+        sendKey(b, Qt::Key_Backspace);
+        sendKey(b, Qt::Key_Return);
+        userClick(b);
+    };
+    const auto writtenThenClicked = [](TextBox* b) {
+        userClick(b);
+        sendKey(b, Qt::Key_End);
+        b->setText(QStringLiteral("600"));
+        userClick(b);
+    };
+    // The digit limit's message, once the caret was placed by a second click.
+    const auto limitThenClicked = [](TextBox* b) {
+        b->setMaxDigits(3);
+        userClick(b);
+        userClick(b);
+        typeText(b, QStringLiteral("1"));
+        userClick(b);
+    };
     const struct {
         const char* what;
         BoxKind kind;
         std::function<void(TextBox*)> reach;
         QString after; // 600 filled, then 65 typed
+        int messages = 0;
     } cases[] = {
         {"a click into a figure box", BoxKind::Figure, click, "65"},
         {"a click into a code box", BoxKind::Code, click, "65"},
         {"a click whose hand shakes", BoxKind::Figure, shakenClick, "65"},
         {"Tab into a figure box", BoxKind::Figure, tab, "65"},
         {"Tab into a code box", BoxKind::Code, tab, "65"},
+        {"a click into the box the window gave the focus", BoxKind::Figure, focusedThenClicked,
+         "65"},
+        {"a figure box: a click, Enter and a click", BoxKind::Figure, way(kClickAfterUse[0]), "65"},
+        {"a code box: a click, Enter and a click", BoxKind::Code, way(kClickAfterUse[0]), "65"},
+        {"keys, Enter and a click", BoxKind::Figure, enteredThenClicked, "65"},
+        {"a figure box: its refusal's message and a click", BoxKind::Figure, way(kClickAfterUse[1]),
+         "65", 1},
+        {"a code box: its refusal's message and a click", BoxKind::Code, way(kClickAfterUse[1]),
+         "65", 1},
+        {"another box's message and a click", BoxKind::Figure, way(kClickAfterUse[2]), "65", 1},
+        {"the digit limit's message and a click", BoxKind::Figure, limitThenClicked, "65", 1},
+        {"the window's write and a click", BoxKind::Figure, writtenThenClicked, "65"},
         {"a second click", BoxKind::Figure, twoClicks, "60065"},
         {"a click after a key", BoxKind::Code, typedThenClicked, "60065"},
-        {"a click into the box the window gave the focus", BoxKind::Figure, focusedThenClicked,
-         "60065"},
         {"a click into a name box", BoxKind::Name, click, "60065"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        TestScript script;
+        for (int i = 0; i < c.messages; ++i)
+            script.answer(Answer::Ok);
         BoxInFront front(c.kind);
         front.box->setText(QStringLiteral("600"));
         c.reach(front.box);
         ASSERT_TRUE(front.box->hasFocus());
         typeText(front.box, QStringLiteral("65"));
         EXPECT_EQ(front.box->text(), c.after);
+        EXPECT_EQ(script.boxes().size(), static_cast<size_t>(c.messages));
     }
+}
+
+// A double-click selects the whole figure or code, its sign, point and separators too, not the
+// word under the pointer, whether the box was typed in or not.
+TEST(TextBox, ADoubleClickSelectsTheWholeFigure) {
+    const struct {
+        BoxKind kind;
+        QString held;
+    } cases[] = {{BoxKind::Figure, QStringLiteral("-5000")},
+                 {BoxKind::Figure, QStringLiteral("-0.25")},
+                 {BoxKind::Figure, QStringLiteral("1234.5")},
+                 {BoxKind::Code, QStringLiteral("150-0001")}};
+    for (const auto& c : cases)
+        for (bool typedIn : {false, true}) {
+            SCOPED_TRACE(c.held.toStdString() + (typedIn ? ", typed in" : ""));
+            BoxInFront front(c.kind);
+            front.box->setText(c.held);
+            if (typedIn) {
+                userClick(front.box);
+                userClick(front.box);
+            }
+            userDoubleClick(front.box);
+            EXPECT_EQ(front.box->selectedText(), c.held);
+            typeText(front.box, QStringLiteral("7"));
+            EXPECT_EQ(front.box->text(), QStringLiteral("7"));
+        }
 }
 
 // Once the box is left for another control, the next click into it selects again; a window in
@@ -628,9 +694,9 @@ TEST(TextBox, AClickSelectsAgainOnlyAfterTheBoxWasLeft) {
 }
 
 // Undo and redo in a code box, by their keys or the box's menu, over a code the window wrote
-// with characters the box refuses: what comes back is a text the box held, the refused
-// characters no more often than the window wrote them, and keys the box refuses stay refused
-// after it.
+// with characters the box refuses, also after a key or a paste the box refused: what comes back
+// is a text the box held, the refused characters no more often than the window wrote them,
+// whatever brought it, and keys the box refuses stay refused after it.
 TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
     const auto keys = [](std::initializer_list<QKeyCombination> pressed) {
         return [pressed = std::vector<QKeyCombination>(pressed)](TextBox* b) {
@@ -651,12 +717,20 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
             next(b);
         };
     };
+    // Home, Right x4, Backspace (the 1), End, a refused x, Backspace (the 8).
+    const auto twoBackspaces = [](TextBox* b) {
+        sendKeys(b, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                     Qt::Key_Backspace, Qt::Key_End});
+        typeText(b, QStringLiteral("x"));
+        sendKey(b, Qt::Key_Backspace);
+    };
     const QString tel = QStringLiteral("03 1234 5678");
     const struct {
         const char* what;
         QString stored;
         std::function<void(TextBox*)> act;
         QString after;
+        int messages = 0;
     } cases[] = {
         {"the space a Backspace took, brought back", tel, then(spaceTaken, keys({undo})),
          "03 1234 56789"},
@@ -690,10 +764,50 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
                   pickFromMenu(b, "&Redo");
               }),
          "031234 56789"},
+        {"two taken after a refused key, brought back", tel, then(twoBackspaces, keys({undo})),
+         tel},
+        {"two taken after a refused key, brought back and taken again", tel,
+         then(twoBackspaces, keys({undo, redo})), QStringLiteral("03 234 567")},
+        {"taken again and brought back", tel, then(twoBackspaces, keys({undo, redo, undo})), tel},
+        {"a redo with nothing to redo", tel, then(twoBackspaces, keys({undo, redo, redo})),
+         QStringLiteral("03 234 567")},
+        {"two taken after a refused key, taken again by the menu's redo", tel,
+         then(twoBackspaces,
+              [&](TextBox* b) {
+                  keys({undo})(b);
+                  pickFromMenu(b, "&Redo");
+              }),
+         QStringLiteral("03 234 567")},
+        {"an undo of nothing after a refused key", tel,
+         [&](TextBox* b) {
+             sendKey(b, Qt::Key_End);
+             typeText(b, QStringLiteral("x"));
+             keys({undo, redo})(b);
+         },
+         tel},
+        {"a space taken, a refused paste, brought back and taken again", tel,
+         [&](TextBox* b) {
+             sendKeys(
+                 b, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace});
+             pasteRefused(b);
+             keys({undo, redo})(b);
+         },
+         QStringLiteral("031234 5678"), 1},
+        {"a letter the window wrote taken, a refused letter, brought back and taken again",
+         QStringLiteral("12a3"),
+         [&](TextBox* b) {
+             sendKeys(b, {Qt::Key_End, Qt::Key_Left, Qt::Key_Backspace});
+             typeText(b, QStringLiteral("b"));
+             sendKey(b, Qt::Key_Backspace);
+             keys({undo, redo})(b);
+         },
+         QStringLiteral("13")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestScript script;
+        for (int i = 0; i < c.messages; ++i)
+            script.answer(Answer::Ok);
         BoxInFront front(BoxKind::Code);
         TextBox* box = front.box;
         box->setText(c.stored);

@@ -494,25 +494,58 @@ TEST_F(DepartmentRegisterTest, AStoredCodeWithSpacesCanBeMended) {
         EXPECT_NE(saved.find(code), std::string::npos) << code;
 }
 
-// A stored TEL holding spaces, which the box refuses as typed: an undo that brings a space back
-// leaves the box refusing what it refuses, and the TEL saved holds none of the refused keys.
-TEST_F(DepartmentRegisterTest, AnUndoInAStoredCodeLetsNoRefusedKeyIn) {
-    busyoRecs[0] = filledRecord("本店", 2);
-    busyoRecs[0].tel = "03 1234 5678";
-    saveMisena();
-    TestScript script;
-    withRegister(script, [&](DepartmentRegister& w) {
-        clickRow(w.nameList(), 0);
-        TextBox* tel = w.telBox();
-        tel->setFocus();
+// A stored TEL holding spaces, which the box refuses as typed: an undo or a redo, also after a
+// key the box refused, leaves the box refusing what it refuses, and the TEL saved holds what the
+// keys taken left and none of the refused keys typed after.
+TEST_F(DepartmentRegisterTest, AnUndoOrRedoInAStoredCodeLetsNoRefusedKeyIn) {
+    const QKeyCombination undo = Qt::CTRL | Qt::Key_Z, redo = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+    // End, 9, the caret after the first space, Backspace.
+    const auto spaceTaken = [](TextBox* tel) {
         sendKey(tel, Qt::Key_End);
         typeText(tel, QStringLiteral("9"));
-        // The caret after the first space.
-        sendKeys(tel, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace,
-                       Qt::CTRL | Qt::Key_Z});
-        typeText(tel, QStringLiteral("x#ｙ"));
-        EXPECT_EQ(tel->text(), QStringLiteral("03 1234 56789"));
-        w.saveButton()->click();
-    });
-    EXPECT_NE(readBytes(misenaPath()).find("\r\n03 1234 56789\r\n"), std::string::npos);
+        sendKeys(tel,
+                 {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace});
+    };
+    // Home, Right x4, Backspace (the 1), End, a refused x, Backspace (the 8).
+    const auto twoTaken = [](TextBox* tel) {
+        sendKeys(tel, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                       Qt::Key_Backspace, Qt::Key_End});
+        typeText(tel, QStringLiteral("x"));
+        sendKey(tel, Qt::Key_Backspace);
+    };
+    const struct {
+        const char* what;
+        void (*walk)(TextBox*);
+        std::vector<QKeyCombination> then;
+        const char* saved;
+    } cases[] = {
+        {"the space brought back", spaceTaken, {undo}, "03 1234 56789"},
+        {"two taken after a refused key, brought back and taken again",
+         twoTaken,
+         {undo, redo},
+         "03 234 567"},
+        {"two taken after a refused key, brought back", twoTaken, {undo}, "03 1234 5678"},
+        {"a redo with nothing to redo", twoTaken, {undo, redo, redo}, "03 234 567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        busyoRecs[0] = filledRecord("本店", 2);
+        busyoRecs[0].tel = "03 1234 5678";
+        saveMisena();
+        TestScript script;
+        withRegister(script, [&](DepartmentRegister& w) {
+            clickRow(w.nameList(), 0);
+            TextBox* tel = w.telBox();
+            tel->setFocus();
+            c.walk(tel);
+            for (QKeyCombination k : c.then)
+                sendKey(tel, k.key(), k.keyboardModifiers());
+            typeText(tel, QStringLiteral("x#ｙ"));
+            EXPECT_EQ(tel->text(), QString::fromLatin1(c.saved));
+            w.saveButton()->click();
+        });
+        // The TEL's line whole: no x, # or y after it.
+        EXPECT_NE(readBytes(misenaPath()).find("\r\n" + std::string(c.saved) + "\r\n"),
+                  std::string::npos);
+    }
 }

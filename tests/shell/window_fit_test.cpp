@@ -34,9 +34,11 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 using namespace lukana;
 
@@ -183,6 +185,13 @@ class WindowFitTest : public ShellTest {
 
 } // namespace
 
+namespace {
+
+// The script of the walk over every window, for the checks that show messages.
+TestScript* walkScript = nullptr;
+
+} // namespace
+
 void WindowFitTest::checkEveryWindow(const std::function<void(platform::Window&)>& check) {
     const auto checkAndClose = [&](platform::Window& w) {
         check(w);
@@ -194,6 +203,7 @@ void WindowFitTest::checkEveryWindow(const std::function<void(platform::Window&)
     programDir = program.str();
     writeBankCodes(program.str());
     TestScript script;
+    walkScript = &script;
     auto main = firstStartWithLinks(script);
     ASSERT_TRUE(main);
     addBusyo(longestDepartmentName(), 8);
@@ -422,8 +432,10 @@ namespace {
 
 // Every figure, date and code box a window shows outside its grids, filled, takes a correction
 // typed after a click into it, or after Tab into it, as the whole figure or code the window
-// reads: the click selects the text as Tab does. A day box shows 12, a correction 7, which
-// every box takes. The window's handlers are held back, so that the box alone answers.
+// reads: the click selects the text as Tab does. So does a click after the box was clicked
+// into and Enter pressed, or a message shown (its own or another box's), and a double-click
+// on a figure with a sign and a point. A day box shows 12, a correction 7, which every box
+// takes. The window's handlers are held back, so that the box alone answers.
 void expectBoxesTakeACorrectionWhole(platform::Window& w) {
     const std::string name = w.metaObject()->className();
     checked.insert(typeid(w).name());
@@ -450,12 +462,29 @@ void expectBoxesTakeACorrectionWhole(platform::Window& w) {
         if ((kind != QLatin1Char('F') && kind != QLatin1Char('C')) || !box->isVisibleTo(&w) ||
             !box->isEnabled() || box->isReadOnly())
             continue;
-        for (const WayIntoABox& way : kClickOrTab) {
+        std::vector<WayIntoABox> ways(std::begin(kClickOrTab), std::end(kClickOrTab));
+        ways.insert(ways.end(), std::begin(kClickAfterUse), std::end(kClickAfterUse));
+        ways.push_back({"a double-click on a signed figure", userDoubleClick});
+        for (const WayIntoABox& way : ways) {
             SCOPED_TRACE(name + " box " + std::to_string(i) + ", " + way.name);
+            // Where Enter clicks a button of the window (OK, 追加), the box is left by it.
+            const bool entering = way.reach == kClickAfterUse[0].reach;
+            if (entering) {
+                userClick(box);
+                if (w.enterButton())
+                    continue;
+            }
             const QString kept = box->text();
-            const QSignalBlocker held(box);
-            box->setText(QStringLiteral("12"));
+            QSignalBlocker held(box);
+            box->setText(way.reach == userDoubleClick ? QStringLiteral("-1.5")
+                                                      : QStringLiteral("12"));
+            // A refusal's message is the box's own signal.
+            for (int m = 0; m < way.messages; ++m) {
+                walkScript->answer(platform::Answer::Ok);
+                held.unblock();
+            }
             way.reach(box);
+            held.reblock();
             ASSERT_TRUE(box->hasFocus());
             typeText(box, QStringLiteral("7"));
             EXPECT_EQ(box->text(), QStringLiteral("7"));

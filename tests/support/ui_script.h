@@ -1,8 +1,10 @@
 #pragma once
 // A UiScript whose surprises fail the running test.
+#include "platform/text_box.h"
 #include "platform/ui_script.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -94,10 +96,64 @@ inline void userTab(QWidget* widget) {
     sendKey(before, Qt::Key_Tab);
 }
 
+// A double-click into a widget as the user makes it: press, release, the second press that
+// the window system makes a double-click, release.
+inline void userDoubleClick(QWidget* widget) {
+    if (widget->focusPolicy() & Qt::ClickFocus)
+        widget->setFocus(Qt::MouseFocusReason);
+    const QPointF at = QRectF(widget->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// A paste by Ctrl+V of a text no figure, date or code box takes: the box refuses it and says
+// what it takes, in one message.
+inline void pasteRefused(QWidget* box) {
+    QApplication::clipboard()->setText(QStringLiteral("#"));
+    sendKey(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Another box refuses a paste and says so, while the focus stays where it is.
+inline void anotherBoxRefusesAPaste() {
+    lukana::platform::TextBox other(lukana::platform::BoxKind::Figure);
+    pasteRefused(&other);
+}
+
 // The ways the user reaches a box: a click into it, or Tab from the control before it.
+// messages: how many messages the way shows, each answered OK.
 struct WayIntoABox {
     const char* name;
     void (*reach)(QWidget*);
+    int messages = 0;
 };
 inline const WayIntoABox kClickOrTab[] = {{"a click", [](QWidget* b) { userClick(b); }},
                                           {"Tab", [](QWidget* b) { userTab(b); }}};
+// A click into a box clicked into before and left in use in ways that leave it no more typed
+// in: Enter, its own refusal's message, another box's message.
+inline const WayIntoABox kClickAfterUse[] = {
+    {"a click, Enter and a click",
+     [](QWidget* b) {
+         userClick(b);
+         sendKey(b, Qt::Key_Return);
+         userClick(b);
+     }},
+    {"a click, a refusal's message and a click",
+     [](QWidget* b) {
+         userClick(b);
+         pasteRefused(b);
+         userClick(b);
+     },
+     1},
+    {"a click, another box's message and a click",
+     [](QWidget* b) {
+         userClick(b);
+         anotherBoxRefusesAPaste();
+         userClick(b);
+     },
+     1},
+};

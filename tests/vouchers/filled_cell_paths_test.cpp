@@ -33,13 +33,14 @@ struct FilledCell {
     TextBox* editor;
 };
 
-// A way into the cell: how the editor is brought there, what is done in it then, and whether
-// the cell is clicked again after that.
+// A way into the cell: how the editor is brought there, what is done in it then, whether the
+// cell is clicked again after that, and how many messages it shows, each answered OK.
 struct WayIn {
     const char* name;
     enum { Click, DoubleClick, ArrowKey } reach;
     void (*then)(TextBox*);
     bool clickAgain;
+    int messages = 0;
 };
 
 void typeThenKey(TextBox* editor, const char* typed, int key) {
@@ -57,6 +58,12 @@ const WayIn kWays[] = {
     {"9, Escape and a click", WayIn::Click, [](TextBox* e) { typeThenKey(e, "9", Qt::Key_Escape); },
      true},
     {"a click and a refused key", WayIn::Click, [](TextBox* e) { typeText(e, "x"); }, false},
+    {"a click, Enter and a click", WayIn::Click, [](TextBox* e) { sendKey(e, Qt::Key_Return); },
+     true},
+    {"a click, a refusal's message and a click", WayIn::Click, [](TextBox* e) { pasteRefused(e); },
+     true, 1},
+    {"a click, another box's message and a click", WayIn::Click,
+     [](TextBox*) { anotherBoxRefusesAPaste(); }, true, 1},
 };
 
 // Reaches the cell as the user does and types the correction.
@@ -102,6 +109,12 @@ class FilledCellTest : public VoucherBookTest {
     // Each editor's case opens its window on the filled cell, has walk reach the cell and type
     // the correction, then checks what is stored.
     using Walk = std::function<void(const FilledCell&)>;
+    int wayMessages = 0; // the messages of the way walked
+
+    void expectWayMessages(TestScript& script) const {
+        for (int i = 0; i < wayMessages; ++i)
+            script.answer(Answer::Ok);
+    }
 
     // A list of the daily report; each list holds one line of 1100 on the day shown.
     void dailyList(DayList list, const Walk& walk) {
@@ -112,6 +125,7 @@ class FilledCellTest : public VoucherBookTest {
         }
         ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2014, 4), *month, 0).ok());
         TestScript script;
+        expectWayMessages(script);
         script.answer(Answer::Yes); // save
         script.window<DailyReportWindow>([&](DailyReportWindow& w) {
             activate(w);
@@ -160,6 +174,7 @@ class FilledCellTest : public VoucherBookTest {
     void slipFigure(int col, int value, const QString& correction, const Walk& walk) {
         NippouDay& day = slipDay();
         TestScript script;
+        expectWayMessages(script);
         GuestSlipWindow w(day, "本店");
         show(w);
         Grid& slips = *w.slips();
@@ -174,6 +189,7 @@ class FilledCellTest : public VoucherBookTest {
     void orderQuantity(const Walk& walk) {
         NippouDay& day = slipDay();
         TestScript script;
+        expectWayMessages(script);
         GuestSlipWindow w(day, "本店");
         show(w);
         clickOverCell(*w.slips(), 3, 13);
@@ -195,6 +211,7 @@ class FilledCellTest : public VoucherBookTest {
         append((*april)[2], {10800, 2, 0, 1, 10, 1, 13, 0, 0, 800});
         saveMonths();
         TestScript script;
+        expectWayMessages(script);
         script.answer(Answer::Yes); // save
         withVoucherBook(script, [&](W& w) {
             activate(w);
@@ -261,6 +278,7 @@ TEST_F(FilledCellTest, EveryWayIntoAFilledCellStoresTheFigureTyped) {
             for (const Arrow* arrow : arrows) {
                 SCOPED_TRACE(std::string(e.editor) + ", " + way.name +
                              (arrow ? " " + std::to_string(arrow->key) : std::string()));
+                wayMessages = way.messages;
                 e.run(
                     [&](const FilledCell& cell) { reachAndType(way, cell, arrow, e.correction); });
             }
