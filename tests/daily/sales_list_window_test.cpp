@@ -212,11 +212,17 @@ TEST_F(SalesListWindowTest, MonthAndYearBoxesAndSpinners) {
         box->setText(QString::fromUtf8(text));
         sendKey(box, Qt::Key_Return);
     };
-    window.monthBox()->setText(QStringLiteral("7.5"));
+    // A month that is not a whole number is refused, the month from before kept.
+    script.answer(Answer::Ok);
+    typeAndEnter(window.monthBox(), "7.5");
+    EXPECT_EQ(curMonth, 3);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes().back().text, QStringLiteral("月は1から12までです"));
+    window.monthBox()->setText(QStringLiteral("8"));
     EXPECT_EQ(curMonth, 3);
     sendKey(window.monthBox(), Qt::Key_Return);
     EXPECT_EQ(curMonth, 8);
-    EXPECT_EQ(window.monthBox()->text(), QStringLiteral(" 8"));
+    EXPECT_EQ(window.monthBox()->text(), QStringLiteral("8"));
     EXPECT_EQ(window.dayGrid()->text(1, 2), QStringLiteral("777"));
 
     typeAndEnter(window.monthBox(), "12");
@@ -243,7 +249,7 @@ TEST_F(SalesListWindowTest, MonthAndYearBoxesAndSpinners) {
     window.monthSpinner()->stepUp(); // past the last year: nothing moves
     EXPECT_EQ(curYear, 9999);
     EXPECT_EQ(curMonth, 12);
-    EXPECT_TRUE(script.boxes().empty());
+    EXPECT_EQ(script.boxes().size(), 1u);
 }
 
 // Made as small as it goes, the window still shows the year and the month whole and as large
