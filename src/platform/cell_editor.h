@@ -15,9 +15,9 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 class QKeyEvent;
-class QWidget;
 
 namespace lukana::platform {
 
