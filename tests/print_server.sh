@@ -8,7 +8,8 @@
 # (out/job-N.job: its title, copies and options). The clients reach it with CUPS_SERVER=FOLDER/cups.sock.
 # Run by root, the scheduler runs its filters as the lp user; one it cannot reach FOLDER as gets
 # the server in a private folder under /tmp, FOLDER/cups.sock being a link to its socket.
-# stop ends that scheduler and waits for it; stopping a server not running is no error.
+# stop ends that scheduler and waits for it, and no other process whatever its pid file names;
+# stopping a server not running is no error.
 set -euo pipefail
 action="${1:-}"
 dir="${2:-}"
@@ -22,18 +23,27 @@ fi
 mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
 
+# Whether process PID is the scheduler started here: its command line names this server's
+# configuration. After a crash or a reboot the pid file may name any other process.
+own_scheduler() {
+  local pid="$1" home="$2" args
+  [[ "$pid" =~ ^[0-9]+$ ]] && [ -n "$home" ] || return 1
+  args="$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline")" || return 1
+  grep -qxF -- "$home/conf/cupsd.conf" <<<"$args"
+}
+
 stop() {
-  local pid
+  local pid home
   pid="$(cat "$dir/cupsd.pid" 2>/dev/null || true)"
-  if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then
+  home="$(cat "$dir/home" 2>/dev/null || true)"
+  if own_scheduler "$pid" "$home" && kill "$pid" 2>/dev/null; then
+    # Until it has ended; one ended but not yet reaped has no command line left.
     for _ in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
+      own_scheduler "$pid" "$home" || break
       sleep 0.05
     done
   fi
   rm -f "$dir/cupsd.pid"
-  local home
-  home="$(cat "$dir/home" 2>/dev/null || true)"
   [ -n "$home" ] && [ "$home" != "$dir" ] && rm -rf "$home"
   rm -f "$dir/home"
 }

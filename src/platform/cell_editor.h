@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 #include <initializer_list>
 #include <memory>
@@ -32,7 +33,6 @@
 
 class QEvent;
 class QKeyEvent;
-class QWidget;
 
 namespace lukana::platform {
 

@@ -60,18 +60,12 @@ DataTreeResult ensureDataTree() {
     DataTreeResult result;
     const fs::path root = dataRoot();
     std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
-        result.createdRoot = true;
-        for (const fs::path& folder : {root, fs::path(backupRoot()), root / "data"})
-            if (result.status = makeFolder(folder); !result.status)
-                return result;
-    }
-    if (!fs::is_directory(root / "sift", ec)) {
-        for (const fs::path& folder : {root / "sift", root / "sift" / "csv"})
-            if (result.status = makeFolder(folder); !result.status)
-                return result;
-    }
-    result.status = makeFolder(root / "siire");
+    result.createdRoot = !fs::is_directory(root, ec);
+    // Each folder on its own: a tree copied or cleared by hand may miss any one of them.
+    for (const fs::path& folder : {root, fs::path(backupRoot()), root / "data", root / "sift",
+                                   root / "sift" / "csv", root / "siire"})
+        if (result.status = makeFolder(folder); !result.status)
+            return result;
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>

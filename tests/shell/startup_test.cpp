@@ -378,3 +378,28 @@ TEST_F(ShellTest, DataTreeKeepsExistingFolders) {
     driveRoot = (drive.path() / "missing" / "deeper").string();
     EXPECT_FALSE(ensureDataTree().status);
 }
+
+TEST_F(ShellTest, DataTreeMakesEachMissingFolderAlone) {
+    const fs::path backup = drive.path() / "ktlukanabu";
+    const std::vector<fs::path> folders = {root("data"), root("sift"), root("sift/csv"),
+                                           root("siire"), backup};
+    for (const fs::path& missing : folders) {
+        ASSERT_TRUE(ensureDataTree().status);
+        // A file in each folder kept shows it was left alone.
+        for (const fs::path& folder : folders)
+            writeBytes((folder / "kept.dat").string(), "x");
+        fs::remove_all(missing);
+        DataTreeResult tree = ensureDataTree();
+        ASSERT_TRUE(tree.status) << missing;
+        EXPECT_FALSE(tree.createdRoot) << missing;
+        for (const fs::path& folder : folders) {
+            EXPECT_TRUE(fs::is_directory(folder)) << missing << " " << folder;
+            const bool removed =
+                folder == missing || folder.string().starts_with(missing.string() + "/");
+            if (!removed) {
+                EXPECT_EQ(readBytes((folder / "kept.dat").string()), "x")
+                    << missing << " " << folder;
+            }
+        }
+    }
+}
