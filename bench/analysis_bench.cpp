@@ -3,9 +3,8 @@
 //
 // Build and run it in Release (it is not a test and CI does not run it):
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target analysis_bench -j
-//   build-bench/bench/analysis_bench
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   build/bench/analysis_bench
 //
 // The files go to a fresh folder below $LUKANA_BENCH_DIR (default: the system's temporary
 // folder), which is removed at the end; the full data set takes about 0.4 GB there.

@@ -8,9 +8,8 @@
 //   bar2, line2  the same with the figure-alone picture taken too, as a copy of it does: two
 //           whole pictures against the one of the minimal pass (aim: within 2 x).
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target chart_bench -j
-//   QT_QPA_PLATFORM=offscreen build-bench/bench/chart_bench [runs]
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   QT_QPA_PLATFORM=offscreen build/bench/chart_bench [runs]
 //
 // Each figure is the median of the runs (default 7).
 #include "analysis/bar_chart.h"

@@ -10,9 +10,8 @@
 // Data: both months with every list at 51 lines and 101 guest slips of 101 order lines a day;
 // the shown day has no vouchers yet.
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target daily_bench -j
-//   QT_QPA_PLATFORM=offscreen build-bench/bench/daily_bench [runs]
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   QT_QPA_PLATFORM=offscreen build/bench/daily_bench [runs]
 //
 // Each figure is the median of the runs (default 7); the files go to a fresh folder below
 // $LUKANA_BENCH_DIR (default: the system's temporary folder), removed at the end.

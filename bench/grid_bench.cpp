@@ -9,9 +9,8 @@
 //   names one screen of a list of dates and bank names, texts drawn whole, against the same
 //         plain drawing of its texts (aim: within 1.5 x).
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target grid_bench -j
-//   QT_QPA_PLATFORM=offscreen build-bench/bench/grid_bench [runs]
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   QT_QPA_PLATFORM=offscreen build/bench/grid_bench [runs]
 //
 // Each figure is the median of the runs (default 7).
 #include "platform/grid.h"

@@ -7,9 +7,8 @@
 // The pass: the pages' calls, recorded once beforehand, drawn by one painter into a PDF
 // file of the same paper, without the list's fitting and without the runner.
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target print_bench -j
-//   QT_QPA_PLATFORM=offscreen build-bench/bench/print_bench [runs]
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   QT_QPA_PLATFORM=offscreen build/bench/print_bench [runs]
 //
 // Each figure is the median of the runs (default 5), as a ratio to the pass and to the
 // printout in order; the aims are of the latter. The peak memory of the run is printed after

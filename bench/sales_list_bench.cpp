@@ -1,9 +1,8 @@
 // The monthly sales list: its table from a month in memory, and a month step (load and table),
 // measured against reference passes over the same data.
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target sales_list_bench -j
-//   build-bench/bench/sales_list_bench
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   build/bench/sales_list_bench
 //
 // Data: one month at capacity: 31 days of 51 payment lines to a register of 501 suppliers whose
 // ids run up to 2,000,000 (registered, "その他" and unknown ids mixed), every amount non-zero

@@ -2,9 +2,8 @@
 //
 // Build and run it in Release (it is not a test and CI does not run it):
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target storage_bench -j
-//   build-bench/bench/storage_bench
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   build/bench/storage_bench
 //
 // (-DLUKANA_BUILD_GUI=OFF -DLUKANA_BUILD_TESTS=OFF build the storage library alone.)
 //

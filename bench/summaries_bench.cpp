@@ -2,9 +2,8 @@
 //
 // Build and run it in Release (it is not a test and CI does not run it):
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target summaries_bench -j
-//   build-bench/bench/summaries_bench
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   build/bench/summaries_bench
 //
 // Every month file is at capacity (31 days of 401 vouchers, about 1 MB); the 120 months of
 // 2001 to 2010 are links to one such file, in a fresh folder below $LUKANA_BENCH_DIR (default:

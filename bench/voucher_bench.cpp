@@ -10,9 +10,8 @@
 // 501 suppliers and 2001 account titles with ids up to 40,000, a 1001-entry tax table running
 // past 2003, closing day 20.
 //
-//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUKANA_BUILD_BENCH=ON
-//   cmake --build build-bench --target voucher_bench -j
-//   build-bench/bench/voucher_bench [runs]
+//   bash scripts/build -DLUKANA_BUILD_TESTS=OFF -DLUKANA_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+//   build/bench/voucher_bench [runs]
 //
 // Each figure is the median of the runs (default 7); the files go to a fresh folder below
 // $LUKANA_BENCH_DIR (default: the system's temporary folder), removed at the end.
