@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,10 +32,21 @@ PrintoutHook& printoutHook() {
     return h;
 }
 
-// The paper size chosen last in this run: the next printout offers it again.
-std::optional<QPageSize>& lastPaperSize() {
-    static std::optional<QPageSize> size;
-    return size;
+// The paper chosen last in this run: the next printout offers its size again, and turns its
+// own orientation when the last one was printed turned.
+struct ChosenPaper {
+    QPageSize size;
+    bool turned;
+};
+std::optional<ChosenPaper>& lastPaper() {
+    static std::optional<ChosenPaper> paper;
+    return paper;
+}
+
+QPageLayout::Orientation turnedIf(bool turn, QPageLayout::Orientation orientation) {
+    if (!turn)
+        return orientation;
+    return orientation == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // The pages, their order and the copies the dialog asked for. A printer making copies itself is
@@ -271,22 +283,23 @@ void setPrintoutHook(PrintoutHook hook) {
 }
 
 void forgetPaperSize() {
-    lastPaperSize().reset();
+    lastPaper().reset();
 }
 
 Printout startPrintout(Orientation orientation, const QString& documentName) {
     if (printoutHook())
         return printoutHook()(orientation, documentName);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
-                                                                     : QPageLayout::Landscape);
-    if (lastPaperSize())
-        printer->setPageSize(*lastPaperSize());
+    const QPageLayout::Orientation asked =
+        orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    printer->setPageOrientation(turnedIf(lastPaper() && lastPaper()->turned, asked));
+    if (lastPaper())
+        printer->setPageSize(lastPaper()->size);
     printer->setDocName(documentName);
     proposeFile(*printer, documentName);
     if (!choosePrinter(*printer))
         return {Printout::Status::Cancelled, nullptr};
-    lastPaperSize() = printer->pageLayout().pageSize();
+    lastPaper() = {printer->pageLayout().pageSize(), printer->pageLayout().orientation() != asked};
     if (printer->outputFormat() != QPrinter::PdfFormat)
         printer->setOutputFileName(QString()); // a printer was chosen: no file
     QString target;
