@@ -36,9 +36,18 @@ class SurfaceFit {
         return surface_.textWidth(text);
     }
 
+    // A text drawn smaller than the line it stands on is centred on that line, as the row's
+    // other texts are.
     void draw(double x, double top, const FittedText& fitted) {
+        double below = 0;
+        if (fitted.points != points_) {
+            setSize(points_);
+            const double line = surface_.lineHeight();
+            setSize(fitted.points);
+            below = (line - surface_.lineHeight()) / 2;
+        }
         setSize(fitted.points);
-        surface_.text({x, top}, fitted.text);
+        surface_.text({x, top + below}, fitted.text);
         setSize(points_);
     }
 
@@ -201,6 +210,17 @@ std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableCol
         for (size_t i = 0; i < columns.size(); ++i)
             widths[i] += wants[i] * share;
     }
+    // Names wider than their column then take what room to spare is left, so that they are
+    // drawn smaller only where no column can spare it.
+    wants.clear();
+    wanted = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        wanted += wants.emplace_back(std::max(0.0, columns[i].full - widths[i]));
+    if (wanted > 0) {
+        const double share = give(wanted, floors[0]) / wanted;
+        for (size_t i = 0; i < columns.size(); ++i)
+            widths[i] += wants[i] * share;
+    }
     return widths;
 }
 
@@ -227,8 +247,14 @@ QString keptStart(const QString& name) {
 } // namespace
 
 PrintedTable::PrintedTable(std::vector<double> rules, double points)
-    : rules_(std::move(rules)), moved_(rules_), points_(points), wholes_(rules_.size() - 1),
-      names_(rules_.size() - 1), headings_(rules_.size() - 1) {}
+    : rules_(std::move(rules)), moved_(rules_), points_(points), outerLeft_(rules_.front()),
+      outerRight_(rules_.back()), wholes_(rules_.size() - 1), names_(rules_.size() - 1),
+      headings_(rules_.size() - 1) {}
+
+void PrintedTable::mayGrowTo(double left, double right) {
+    outerLeft_ = std::min(left, rules_.front());
+    outerRight_ = std::max(right, rules_.back());
+}
 
 size_t PrintedTable::columnEnding(double rule) const {
     for (size_t i = 0; i + 2 < rules_.size(); ++i)
@@ -300,11 +326,17 @@ void PrintedTable::fit(DrawingSurface& surface) {
         }
         return kept;
     };
-    std::vector<std::vector<Held>> wholes, names, headings(count);
+    std::vector<std::vector<Held>> wholes, wholesFromRule, names, headings(count);
     // By column, each inset's widest name cut after its first characters at the least size.
     std::vector<std::map<double, double>> cuts(count);
     for (size_t i = 0; i < count; ++i) {
         wholes.push_back(widest(i, wholes_[i]));
+        // Where the table lacks room, a date or word may move left in its column as a heading
+        // does: measured from its left rule.
+        std::vector<Held> fromRule = wholes_[i];
+        for (Held& held : fromRule)
+            held.inset = 0;
+        wholesFromRule.push_back(widest(i, std::move(fromRule)));
         names.push_back(widest(i, names_[i]));
         for (const Held& held : names_[i]) {
             double& cut = cuts[i][held.inset];
@@ -316,11 +348,12 @@ void PrintedTable::fit(DrawingSurface& surface) {
     }
     // Names keep their least, unless no size leaves them room for it.
     bool keepNames = true;
+    bool wholesMoved = false; // dates and words measured from their rule
     auto columnsAt = [&](double size) {
         std::vector<TableColumn> columns;
         for (size_t i = 0; i < count; ++i) {
             TableColumn& column = columns.emplace_back(TableColumn{rules_[i + 1] - rules_[i]});
-            for (const Held& held : wholes[i])
+            for (const Held& held : wholesMoved ? wholesFromRule[i] : wholes[i])
                 column.need = std::max(column.need, width(i, held, size, size));
             for (const Held& held : headings[i]) {
                 const double smallest = std::min(size, kSmallestPrintPoints);
@@ -335,14 +368,32 @@ void PrintedTable::fit(DrawingSurface& surface) {
         }
         return columns;
     };
-    auto widthsAt = [&](double size) { return fittedColumnWidths(columnsAt(size)); };
+    // The table as laid out first; lacking room there, its dates and words move left in
+    // their columns, and then it also takes the sheet's blank edges beside it, as far as it may
+    // grow, before its texts are drawn smaller. With the widths, whether the dates moved.
+    using Fitted = std::optional<std::pair<std::vector<double>, bool>>;
+    auto widthsAt = [&](double size) -> Fitted {
+        for (bool moved : {false, true}) {
+            wholesMoved = moved;
+            if (auto widths = fittedColumnWidths(columnsAt(size)))
+                return std::pair{std::move(*widths), moved};
+        }
+        if (outerLeft_ >= rules_.front() && outerRight_ <= rules_.back())
+            return std::nullopt;
+        std::vector<TableColumn> columns = columnsAt(size);
+        columns.insert(columns.begin(), TableColumn{rules_.front() - outerLeft_});
+        columns.push_back(TableColumn{outerRight_ - rules_.back()});
+        if (auto widths = fittedColumnWidths(columns))
+            return std::pair{std::move(*widths), true};
+        return std::nullopt;
+    };
     // The largest size on the quarter points at which the page holds the table.
-    auto largest = [&]() -> std::optional<std::vector<double>> {
+    auto largest = [&]() -> Fitted {
         if (auto widths = widthsAt(points_))
             return widths;
         int fits = static_cast<int>(std::ceil(kSmallestWholePrintPoints / kPointStep));
         int lacks = static_cast<int>(std::ceil(points_ / kPointStep));
-        std::optional<std::vector<double>> widths = widthsAt(fits * kPointStep);
+        Fitted widths = widthsAt(fits * kPointStep);
         while (widths && lacks - fits > 1) {
             const int middle = (fits + lacks) / 2;
             if (auto tried = widthsAt(middle * kPointStep)) {
@@ -356,40 +407,55 @@ void PrintedTable::fit(DrawingSurface& surface) {
             points_ = fits * kPointStep;
         return widths;
     };
-    std::optional<std::vector<double>> widths = largest();
-    if (!widths) {
+    Fitted fitted = largest();
+    if (!fitted) {
         keepNames = false;
-        widths = largest();
+        fitted = largest();
     }
-    if (widths) {
-        moved_ = {rules_.front()};
-        for (double w : *widths)
-            moved_.push_back(moved_.back() + w);
+    wholesMoved = fitted && fitted->second;
+    if (fitted) {
+        const std::vector<double>& widths = fitted->first;
+        const bool grown = widths.size() == count + 2;
+        moved_ = {grown ? outerLeft_ + widths.front() : rules_.front()};
+        for (size_t i = grown ? 1 : 0; i < (grown ? count + 1 : count); ++i)
+            moved_.push_back(moved_.back() + widths[i]);
     } else {
         // Not even the smallest size holds the table: its columns stay, and each text is drawn
         // as small as it needs.
         points_ = kSmallestWholePrintPoints;
     }
-    // A heading too wide for its place moves left, no nearer its rule than a quarter digit,
-    // and is drawn smaller only when it still does not fit there.
+    // A heading, date or word too wide for its place moves left, no nearer its rule than a
+    // quarter digit; a heading is drawn smaller only when it still does not fit there. The
+    // dates and words given from one x move together.
     const double quarter = margins(points_) / 2;
+    auto movedLeft = [&](size_t i, double x, double width) {
+        const double laid = place(x);
+        const double last = moved_[i + 1] - quarter - width - hair;
+        return laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last);
+    };
     headingPlaces_.clear();
-    for (size_t i = 0; i < count; ++i)
-        for (const ColumnHeading& heading : headings_[i]) {
-            const double laid = place(heading.x);
-            const double last =
-                moved_[i + 1] - quarter - measure.width(heading.text, points_) - hair;
+    wholePlaces_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        for (const ColumnHeading& heading : headings_[i])
             headingPlaces_.emplace_back(
-                heading.x,
-                laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last));
-        }
+                heading.x, movedLeft(i, heading.x, measure.width(heading.text, points_)));
+        std::map<double, double> widest; // by x as laid out
+        for (const Held& held : wholes_[i])
+            if (wholesMoved && held.gap == 0 && held.inset > 0) {
+                double& width = widest[rules_[i] + held.inset];
+                width = std::max(width, measure.width(held.text, points_));
+            }
+        for (const auto& [x, width] : widest)
+            wholePlaces_.emplace_back(x, movedLeft(i, x, width));
+    }
     // The names of a column share the largest size at which the page holds them all whole.
     namePoints_.assign(count, points_);
     const double leastNamePoints = std::min(points_, kSmallestPrintPoints);
     for (size_t i = 0; i < count; ++i) {
         auto fits = [&](double size) {
             return std::all_of(names[i].begin(), names[i].end(), [&](const Held& held) {
-                return width(i, held, size, points_) <= moved_[i + 1] - moved_[i];
+                // The widths are sums: half the hair each text keeps covers their rounding.
+                return width(i, held, size, points_) <= moved_[i + 1] - moved_[i] + hair / 2;
             });
         };
         double& size = namePoints_[i];
@@ -413,6 +479,13 @@ double PrintedTable::place(double x) const {
 
 double PrintedTable::headingPlace(double x) const {
     for (const auto& [laid, placed] : headingPlaces_)
+        if (laid == x)
+            return placed;
+    return place(x);
+}
+
+double PrintedTable::wholePlace(double x) const {
+    for (const auto& [laid, placed] : wholePlaces_)
         if (laid == x)
             return placed;
     return place(x);
