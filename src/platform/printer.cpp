@@ -77,7 +77,7 @@ class Discard : public QIODevice {
 // taken back (the print server gets it at the end whatever happens), so it begins only with the
 // first drawing: until then texts are measured on a PDF of the same page and resolution, which
 // is what a printer's document is drawn as, and what was set is carried over.
-class PrinterPageWriter : public PageWriter {
+class PrinterPageWriter : public SettingsPassing {
   public:
     PrinterPageWriter(std::unique_ptr<QPrinter> printer, QString pdfTarget, QString pdfTemp)
         : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)),
@@ -96,14 +96,6 @@ class PrinterPageWriter : public PageWriter {
             abort();
     }
 
-    void setScale(QPointF topLeft, QPointF bottomRight) override {
-        set([&](PainterSurface& s) { s.setScale(topLeft, bottomRight); });
-        set_.setScale(topLeft, bottomRight);
-    }
-    void setFontSize(double points) override {
-        set([&](PainterSurface& s) { s.setFontSize(points); });
-        set_.setFontSize(points);
-    }
     void text(QPointF topLeft, const QString& text) override {
         draw([&](PainterSurface& s) { s.text(topLeft, text); });
     }
@@ -112,29 +104,13 @@ class PrinterPageWriter : public PageWriter {
     }
     double lineHeight() const override { return surface_ ? surface_->lineHeight() : 0; }
     void setTextPosition(QPointF topLeft) override {
-        set([&](PainterSurface& s) { s.setTextPosition(topLeft); });
+        onSurface([&](PainterSurface& s) { s.setTextPosition(topLeft); });
     }
     QPointF textPosition() const override {
         return surface_ ? surface_->textPosition() : QPointF();
     }
     void print(const QString& text) override {
         draw([&](PainterSurface& s) { s.print(text); });
-    }
-    void setLineWidth(int width) override {
-        set([&](PainterSurface& s) { s.setLineWidth(width); });
-        set_.lineWidth = width;
-    }
-    void setForeColor(QColor color) override {
-        set([&](PainterSurface& s) { s.setForeColor(color); });
-        set_.fore = color;
-    }
-    void setFillColor(QColor color) override {
-        set([&](PainterSurface& s) { s.setFillColor(color); });
-        set_.fill = color;
-    }
-    void setFillSolid(bool solid) override {
-        set([&](PainterSurface& s) { s.setFillSolid(solid); });
-        set_.solid = solid;
     }
     void line(QPointF from, QPointF to) override {
         draw([&](PainterSurface& s) { s.line(from, to); });
@@ -192,6 +168,12 @@ class PrinterPageWriter : public PageWriter {
     bool failed() const override { return failed_; }
     bool ended() const override { return ended_; }
 
+  protected:
+    void set(const DrawingSetting& setting) override {
+        onSurface([&](PainterSurface& s) { setting.makeOn(s); });
+        set_.take(setting);
+    }
+
   private:
     void beginOn(QPaintDevice* device) {
         if (!painter_.begin(device)) {
@@ -217,7 +199,7 @@ class PrinterPageWriter : public PageWriter {
         return true;
     }
     bool ready() const { return !failed_ && !ended_ && !aborted_; }
-    template <class Set> void set(Set set) {
+    template <class Set> void onSurface(Set set) {
         if (ready())
             set(*surface_);
         check();
@@ -225,7 +207,7 @@ class PrinterPageWriter : public PageWriter {
     template <class Draw> void draw(Draw draw) {
         if (ready() && !startJob())
             failed_ = true;
-        set(draw);
+        onSurface(draw);
     }
     void check() {
         if (!ended_ && printer_->printerState() == QPrinter::Error)
