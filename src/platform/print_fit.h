@@ -115,6 +115,12 @@ class PrintedTable {
     size_t columnEnding(double rule) const;
     size_t columnHolding(double x) const;
 
+    // The steps of fit, in the order its rule applies. True when the dates and words moved.
+    class Fitting;
+    bool fitColumns(Fitting& fitting);
+    void moveTextsLeft(Fitting& fitting, bool wholesMoved);
+    void shareNameSizes(Fitting& fitting);
+
     std::vector<double> rules_, moved_;
     double points_;
     double outerLeft_, outerRight_;                 // as far as the outer rules may move
