@@ -99,8 +99,8 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
         const double y = i < static_cast<size_t>(days)
                              ? static_cast<double>(i + 1) * kRow + 180
                              : days * kRow + 250 + static_cast<double>(i - days) * kRow;
-        platform::textBeforeNextRule(page, columns.place(kLabelX), columns.place(kFirstColumn), y,
-                                     platform::toQString(labels[i]), columns.points(),
+        platform::textBeforeNextRule(page, columns.wholePlace(kLabelX), columns.place(kFirstColumn),
+                                     y, platform::toQString(labels[i]), columns.points(),
                                      platform::PrintedText::Whole);
     }
     // Headings over the amount columns only; the shares have none on paper.

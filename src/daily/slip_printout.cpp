@@ -157,8 +157,8 @@ class SlipPage {
                                            platform::toQString(texts[c]), table_->points());
     }
     void caption(double y) {
-        platform::textBeforeNextRule(w_, place(kCaptionX), rule(1), y, kCaption, table_->points(),
-                                     platform::PrintedText::Whole);
+        platform::textBeforeNextRule(w_, table_->wholePlace(kCaptionX), rule(1), y, kCaption,
+                                     table_->points(), platform::PrintedText::Whole);
     }
 
     void frame(int rows) {

@@ -18,13 +18,7 @@ namespace {
 // One call of a printout's drawing, kept to be drawn again.
 struct Call {
     enum class Op : std::uint8_t {
-        // settings, which later calls rely on
-        Scale,
-        FontSize,
-        LineWidth,
-        ForeColor,
-        FillColor,
-        FillSolid,
+        Setting, // which later calls rely on
         TextPosition,
         // drawings
         Text,
@@ -37,59 +31,22 @@ struct Call {
     };
     Op op;
     QPointF a{}, b{};  // the points; of a wedge, its centre and its start and end angles
-    double value = 0;  // a size, a width, solid as 1, or a wedge's radius
+    double value = 0;  // a setting's value or a wedge's radius
     QColor color = {}; // the colour set, or a line's or box's own
     QString text = {};
+    DrawingSetting::Kind kind = DrawingSetting::Kind::Count; // of a setting
 
-    bool setting() const { return op <= Op::FillSolid; }
-};
-
-// Follows a setting call as the document takes it.
-void follow(DrawingSettings& settings, const Call& call) {
-    switch (call.op) {
-    case Call::Op::Scale:
-        settings.setScale(call.a, call.b);
-        break;
-    case Call::Op::FontSize:
-        settings.setFontSize(call.value);
-        break;
-    case Call::Op::LineWidth:
-        settings.lineWidth = static_cast<int>(call.value);
-        break;
-    case Call::Op::ForeColor:
-        settings.fore = call.color;
-        break;
-    case Call::Op::FillColor:
-        settings.fill = call.color;
-        break;
-    case Call::Op::FillSolid:
-        settings.solid = call.value != 0;
-        break;
-    default:
-        break;
+    static Call of(const DrawingSetting& s) {
+        return {Op::Setting, s.a, s.b, s.value, s.color, {}, s.kind};
     }
-}
+    DrawingSetting setting() const { return {kind, a, b, value, color}; }
+};
 
 void drawOn(PageWriter& writer, const Call& call) {
     using Op = Call::Op;
     switch (call.op) {
-    case Op::Scale:
-        writer.setScale(call.a, call.b);
-        break;
-    case Op::FontSize:
-        writer.setFontSize(call.value);
-        break;
-    case Op::LineWidth:
-        writer.setLineWidth(static_cast<int>(call.value));
-        break;
-    case Op::ForeColor:
-        writer.setForeColor(call.color);
-        break;
-    case Op::FillColor:
-        writer.setFillColor(call.color);
-        break;
-    case Op::FillSolid:
-        writer.setFillSolid(call.value != 0);
+    case Op::Setting:
+        call.setting().makeOn(writer);
         break;
     case Op::TextPosition:
         writer.setTextPosition(call.a);
@@ -128,7 +85,7 @@ struct KeptPage {
 // The one pass over a document. A chosen page is drawn into the document as it comes when the
 // order allows, and kept when it is wanted again later; the other pages only set what their
 // successors rely on. Scale and size always reach the document, where texts are measured.
-class OnePass : public PageWriter {
+class OnePass : public SettingsPassing {
   public:
     OnePass(PageWriter& document, const PageChoice& choice)
         : document_(document), choice_(choice), copies_(std::max(1, choice.copies)),
@@ -157,10 +114,6 @@ class OnePass : public PageWriter {
         return pagesDrawn_;
     }
 
-    void setScale(QPointF topLeft, QPointF bottomRight) override {
-        take({Call::Op::Scale, topLeft, bottomRight});
-    }
-    void setFontSize(double points) override { take({Call::Op::FontSize, {}, {}, points}); }
     void text(QPointF topLeft, const QString& text) override {
         take({Call::Op::Text, topLeft, {}, 0, {}, text});
     }
@@ -177,12 +130,6 @@ class OnePass : public PageWriter {
         if (!(wanted_ && streamed_)) // moves on as the printed line would
             document_.setTextPosition(
                 {drawing_.left(), document_.textPosition().y() + document_.lineHeight()});
-    }
-    void setLineWidth(int width) override { take({Call::Op::LineWidth, {}, {}, double(width)}); }
-    void setForeColor(QColor color) override { take({Call::Op::ForeColor, {}, {}, 0, color}); }
-    void setFillColor(QColor color) override { take({Call::Op::FillColor, {}, {}, 0, color}); }
-    void setFillSolid(bool solid) override {
-        take({Call::Op::FillSolid, {}, {}, solid ? 1.0 : 0.0});
     }
     void line(QPointF from, QPointF to) override { take({Call::Op::Line, from, to}); }
     void line(QPointF from, QPointF to, QColor color) override {
@@ -213,24 +160,30 @@ class OnePass : public PageWriter {
     bool failed() const override { return document_.failed(); }
     bool ended() const override { return passEnded_ || document_.ended(); }
 
+  protected:
+    void set(const DrawingSetting& setting) override { take(Call::of(setting)); }
+
   private:
     // What the drawing reads back from the document: the size of texts and where they go.
-    static bool measuring(Call::Op op) {
-        return op == Call::Op::Scale || op == Call::Op::FontSize || op == Call::Op::TextPosition;
+    static bool measuring(const Call& call) {
+        using Kind = DrawingSetting::Kind;
+        return call.op == Call::Op::TextPosition ||
+               (call.op == Call::Op::Setting &&
+                (call.kind == Kind::Scale || call.kind == Kind::FontSize));
     }
     void take(const Call& call) {
         if (passEnded_)
             return;
-        if (call.setting())
-            follow(drawing_, call);
+        if (call.op == Call::Op::Setting)
+            drawing_.take(call.setting());
         if (wanted_ && keeping_)
             kept_.back().calls.push_back(call);
-        if ((wanted_ && streamed_) || measuring(call.op))
+        if ((wanted_ && streamed_) || measuring(call))
             send(call);
     }
     void send(const Call& call) {
-        if (call.setting())
-            follow(sent_, call);
+        if (call.op == Call::Op::Setting)
+            sent_.take(call.setting());
         drawOn(document_, call);
     }
     // Sets on the document what differs from the settings given.

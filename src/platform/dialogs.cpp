@@ -2,15 +2,21 @@
 
 #include "file_names.h"
 #include "message_box.h"
+#include "typed_figure.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPageRanges>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -76,12 +82,74 @@ class FileNameCheck : public QObject {
     QPushButton* printButton_ = nullptr;
 };
 
+// The paper the printout offers (the size and orientation set on the printer before the dialog)
+// is the paper printed on, and what プロパティ show, until the user chooses another there: the
+// dialog itself sets a printer's own default paper whenever a printer is chosen, and the
+// locale's on print-to-file, whatever the printer held.
+class OfferedPaper : public QObject {
+  public:
+    OfferedPaper(QDialog& dialog, const QPageLayout& offered)
+        : QObject(&dialog), size_(offered.pageSize()), orientation_(offered.orientation()) {
+        dialog.installEventFilter(this);
+    }
+    // After the dialog has set up the printer.
+    void setOn(QPrinter& printer) const {
+        if (size_.isValid())
+            printer.setPageSize(size_);
+        printer.setPageOrientation(orientation_);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && watched == parent()) {
+            // The properties open as a dialog of their own, made when first needed.
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && watched != parent()) {
+            if (auto* properties = qobject_cast<QDialog*>(watched))
+                offerIn(*properties);
+        }
+        return false;
+    }
+
+  private:
+    void offerIn(QDialog& properties) {
+        auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* landscape = properties.findChild<QAbstractButton*>(QStringLiteral("landscape"));
+        auto* portrait = properties.findChild<QAbstractButton*>(QStringLiteral("portrait"));
+        if (!sizes || !landscape || !portrait)
+            return;
+        for (int i = 0; i < sizes->count(); ++i)
+            if (size_.isValid() &&
+                qvariant_cast<QPageSize>(sizes->itemData(i)).isEquivalentTo(size_)) {
+                sizes->setCurrentIndex(i);
+                break;
+            }
+        QAbstractButton* side = orientation_ == QPageLayout::Landscape ? landscape : portrait;
+        if (!side->isChecked())
+            side->click();
+        if (properties.property(kWatched).toBool())
+            return;
+        properties.setProperty(kWatched, true);
+        connect(&properties, &QDialog::accepted, this, [this, sizes, landscape] {
+            // A size of the user's own has no name: the dialog sets it on the printer.
+            size_ = qvariant_cast<QPageSize>(sizes->currentData());
+            orientation_ = landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        });
+    }
+
+    static constexpr const char* kWatched = "lukanaOfferedPaper";
+    QPageSize size_;
+    QPageLayout::Orientation orientation_;
+};
+
 // The print dialog, its file name checked first. The pages typed in ページ指定 are printed by the
 // program itself, as those of 印刷範囲 are: the dialog's own reading of them refuses every entry.
+// They are read as every figure box reads what is typed, full-width digits and signs as plain.
 class PrintDialog : public QPrintDialog {
   public:
-    PrintDialog(QPrinter* printer, QWidget* parent)
+    PrintDialog(QPrinter* printer, const QPageLayout& offered, QWidget* parent)
         : QPrintDialog(printer, parent), nameCheck_(new FileNameCheck(*this)),
+          paper_(new OfferedPaper(*this, offered)),
           pages_(findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))),
           pageList_(findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))),
           allPages_(findChild<QRadioButton*>(QStringLiteral("printAll"))) {}
@@ -90,9 +158,11 @@ class PrintDialog : public QPrintDialog {
             return;
         if (!pages_ || !pages_->isChecked() || !pageList_ || !allPages_) {
             QPrintDialog::accept();
+            if (!isVisible())
+                paper_->setOn(*printer());
             return;
         }
-        const QPageRanges chosen = QPageRanges::fromString(pageList_->text());
+        const QPageRanges chosen = QPageRanges::fromString(plainTypedText(pageList_->text()));
         if (chosen.isEmpty()) {
             msgBox(kPageListUnreadable);
             return;
@@ -105,10 +175,12 @@ class PrintDialog : public QPrintDialog {
         }
         printer()->setPrintRange(QPrinter::PageRange);
         printer()->setPageRanges(chosen);
+        paper_->setOn(*printer());
     }
 
   private:
     const FileNameCheck* nameCheck_;
+    const OfferedPaper* paper_;
     QRadioButton* pages_;
     QLineEdit* pageList_;
     QRadioButton* allPages_;
@@ -141,7 +213,8 @@ std::optional<QString> chooseSaveFile(const SaveFileRequest& request) {
 bool choosePrinter(QPrinter& printer) {
     if (printerHook())
         return printerHook()(printer);
-    PrintDialog dialog(&printer, QApplication::activeWindow());
+    const QPageLayout offered = printer.pageLayout(); // before the dialog changes it
+    PrintDialog dialog(&printer, offered, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -36,9 +36,18 @@ class SurfaceFit {
         return surface_.textWidth(text);
     }
 
+    // A text drawn smaller than the line it stands on is centred on that line, as the row's
+    // other texts are.
     void draw(double x, double top, const FittedText& fitted) {
+        double below = 0;
+        if (fitted.points != points_) {
+            setSize(points_);
+            const double line = surface_.lineHeight();
+            setSize(fitted.points);
+            below = (line - surface_.lineHeight()) / 2;
+        }
         setSize(fitted.points);
-        surface_.text({x, top}, fitted.text);
+        surface_.text({x, top + below}, fitted.text);
         setSize(points_);
     }
 
@@ -201,6 +210,17 @@ std::optional<std::vector<double>> fittedColumnWidths(const std::vector<TableCol
         for (size_t i = 0; i < columns.size(); ++i)
             widths[i] += wants[i] * share;
     }
+    // Names wider than their column then take what room to spare is left, so that they are
+    // drawn smaller only where no column can spare it.
+    wants.clear();
+    wanted = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        wanted += wants.emplace_back(std::max(0.0, columns[i].full - widths[i]));
+    if (wanted > 0) {
+        const double share = give(wanted, floors[0]) / wanted;
+        for (size_t i = 0; i < columns.size(); ++i)
+            widths[i] += wants[i] * share;
+    }
     return widths;
 }
 
@@ -227,8 +247,14 @@ QString keptStart(const QString& name) {
 } // namespace
 
 PrintedTable::PrintedTable(std::vector<double> rules, double points)
-    : rules_(std::move(rules)), moved_(rules_), points_(points), wholes_(rules_.size() - 1),
-      names_(rules_.size() - 1), headings_(rules_.size() - 1) {}
+    : rules_(std::move(rules)), moved_(rules_), points_(points), outerLeft_(rules_.front()),
+      outerRight_(rules_.back()), wholes_(rules_.size() - 1), names_(rules_.size() - 1),
+      headings_(rules_.size() - 1) {}
+
+void PrintedTable::mayGrowTo(double left, double right) {
+    outerLeft_ = std::min(left, rules_.front());
+    outerRight_ = std::max(right, rules_.back());
+}
 
 size_t PrintedTable::columnEnding(double rule) const {
     for (size_t i = 0; i + 2 < rules_.size(); ++i)
@@ -267,26 +293,68 @@ void PrintedTable::nameFrom(double x, const QString& text) {
         names_[i].push_back({x - rules_[i], text});
 }
 
-void PrintedTable::fit(DrawingSurface& surface) {
-    const size_t count = rules_.size() - 1;
-    surface.setFontSize(points_);
-    SurfaceFit measure(surface, points_);
-    // What a text w wide needs of column i, with a hair to spare against rounding.
-    const double hair = (rules_.back() - rules_.front()) * 1e-6;
-    auto need = [&](size_t i, double inset, double w) {
-        return neededWidth(rules_[i + 1] - rules_[i], inset, w) + hair;
-    };
+// The measures of one fit: the table's texts measured on the surface, the widest of each
+// column standing for the rest, and how the columns give way at each size tried.
+class PrintedTable::Fitting {
+  public:
+    Fitting(const PrintedTable& table, DrawingSurface& surface)
+        : table_(table), count_(table.rules_.size() - 1), measure_(surface, table.points_),
+          hair_((table.rules_.back() - table.rules_.front()) * 1e-6), cuts_(count_) {
+        for (size_t i = 0; i < count_; ++i) {
+            wholes_.push_back(widest(i, table.wholes_[i]));
+            // Where the table lacks room, a date or word may move left in its column as a
+            // heading does: measured from its left rule.
+            std::vector<Held> fromRule = table.wholes_[i];
+            for (Held& held : fromRule)
+                held.inset = 0;
+            wholesFromRule_.push_back(widest(i, std::move(fromRule)));
+            names_.push_back(widest(i, table.names_[i]));
+            for (const Held& held : table.names_[i]) {
+                double& cut = cuts_[i][held.inset];
+                cut = std::max(cut, measure_.width(keptStart(held.text), kSmallestPrintPoints));
+            }
+            // A heading may start at its column's left rule: measured from there.
+            headings_.emplace_back();
+            for (const ColumnHeading& heading : table.headings_[i])
+                headings_.back().push_back({0, heading.text});
+        }
+    }
+
+    // The widths of the columns, with whether the dates and words moved left: those of the
+    // sheet's edges besides when there are count + 2 of them.
+    using Widths = std::optional<std::pair<std::vector<double>, bool>>;
+
+    // The largest size on the quarter points, up to the table's own, at which the page holds the
+    // table, its names keeping their least unless no size leaves them room for it; the size
+    // found is in size.
+    Widths largestSizeHeld(double& size) {
+        if (Widths widths = largestWithNames(size))
+            return widths;
+        keepNames_ = false;
+        return largestWithNames(size);
+    }
+
+    // A text w wide at the table's size, as its column needs it, with a hair to spare against
+    // rounding.
+    double need(size_t i, double inset, double w) const {
+        return neededWidth(table_.rules_[i + 1] - table_.rules_[i], inset, w) + hair_;
+    }
     // A quarter digit either side.
-    auto margins = [&](double size) { return measure.width(QStringLiteral("0"), size) / 2; };
+    double margins(double size) { return measure_.width(QStringLiteral("0"), size) / 2; }
     // A text at textSize in a table at size.
-    auto width = [&](size_t i, const Held& held, double textSize, double size) {
-        return need(i, held.inset, measure.width(held.text, textSize) + margins(size) + held.gap);
-    };
+    double width(size_t i, const Held& held, double textSize, double size) {
+        return need(i, held.inset, measure_.width(held.text, textSize) + margins(size) + held.gap);
+    }
+    double textWidth(const QString& text, double size) { return measure_.width(text, size); }
+    double hair() const { return hair_; }
+    const std::vector<Held>& names(size_t i) const { return names_[i]; }
+
+  private:
     // A column's widest texts at the table's size stand for the rest at every size tried.
-    auto widest = [&](size_t i, std::vector<Held> texts) {
+    std::vector<Held> widest(size_t i, std::vector<Held> texts) {
         std::vector<std::pair<double, Held>> measured;
         for (Held& held : texts)
-            measured.emplace_back(width(i, held, points_, points_), std::move(held));
+            measured.emplace_back(width(i, held, table_.points_, table_.points_), std::move(held));
         std::sort(measured.begin(), measured.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<Held> kept;
@@ -299,104 +367,156 @@ void PrintedTable::fit(DrawingSurface& surface) {
                 kept.push_back(std::move(held));
         }
         return kept;
-    };
-    std::vector<std::vector<Held>> wholes, names, headings(count);
-    // By column, each inset's widest name cut after its first characters at the least size.
-    std::vector<std::map<double, double>> cuts(count);
-    for (size_t i = 0; i < count; ++i) {
-        wholes.push_back(widest(i, wholes_[i]));
-        names.push_back(widest(i, names_[i]));
-        for (const Held& held : names_[i]) {
-            double& cut = cuts[i][held.inset];
-            cut = std::max(cut, measure.width(keptStart(held.text), kSmallestPrintPoints));
-        }
-        // A heading may start at its column's left rule: measured from there.
-        for (const ColumnHeading& heading : headings_[i])
-            headings[i].push_back({0, heading.text});
     }
-    // Names keep their least, unless no size leaves them room for it.
-    bool keepNames = true;
-    auto columnsAt = [&](double size) {
+
+    // What each column's texts need at size; a heading is measured down to the least print
+    // size, at which it may be drawn before its column takes room.
+    std::vector<TableColumn> columnsAt(double size, bool wholesMoved) {
         std::vector<TableColumn> columns;
-        for (size_t i = 0; i < count; ++i) {
-            TableColumn& column = columns.emplace_back(TableColumn{rules_[i + 1] - rules_[i]});
-            for (const Held& held : wholes[i])
+        for (size_t i = 0; i < count_; ++i) {
+            TableColumn& column =
+                columns.emplace_back(TableColumn{table_.rules_[i + 1] - table_.rules_[i]});
+            for (const Held& held : wholesMoved ? wholesFromRule_[i] : wholes_[i])
                 column.need = std::max(column.need, width(i, held, size, size));
-            for (const Held& held : headings[i]) {
+            for (const Held& held : headings_[i]) {
                 const double smallest = std::min(size, kSmallestPrintPoints);
                 column.need = std::max(column.need, width(i, held, smallest, size));
                 column.heading = std::max(column.heading, width(i, held, size, size));
             }
-            for (const Held& held : names[i])
+            for (const Held& held : names_[i])
                 column.full = std::max(column.full, width(i, held, size, size));
-            for (const auto& [inset, cut] : cuts[i])
-                if (keepNames)
+            for (const auto& [inset, cut] : cuts_[i])
+                if (keepNames_)
                     column.least = std::max(column.least, need(i, inset, cut + margins(size)));
         }
         return columns;
-    };
-    auto widthsAt = [&](double size) { return fittedColumnWidths(columnsAt(size)); };
-    // The largest size on the quarter points at which the page holds the table.
-    auto largest = [&]() -> std::optional<std::vector<double>> {
-        if (auto widths = widthsAt(points_))
+    }
+
+    // The table as laid out first; lacking room there, its dates and words move left in their
+    // columns, and then it also takes the sheet's blank edges beside it, as far as it may grow,
+    // before its texts are drawn smaller.
+    Widths widthsAt(double size) {
+        for (bool moved : {false, true})
+            if (auto widths = fittedColumnWidths(columnsAt(size, moved)))
+                return std::pair{std::move(*widths), moved};
+        return withTheSheetsEdges(size);
+    }
+    Widths withTheSheetsEdges(double size) {
+        if (table_.outerLeft_ >= table_.rules_.front() &&
+            table_.outerRight_ <= table_.rules_.back())
+            return std::nullopt;
+        std::vector<TableColumn> columns = columnsAt(size, true);
+        columns.insert(columns.begin(), TableColumn{table_.rules_.front() - table_.outerLeft_});
+        columns.push_back(TableColumn{table_.outerRight_ - table_.rules_.back()});
+        if (auto widths = fittedColumnWidths(columns))
+            return std::pair{std::move(*widths), true};
+        return std::nullopt;
+    }
+
+    Widths largestWithNames(double& size) {
+        if (Widths widths = widthsAt(table_.points_)) {
+            size = table_.points_;
             return widths;
+        }
         int fits = static_cast<int>(std::ceil(kSmallestWholePrintPoints / kPointStep));
-        int lacks = static_cast<int>(std::ceil(points_ / kPointStep));
-        std::optional<std::vector<double>> widths = widthsAt(fits * kPointStep);
+        int lacks = static_cast<int>(std::ceil(table_.points_ / kPointStep));
+        Widths widths = widthsAt(fits * kPointStep);
         while (widths && lacks - fits > 1) {
             const int middle = (fits + lacks) / 2;
-            if (auto tried = widthsAt(middle * kPointStep)) {
+            if (Widths tried = widthsAt(middle * kPointStep)) {
                 fits = middle;
                 widths = std::move(tried);
             } else {
                 lacks = middle;
             }
         }
-        if (widths)
-            points_ = fits * kPointStep;
+        size = fits * kPointStep;
         return widths;
-    };
-    std::optional<std::vector<double>> widths = largest();
-    if (!widths) {
-        keepNames = false;
-        widths = largest();
     }
-    if (widths) {
-        moved_ = {rules_.front()};
-        for (double w : *widths)
-            moved_.push_back(moved_.back() + w);
-    } else {
+
+    const PrintedTable& table_;
+    const size_t count_;
+    SurfaceFit measure_;
+    const double hair_;
+    std::vector<std::vector<Held>> wholes_, wholesFromRule_, names_, headings_;
+    // By column, each inset's widest name cut after its first characters at the least size.
+    std::vector<std::map<double, double>> cuts_;
+    bool keepNames_ = true;
+};
+
+void PrintedTable::fit(DrawingSurface& surface) {
+    surface.setFontSize(points_);
+    Fitting fitting(*this, surface);
+    const bool wholesMoved = fitColumns(fitting);
+    moveTextsLeft(fitting, wholesMoved);
+    shareNameSizes(fitting);
+    surface.setFontSize(points_);
+}
+
+bool PrintedTable::fitColumns(Fitting& fitting) {
+    const size_t count = rules_.size() - 1;
+    double size = points_;
+    const Fitting::Widths fitted = fitting.largestSizeHeld(size);
+    if (!fitted) {
         // Not even the smallest size holds the table: its columns stay, and each text is drawn
         // as small as it needs.
         points_ = kSmallestWholePrintPoints;
+        return false;
     }
-    // A heading too wide for its place moves left, no nearer its rule than a quarter digit,
-    // and is drawn smaller only when it still does not fit there.
-    const double quarter = margins(points_) / 2;
+    points_ = size;
+    const std::vector<double>& widths = fitted->first;
+    const bool grown = widths.size() == count + 2;
+    moved_ = {grown ? outerLeft_ + widths.front() : rules_.front()};
+    for (size_t i = grown ? 1 : 0; i < (grown ? count + 1 : count); ++i)
+        moved_.push_back(moved_.back() + widths[i]);
+    return fitted->second;
+}
+
+// A heading, date or word too wide for its place moves left, no nearer its rule than a quarter
+// digit; a heading is drawn smaller only when it still does not fit there. The dates and words
+// given from one x move together, and only where the table lacked room for them as laid out.
+void PrintedTable::moveTextsLeft(Fitting& fitting, bool wholesMoved) {
+    const double quarter = fitting.margins(points_) / 2;
+    auto movedLeft = [&](size_t i, double x, double width) {
+        const double laid = place(x);
+        const double last = moved_[i + 1] - quarter - width - fitting.hair();
+        return laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last);
+    };
     headingPlaces_.clear();
-    for (size_t i = 0; i < count; ++i)
-        for (const ColumnHeading& heading : headings_[i]) {
-            const double laid = place(heading.x);
-            const double last =
-                moved_[i + 1] - quarter - measure.width(heading.text, points_) - hair;
+    wholePlaces_.clear();
+    for (size_t i = 0; i + 1 < rules_.size(); ++i) {
+        for (const ColumnHeading& heading : headings_[i])
             headingPlaces_.emplace_back(
-                heading.x,
-                laid <= last ? laid : std::max(std::min(laid, moved_[i] + quarter), last));
-        }
-    // The names of a column share the largest size at which the page holds them all whole.
+                heading.x, movedLeft(i, heading.x, fitting.textWidth(heading.text, points_)));
+        std::map<double, double> widest; // by x as laid out
+        for (const Held& held : wholes_[i])
+            if (wholesMoved && held.gap == 0 && held.inset > 0) {
+                double& width = widest[rules_[i] + held.inset];
+                width = std::max(width, fitting.textWidth(held.text, points_));
+            }
+        for (const auto& [x, width] : widest)
+            wholePlaces_.emplace_back(x, movedLeft(i, x, width));
+    }
+}
+
+// The names of a column share the largest size at which the page holds them all whole.
+void PrintedTable::shareNameSizes(Fitting& fitting) {
+    const size_t count = rules_.size() - 1;
     namePoints_.assign(count, points_);
     const double leastNamePoints = std::min(points_, kSmallestPrintPoints);
     for (size_t i = 0; i < count; ++i) {
+        const std::vector<Held>& names = fitting.names(i);
         auto fits = [&](double size) {
-            return std::all_of(names[i].begin(), names[i].end(), [&](const Held& held) {
-                return width(i, held, size, points_) <= moved_[i + 1] - moved_[i];
+            return std::all_of(names.begin(), names.end(), [&](const Held& held) {
+                // The widths are sums: half the hair each text keeps covers their rounding.
+                return fitting.width(i, held, size, points_) <=
+                       moved_[i + 1] - moved_[i] + fitting.hair() / 2;
             });
         };
         double& size = namePoints_[i];
         while (size > leastNamePoints && !fits(size))
             size = std::max(leastNamePoints, size - kPointStep);
     }
-    surface.setFontSize(points_);
 }
 
 double PrintedTable::place(double x) const {
@@ -413,6 +533,13 @@ double PrintedTable::place(double x) const {
 
 double PrintedTable::headingPlace(double x) const {
     for (const auto& [laid, placed] : headingPlaces_)
+        if (laid == x)
+            return placed;
+    return place(x);
+}
+
+double PrintedTable::wholePlace(double x) const {
+    for (const auto& [laid, placed] : wholePlaces_)
         if (laid == x)
             return placed;
     return place(x);

@@ -69,13 +69,18 @@ class PrintedTable {
     // texts.
     PrintedTable(std::vector<double> rules, double points);
 
-    // A figure right-aligned before rule; a date or word drawn whole from x; a column's
-    // heading from x, which moves left in its column and then is drawn smaller, down to
-    // kSmallestPrintPoints, before its column takes room from names or figures; a name from x.
+    // A figure right-aligned before rule; a date or word drawn whole from x, which moves left in
+    // its column before its column takes room; a column's heading from x, which moves left in
+    // its column and then is drawn smaller, down to kSmallestPrintPoints, before its column
+    // takes room from names or figures; a name from x.
     void figureBefore(double rule, const QString& text);
     void wholeFrom(double x, const QString& text);
     void headingFrom(double x, const QString& text);
     void nameFrom(double x, const QString& text);
+
+    // The table's outer rules may move out to left and right, into the sheet's blank edges,
+    // where it lacks room at a size before its texts are drawn smaller.
+    void mayGrowTo(double left, double right);
 
     // Fits the columns to the page as the surface is scaled now. The surface's size is left at
     // points().
@@ -90,6 +95,9 @@ class PrintedTable {
     // Where the heading given from x starts on the page: at place(x) where it fits there at
     // points(), else nearer its column's left rule.
     double headingPlace(double x) const;
+    // Where the dates and words given from x start on the page: at place(x) where the widest
+    // of them fits there at points(), else nearer its column's left rule.
+    double wholePlace(double x) const;
     // The size of the names of the column holding x as laid out: the largest, up to points(),
     // at which they all fit whole, else the least print size, at which the widest are cut.
     double namePoints(double x) const;
@@ -107,11 +115,19 @@ class PrintedTable {
     size_t columnEnding(double rule) const;
     size_t columnHolding(double x) const;
 
+    // The steps of fit, in the order its rule applies. True when the dates and words moved.
+    class Fitting;
+    bool fitColumns(Fitting& fitting);
+    void moveTextsLeft(Fitting& fitting, bool wholesMoved);
+    void shareNameSizes(Fitting& fitting);
+
     std::vector<double> rules_, moved_;
     double points_;
+    double outerLeft_, outerRight_;                 // as far as the outer rules may move
     std::vector<std::vector<Held>> wholes_, names_; // by column
     std::vector<std::vector<ColumnHeading>> headings_;
     std::vector<std::pair<double, double>> headingPlaces_; // x as laid out, x on the page
+    std::vector<std::pair<double, double>> wholePlaces_;   // likewise
     std::vector<double> namePoints_;                       // by column, once fitted
 };
 

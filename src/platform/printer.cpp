@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,10 +32,21 @@ PrintoutHook& printoutHook() {
     return h;
 }
 
-// The paper size chosen last in this run: the next printout offers it again.
-std::optional<QPageSize>& lastPaperSize() {
-    static std::optional<QPageSize> size;
-    return size;
+// The paper chosen last in this run: the next printout offers its size again, and turns its
+// own orientation when the last one was printed turned.
+struct ChosenPaper {
+    QPageSize size;
+    bool turned;
+};
+std::optional<ChosenPaper>& lastPaper() {
+    static std::optional<ChosenPaper> paper;
+    return paper;
+}
+
+QPageLayout::Orientation turnedIf(bool turn, QPageLayout::Orientation orientation) {
+    if (!turn)
+        return orientation;
+    return orientation == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // The pages, their order and the copies the dialog asked for. A printer making copies itself is
@@ -65,7 +77,7 @@ class Discard : public QIODevice {
 // taken back (the print server gets it at the end whatever happens), so it begins only with the
 // first drawing: until then texts are measured on a PDF of the same page and resolution, which
 // is what a printer's document is drawn as, and what was set is carried over.
-class PrinterPageWriter : public PageWriter {
+class PrinterPageWriter : public SettingsPassing {
   public:
     PrinterPageWriter(std::unique_ptr<QPrinter> printer, QString pdfTarget, QString pdfTemp)
         : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)),
@@ -84,14 +96,6 @@ class PrinterPageWriter : public PageWriter {
             abort();
     }
 
-    void setScale(QPointF topLeft, QPointF bottomRight) override {
-        set([&](PainterSurface& s) { s.setScale(topLeft, bottomRight); });
-        set_.setScale(topLeft, bottomRight);
-    }
-    void setFontSize(double points) override {
-        set([&](PainterSurface& s) { s.setFontSize(points); });
-        set_.setFontSize(points);
-    }
     void text(QPointF topLeft, const QString& text) override {
         draw([&](PainterSurface& s) { s.text(topLeft, text); });
     }
@@ -100,29 +104,13 @@ class PrinterPageWriter : public PageWriter {
     }
     double lineHeight() const override { return surface_ ? surface_->lineHeight() : 0; }
     void setTextPosition(QPointF topLeft) override {
-        set([&](PainterSurface& s) { s.setTextPosition(topLeft); });
+        onSurface([&](PainterSurface& s) { s.setTextPosition(topLeft); });
     }
     QPointF textPosition() const override {
         return surface_ ? surface_->textPosition() : QPointF();
     }
     void print(const QString& text) override {
         draw([&](PainterSurface& s) { s.print(text); });
-    }
-    void setLineWidth(int width) override {
-        set([&](PainterSurface& s) { s.setLineWidth(width); });
-        set_.lineWidth = width;
-    }
-    void setForeColor(QColor color) override {
-        set([&](PainterSurface& s) { s.setForeColor(color); });
-        set_.fore = color;
-    }
-    void setFillColor(QColor color) override {
-        set([&](PainterSurface& s) { s.setFillColor(color); });
-        set_.fill = color;
-    }
-    void setFillSolid(bool solid) override {
-        set([&](PainterSurface& s) { s.setFillSolid(solid); });
-        set_.solid = solid;
     }
     void line(QPointF from, QPointF to) override {
         draw([&](PainterSurface& s) { s.line(from, to); });
@@ -180,6 +168,12 @@ class PrinterPageWriter : public PageWriter {
     bool failed() const override { return failed_; }
     bool ended() const override { return ended_; }
 
+  protected:
+    void set(const DrawingSetting& setting) override {
+        onSurface([&](PainterSurface& s) { setting.makeOn(s); });
+        set_.take(setting);
+    }
+
   private:
     void beginOn(QPaintDevice* device) {
         if (!painter_.begin(device)) {
@@ -205,7 +199,7 @@ class PrinterPageWriter : public PageWriter {
         return true;
     }
     bool ready() const { return !failed_ && !ended_ && !aborted_; }
-    template <class Set> void set(Set set) {
+    template <class Set> void onSurface(Set set) {
         if (ready())
             set(*surface_);
         check();
@@ -213,7 +207,7 @@ class PrinterPageWriter : public PageWriter {
     template <class Draw> void draw(Draw draw) {
         if (ready() && !startJob())
             failed_ = true;
-        set(draw);
+        onSurface(draw);
     }
     void check() {
         if (!ended_ && printer_->printerState() == QPrinter::Error)
@@ -271,22 +265,23 @@ void setPrintoutHook(PrintoutHook hook) {
 }
 
 void forgetPaperSize() {
-    lastPaperSize().reset();
+    lastPaper().reset();
 }
 
 Printout startPrintout(Orientation orientation, const QString& documentName) {
     if (printoutHook())
         return printoutHook()(orientation, documentName);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
-                                                                     : QPageLayout::Landscape);
-    if (lastPaperSize())
-        printer->setPageSize(*lastPaperSize());
+    const QPageLayout::Orientation asked =
+        orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    printer->setPageOrientation(turnedIf(lastPaper() && lastPaper()->turned, asked));
+    if (lastPaper())
+        printer->setPageSize(lastPaper()->size);
     printer->setDocName(documentName);
     proposeFile(*printer, documentName);
     if (!choosePrinter(*printer))
         return {Printout::Status::Cancelled, nullptr};
-    lastPaperSize() = printer->pageLayout().pageSize();
+    lastPaper() = {printer->pageLayout().pageSize(), printer->pageLayout().orientation() != asked};
     if (printer->outputFormat() != QPrinter::PdfFormat)
         printer->setOutputFileName(QString()); // a printer was chosen: no file
     QString target;

@@ -25,10 +25,10 @@ struct Printout {
     PageChoice choice;                  // the pages and copies asked for
 };
 
-// Sets the orientation and the paper size last chosen in this run (A4 at first), shows the
-// printer choice and opens the document on the chosen printer, or in a PDF file when the choice
-// was to print to a file.
-// The document name (see fileNameFrom) is also the file name the choice proposes.
+// Offers the paper size last chosen in this run (A4 at first) in the orientation asked for,
+// turned when the printout before was printed turned, shows the printer choice and opens the
+// document on the chosen printer, or in a PDF file when the choice was to print to a file. The
+// document name (see fileNameFrom) is also the file name the choice proposes.
 Printout startPrintout(Orientation orientation, const QString& documentName);
 
 // True when the printout can be drawn. A printer that cannot take it, or none at all, shows
@@ -63,7 +63,7 @@ bool runPrintout(Orientation orientation, const QString& documentName,
 // Test seam: when set, startPrintout asks the hook instead of the printer choice.
 using PrintoutHook = std::function<Printout(Orientation, const QString& documentName)>;
 void setPrintoutHook(PrintoutHook hook);
-// Forgets the paper size last chosen (a fresh start, for tests).
+// Forgets the paper last chosen (a fresh start, for tests).
 void forgetPaperSize();
 
 } // namespace lukana::platform

@@ -11,7 +11,11 @@ using namespace platform;
 
 namespace {
 
+constexpr double kPageRight = 3200;
 constexpr double kRight = 3120;
+// How far the table may grow into the sheet's blank edges beside it when it lacks room.
+constexpr double kOuterLeft = 10;
+constexpr double kOuterRight = 3190;
 constexpr double kFrameTop = 150;
 constexpr int kRowsPerPage = 33;
 constexpr double kBodyPoints = 8;
@@ -25,7 +29,7 @@ double ruleBefore(const std::vector<double>& rules, double x) {
     return found;
 }
 double ruleAfter(const std::vector<double>& rules, double x) {
-    double found = kRight;
+    double found = kPageRight;
     for (double rule : rules)
         if (rule > x)
             found = std::min(found, rule);
@@ -54,12 +58,16 @@ class FittedLayout {
         table_.wholeFrom(kTotalLabelX, kTotalLabel);
         for (const PrintTotal& total : layout.totals)
             table_.figureBefore(total.rule, total.text);
+        table_.mayGrowTo(kOuterLeft, kOuterRight);
         table_.fit(page);
         fitted_ = layout;
+        fitted_.left = place(layout.left);
+        right_ = place(kRight);
         for (PrintColumn& column : fitted_.columns) {
             namePoints_.push_back(table_.namePoints(column.textX));
             column.headingX = table_.headingPlace(column.headingX);
-            column.textX = place(column.textX);
+            column.textX = column.whole && !column.rightAligned ? table_.wholePlace(column.textX)
+                                                                : place(column.textX);
         }
         for (double& rule : fitted_.frameRules)
             rule = place(rule);
@@ -72,10 +80,14 @@ class FittedLayout {
     const ListPrintLayout& layout() const { return fitted_; }
     // Where x of the given layout lies now.
     double place(double x) const { return table_.place(x); }
+    // Where the dates and words given from x start now.
+    double wholePlace(double x) const { return table_.wholePlace(x); }
     // The size of the list's texts.
     double points() const { return table_.points(); }
     // The size of the names of each column, in the layout's order.
     const std::vector<double>& namePoints() const { return namePoints_; }
+    // The right edge of every rule and box.
+    double right() const { return right_; }
 
     static constexpr double kTotalLabelX = 110;
     inline static const QString kTotalLabel = QStringLiteral("合計");
@@ -92,6 +104,7 @@ class FittedLayout {
 
     PrintedTable table_;
     ListPrintLayout fitted_;
+    double right_ = kRight;
     std::vector<double> namePoints_;
 };
 
@@ -101,12 +114,13 @@ class ListPrinter {
 
     void print(int rowCount, const PrintCell& cell) {
         page_.setFontSize(kBodyPoints);
-        page_.setScale({0, 0}, {3200, 4000});
+        page_.setScale({0, 0}, {kPageRight, 4000});
         const FittedLayout fitted(page_, layout_, rowCount, cell);
         layout_ = fitted.layout();
         points_ = fitted.points();
         namePoints_ = fitted.namePoints();
-        totalLabelX_ = fitted.place(FittedLayout::kTotalLabelX);
+        right_ = fitted.right();
+        totalLabelX_ = fitted.wholePlace(FittedLayout::kTotalLabelX);
         frameRules_ = withEdges(layout_.frameRules);
         totalsRules_ = withEdges(layout_.totalsRules);
         heading();
@@ -122,7 +136,7 @@ class ListPrinter {
             y = 100.0 * line + 60;
             for (size_t c = 0; c < layout_.columns.size(); ++c)
                 place(c, cell(r, static_cast<int>(c)), y + 240);
-            page_.line({layout_.left, y + 330}, {kRight, y + 330});
+            page_.line({layout_.left, y + 330}, {right_, y + 330});
         }
         closeFrame(y);
         totals(y);
@@ -143,7 +157,7 @@ class ListPrinter {
             nameBeforeNextRule(page_, column.textX, rule, top, s, points_, namePoints_[c]);
     }
     std::vector<double> withEdges(std::vector<double> rules) const {
-        rules.insert(rules.end(), {layout_.left, kRight});
+        rules.insert(rules.end(), {layout_.left, right_});
         return rules;
     }
     void heading() {
@@ -156,14 +170,14 @@ class ListPrinter {
         for (const PrintColumn& column : layout_.columns)
             textBeforeNextRule(page_, column.headingX, ruleAfter(frameRules_, column.headingX), 200,
                                column.heading, points_, PrintedText::Whole);
-        page_.line({layout_.left, 290}, {kRight, 290});
+        page_.line({layout_.left, 290}, {right_, 290});
     }
     void closeFrame(double y) {
         page_.setLineWidth(1);
         for (double x : layout_.frameRules)
             page_.line({x, kFrameTop}, {x, y + 330});
         page_.setLineWidth(4);
-        page_.box({layout_.left, kFrameTop}, {kRight, y + 330});
+        page_.box({layout_.left, kFrameTop}, {right_, y + 330});
         page_.setLineWidth(1);
     }
     void totals(double y) {
@@ -176,13 +190,14 @@ class ListPrinter {
         for (double x : layout_.totalsRules)
             page_.line({x, y + 330}, {x, y + 430});
         page_.setLineWidth(4);
-        page_.box({layout_.left, y + 330}, {kRight, y + 430});
+        page_.box({layout_.left, y + 330}, {right_, y + 430});
         page_.setLineWidth(1);
     }
 
     PageWriter& page_;
     ListPrintLayout layout_;
     double points_ = kBodyPoints;
+    double right_ = kRight;
     std::vector<double> namePoints_; // by column
     double totalLabelX_ = 0;
     std::vector<double> frameRules_, totalsRules_; // with the left and right edges

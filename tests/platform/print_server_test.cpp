@@ -2,16 +2,27 @@
 // print dialog on its default printer, and read back from what the printer made of them.
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "support/combo_choice.h"
 #include "support/next_dialog.h"
 #include "support/print_server.h"
+#include "support/temp_dir.h"
 #include "support/ui_script.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace lukana::platform;
 
@@ -52,6 +63,11 @@ TEST(PrintServer, ThePrinterMakesThePagesOrderAndCopiesChosenInThePrintDialog) {
         {{"2-3", 2, true, true}, "p3 | p2 | p3 | p2"},
         {{"1,4", 2, false, true}, "p4 | p4 | p1 | p1"},
         {{"", 2, true, true}, "p4 | p3 | p2 | p1 | p4 | p3 | p2 | p1"},
+        // Typed full-width, as every figure box takes them.
+        {{"２", 1, true, false}, "p2"},
+        {{"１－３", 1, true, false}, "p1 | p2 | p3"},
+        {{"１，３", 1, true, true}, "p3 | p1"},
+        {{"１, ３－４", 1, true, false}, "p1 | p3 | p4"},
     };
     forgetPaperSize();
     for (const auto& c : cases) {
@@ -130,4 +146,160 @@ TEST(PrintServer, APageListThatCannotBeReadIsRefusedInJapanese) {
         EXPECT_EQ(script.boxes()[0].text, kPageListUnreadable);
     }
     EXPECT_EQ(toolkit.texts.join(u'|').toStdString(), "");
+}
+
+namespace {
+
+// One page, "paper".
+void drawOnePage(PageWriter& writer) {
+    writer.setScale({0, 0}, {1000, 1000});
+    writer.text({100, 100}, QStringLiteral("paper"));
+}
+
+// What the user does in the printer's properties: nothing, or they open, show a paper, and are
+// left with a paper chosen or with Cancel.
+struct InProperties {
+    bool open = false;
+    QPageSize::PageSizeId choose = QPageSize::Custom; // Custom: the paper shown is kept
+    const char* turnTo = "";                          // "portrait", "landscape" or "" to keep
+    bool cancel = false;
+};
+
+// Opens the properties as the user does, notes the paper they show ("516x729 portrait"), makes
+// the choice there and closes them.
+QString useProperties(QDialog& printDialog, const InProperties& in) {
+    QString shown;
+    actOnNextDialog([&](QDialog& properties) {
+        auto* sizes = dialogChild<QComboBox>(properties, "pageSizeCombo");
+        auto* landscape = dialogChild<QRadioButton>(properties, "landscape");
+        ASSERT_TRUE(sizes && landscape);
+        const auto orientation = [&] {
+            return landscape->isChecked() ? QStringLiteral("landscape")
+                                          : QStringLiteral("portrait");
+        };
+        const QSize points = qvariant_cast<QPageSize>(sizes->currentData()).sizePoints();
+        shown = QStringLiteral("%1x%2 ").arg(points.width()).arg(points.height()) + orientation();
+        if (in.choose != QPageSize::Custom) {
+            int row = -1;
+            for (int i = 0; i < sizes->count(); ++i)
+                if (qvariant_cast<QPageSize>(sizes->itemData(i))
+                        .isEquivalentTo(QPageSize(in.choose)))
+                    row = i;
+            ASSERT_GE(row, 0);
+            chooseFromList(sizes, row);
+        }
+        if (*in.turnTo && orientation() != QLatin1String(in.turnTo)) {
+            auto* turn = dialogChild<QRadioButton>(properties, in.turnTo);
+            turn->setFocus();
+            sendKey(turn, Qt::Key_Space);
+            ASSERT_EQ(orientation(), QLatin1String(in.turnTo));
+        }
+        auto* buttons = properties.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(buttons);
+        clickButton(buttons->button(in.cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok));
+    });
+    clickButton(dialogChild<QPushButton>(printDialog, "properties"));
+    return shown;
+}
+
+} // namespace
+
+// The sheet a document's first page was printed on, upright, and the way its text lies:
+// "516x729 landscape". A printer gets a landscape page upright with its drawing turned; a
+// file has its pages as they lie.
+QString paperOf(const QString& document) {
+    const QStringList size = pdfPageSize(document).split(u'x');
+    QProcess reader;
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                 {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), document,
+                  QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    if (size.size() != 2 || !reader.waitForFinished())
+        return {};
+    const QRegularExpressionMatch box =
+        word.match(QString::fromUtf8(reader.readAllStandardOutput()));
+    if (!box.hasMatch())
+        return {};
+    const int width = size[0].toInt(), height = size[1].toInt();
+    const bool turned = box.captured(3).toDouble() - box.captured(1).toDouble() <
+                        box.captured(4).toDouble() - box.captured(2).toDouble();
+    return QStringLiteral("%1x%2 %3")
+        .arg(std::min(width, height))
+        .arg(std::max(width, height))
+        .arg((width > height) != turned ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+}
+
+// The paper chosen in one printout's properties is the paper of the next printouts of the run,
+// on the printer and in a PDF file, and what their properties show; the printer's own default
+// (A4) and the locale's paper for a file (US Letter) come in neither. A printout printed turned
+// against its orientation turns the next one as well.
+TEST(PrintServer, TheNextPrintoutsPrintOnThePaperChosenLast) {
+    REQUIRE_PRINT_SERVER();
+    TempDir folder;
+    const QString file = QString::fromStdString((folder.path() / "paper.pdf").string());
+    const struct {
+        const char* what;
+        Orientation asked;
+        bool toFile;
+        InProperties properties;
+        const char* shown; // by the properties, when opened
+        const char* printed;
+    } steps[] = {
+        {"B5 chosen",
+         Orientation::Landscape,
+         false,
+         {true, QPageSize::JisB5},
+         "595x842 landscape",
+         "516x729 landscape"},
+        {"next, untouched", Orientation::Portrait, false, {}, "", "516x729 portrait"},
+        {"next, properties cancelled",
+         Orientation::Portrait,
+         false,
+         {true, QPageSize::A4, "", true},
+         "516x729 portrait",
+         "516x729 portrait"},
+        {"to a file, untouched", Orientation::Portrait, true, {}, "", "516x729 portrait"},
+        {"to a file, properties seen",
+         Orientation::Landscape,
+         true,
+         {true},
+         "516x729 landscape",
+         "516x729 landscape"},
+        {"turned",
+         Orientation::Landscape,
+         false,
+         {true, QPageSize::Custom, "portrait"},
+         "516x729 landscape",
+         "516x729 portrait"},
+        {"next, turned too", Orientation::Landscape, false, {}, "", "516x729 portrait"},
+    };
+    forgetPaperSize();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        TestScript script; // any message fails the test
+        setPrintoutHook({});
+        setPrinterHook({});
+        QFile::remove(file);
+        QString shown;
+        actOnNextDialog([&](QDialog& dialog) {
+            if (step.toFile) {
+                choosePrintToFile(dialog);
+                typeOver(dialogChild<QLineEdit>(dialog, "filename"), file);
+            }
+            if (step.properties.open)
+                shown = useProperties(dialog, step.properties);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(buttons);
+            clickButton(buttons->button(QDialogButtonBox::Ok));
+        });
+        const QString title = uniqueTitle();
+        EXPECT_TRUE(runPrintout(step.asked, title, drawOnePage));
+        EXPECT_EQ(shown.toStdString(), step.shown);
+        const QString document = step.toFile ? file : documentThePrinterMade(title);
+        ASSERT_FALSE(document.isEmpty());
+        EXPECT_EQ(pdfPageTexts(document).join(u'|').toStdString(), "paper");
+        EXPECT_EQ(paperOf(document).toStdString(), step.printed);
+    }
+    forgetPaperSize();
 }

@@ -1,4 +1,6 @@
+#include "platform/chosen_pages.h"
 #include "platform/dialogs.h"
+#include "platform/drawing_settings.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fit.h"
 #include "platform/print_recording.h"
@@ -18,7 +20,9 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -795,4 +799,74 @@ TEST(Printer, TheNextPrinterChoiceOffersThePaperSizeLastChosen) {
     // Each printout keeps the orientation its layout is drawn for.
     EXPECT_EQ(offered.join(QStringLiteral(", ")).toStdString(),
               "A4 portrait, ISOB5 landscape, A5 portrait");
+}
+
+namespace {
+
+// What each setting of the recording holds where a text is drawn: every call that draws
+// nothing sets what the drawings after it rely on.
+std::vector<std::map<PrintOp, std::vector<double>>> settingsAtTexts(const PrintRecording& r) {
+    std::map<PrintOp, std::vector<double>> inForce;
+    std::vector<std::map<PrintOp, std::vector<double>>> atTexts;
+    for (const std::vector<PrintCall>& page : r.pages)
+        for (const PrintCall& call : page)
+            switch (call.op) {
+            case PrintOp::Text:
+                atTexts.push_back(inForce);
+                break;
+            case PrintOp::Line:
+            case PrintOp::Box:
+            case PrintOp::FilledBox:
+            case PrintOp::Pie:
+            case PrintOp::Clear:
+                break;
+            default:
+                inForce[call.op] = call.args;
+            }
+    return atTexts;
+}
+
+} // namespace
+
+// Every setting the drawing interface offers is made on the first page, a text drawn on the
+// second: wherever that page is drawn again (the last page first, a further copy, a page chosen
+// alone), its text is drawn with every setting as when the page was first drawn.
+TEST(Printer, APageDrawnAgainHasEverySettingItWasDrawnWith) {
+    using Kind = DrawingSetting::Kind;
+    const DrawingSetting settings[] = {
+        {Kind::Scale, {0, 0}, {500, 700}},      {Kind::FontSize, {}, {}, 14},
+        {Kind::LineWidth, {}, {}, 7},           {Kind::ForeColor, {}, {}, 0, Qt::red},
+        {Kind::FillColor, {}, {}, 0, Qt::blue}, {Kind::FillSolid, {}, {}, 1},
+    };
+    static_assert(std::size(settings) == size_t(Kind::Count), "a setting left out here");
+    const auto draw = [&](PageWriter& writer) {
+        for (const DrawingSetting& setting : settings)
+            setting.makeOn(writer);
+        writer.text({10, 10}, QStringLiteral("p1"));
+        writer.newPage();
+        writer.text({10, 10}, QStringLiteral("p2"));
+    };
+    const auto recorded = [&](const PageChoice& choice) {
+        auto recording = std::make_shared<PrintRecording>();
+        RecordingPageWriter writer(recording);
+        drawChosenPages(writer, choice, draw);
+        return settingsAtTexts(*recording);
+    };
+    const auto straight = recorded({});
+    ASSERT_EQ(straight.size(), 2u);
+    const PageChoice choices[] = {
+        {{}, 1, true, true},
+        {{}, 2, true, false},
+        {{}, 2, false, false},
+        {QPageRanges::fromString(QStringLiteral("2")), 1, true, false},
+        {QPageRanges::fromString(QStringLiteral("2")), 2, true, true},
+    };
+    for (const PageChoice& choice : choices) {
+        SCOPED_TRACE(testing::Message() << choice.pages.toString().toStdString() << " x"
+                                        << choice.copies << (choice.reverse ? " reversed" : ""));
+        const auto atTexts = recorded(choice);
+        EXPECT_FALSE(atTexts.empty());
+        for (const auto& atText : atTexts)
+            EXPECT_TRUE(atText == straight[1]);
+    }
 }

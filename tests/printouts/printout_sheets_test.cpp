@@ -352,13 +352,30 @@ namespace {
 class TwelveDigitCashBook : public PrintedSheets {
   protected:
     std::vector<double> amounts() const override { return {}; }
+    virtual double amount() const { return -199999999999.0; }
     void addVouchers() override {
-        const double amount = -199999999999.0, tax = amount / 10;
         for (int i = 0; i < 5; ++i) // receipts
-            add(2026, 12, 1, {1, 10, 2, 0, amount, tax, 1, 1, 0, kNote});
+            add(2026, 12, 1, {1, 10, 2, 0, amount(), amount() / 10, 1, 1, 0, kNote});
         for (int i = 0; i < 5; ++i) // payments
-            add(2026, 12, 1, {2, 0, 1, 10, amount, tax, 1, 1, 0, kNote});
+            add(2026, 12, 1, {2, 0, 1, 10, amount(), amount() / 10, 1, 1, 0, kNote});
     }
+    // Every text at the least print size or larger, clear of the rules, the figures whole.
+    void expectHeldAtTheLeastPrintSize(const QStringList& figures) {
+        const auto& [printout, choice] = GetParam();
+        const PrintRecording recording = printedOn(choice, printout.print);
+        EXPECT_TRUE(printout.textsClear(recording));
+        EXPECT_TRUE(rulesContinueTheTable(recording));
+        EXPECT_TRUE(figuresAndDatesWhole(recording, figures));
+        EXPECT_TRUE(textsAtLeast(recording, 6));
+        EXPECT_TRUE(figuresAndDatesAlike(recording));
+        EXPECT_TRUE(cutNamesKeep(recording, 4));
+    }
+};
+
+// The same of minus thirteen digits.
+class ThirteenDigitCashBook : public TwelveDigitCashBook {
+  protected:
+    double amount() const override { return -1999999999999.0; }
 };
 
 } // namespace
@@ -367,13 +384,14 @@ class TwelveDigitCashBook : public PrintedSheets {
 // moving left in its column before it is drawn smaller, and its names keep their first four
 // characters.
 TEST_P(TwelveDigitCashBook, HoldsEveryTextAtTheLeastPrintSize) {
-    const auto& [printout, choice] = GetParam();
-    const PrintRecording recording = printedOn(choice, printout.print);
-    EXPECT_TRUE(printout.textsClear(recording));
-    EXPECT_TRUE(figuresAndDatesWhole(recording, {"-¥999,999,999,995", "-¥199,999,999,999"}));
-    EXPECT_TRUE(textsAtLeast(recording, 6));
-    EXPECT_TRUE(figuresAndDatesAlike(recording));
-    EXPECT_TRUE(cutNamesKeep(recording, 4));
+    expectHeldAtTheLeastPrintSize({"-¥999,999,999,995", "-¥199,999,999,999"});
+}
+
+// Thirteen digits in every figure column: a date moves left in its column, and then the table
+// takes the sheet's blank edges beside its frame, before anything is drawn smaller than the
+// least print size, so that B5 upright holds it at that size too, as it holds twelve digits.
+TEST_P(ThirteenDigitCashBook, HoldsEveryTextAtTheLeastPrintSize) {
+    expectHeldAtTheLeastPrintSize({"-¥9,999,999,999,995", "-¥1,999,999,999,999"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, TwelveDigitCashBook,
@@ -450,6 +468,7 @@ TEST_P(OrdinarySheets, KeepEveryHeadingAtTheTablesSizeAndTheNamesOfAColumnAlike)
     EXPECT_TRUE(textsAtLeast(recording, 6));
     EXPECT_TRUE(figuresAndDatesAlike(recording));
     EXPECT_TRUE(drawnAtTheFiguresSize(recording, printout.headings));
+    EXPECT_TRUE(smallerTextsCentredInTheirRow(recording));
     if (!printout.names.isEmpty()) {
         EXPECT_TRUE(namesOfAColumnAlike(recording, printout.names));
     }
@@ -457,5 +476,39 @@ TEST_P(OrdinarySheets, KeepEveryHeadingAtTheTablesSizeAndTheNamesOfAColumnAlike)
 
 INSTANTIATE_TEST_SUITE_P(Printouts, OrdinarySheets,
                          ::testing::Combine(::testing::ValuesIn(kOrdinaryPrintouts),
+                                            ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+namespace {
+
+// Ordinary figures and short names, but an account title wider than its column as laid out.
+class UtilityCashBook : public OrdinarySheets {
+  protected:
+    void addVouchers() override {
+        add(2026, 12, 1, {2, 0, 1, 12, 123456, 12345, 1, 13, 1, "電気代"});
+        add(2026, 12, 1, {2, 0, 1, 12, 98765, 9876, 1, 13, 2, "水道代"});
+        add(2026, 12, 1, {1, 12, 2, 0, 45678, 4567, 1, 1, 3, "返金"});
+    }
+};
+
+} // namespace
+
+// Names wider than their column take room from the columns that have it to spare, the other
+// names', before they are drawn smaller: on every sheet each name keeps the table's size.
+TEST_P(UtilityCashBook, NamesTakeRoomToSpareBeforeTheyAreDrawnSmaller) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording recording = printedOn(choice, printout.print);
+    EXPECT_TRUE(printout.textsClear(recording));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
+    EXPECT_TRUE(drawnAtTheFiguresSize(
+        recording, {"水道光熱費", "仕入", "電気", "水道", "酒類", "C商事", "電気代", "返金"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, UtilityCashBook,
+                         ::testing::Combine(::testing::Values(kOrdinaryPrintouts[2]),
+                                            ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(Printouts, ThirteenDigitCashBook,
+                         ::testing::Combine(::testing::Values(kPrintouts[2]),
                                             ::testing::ValuesIn(kSheetChoices)),
                          caseName);

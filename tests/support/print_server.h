@@ -12,10 +12,12 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QString>
@@ -56,9 +58,9 @@ inline QStringList pdfPageTexts(const QString& path) {
     return pages;
 }
 
-// The pages the printer made of the job of this title once the job is done, as pdfPageTexts
-// reads them. None when no such job came out.
-inline QStringList pagesThePrinterMade(const QString& title) {
+// The PDF file the printer made of the job of this title once the job is done; empty when no
+// such job came out.
+inline QString documentThePrinterMade(const QString& title) {
     const QDir out(printServer() + QStringLiteral("/out"));
     const QByteArray titleLine = "title=" + title.toUtf8() + '\n';
     QDeadlineTimer deadline(30000);
@@ -66,11 +68,34 @@ inline QStringList pagesThePrinterMade(const QString& title) {
         for (const QString& job : out.entryList({QStringLiteral("job-*.job")}, QDir::Files)) {
             QFile file(out.filePath(job));
             if (file.open(QIODevice::ReadOnly) && file.readAll().startsWith(titleLine))
-                return pdfPageTexts(out.filePath(job.chopped(4) + QStringLiteral(".pdf")));
+                return out.filePath(job.chopped(4) + QStringLiteral(".pdf"));
         }
         QThread::msleep(20);
     }
     return {};
+}
+
+// The pages the printer made of the job of this title once the job is done, as pdfPageTexts
+// reads them. None when no such job came out.
+inline QStringList pagesThePrinterMade(const QString& title) {
+    const QString document = documentThePrinterMade(title);
+    return document.isEmpty() ? QStringList() : pdfPageTexts(document);
+}
+
+// The size of a PDF file's first page in whole points, width by height: "516x729".
+inline QString pdfPageSize(const QString& path) {
+    QProcess reader;
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+    if (!reader.waitForFinished())
+        return {};
+    static const QRegularExpression size(QStringLiteral("Page size: *([0-9.]+) x ([0-9.]+) pts"));
+    const QRegularExpressionMatch found =
+        size.match(QString::fromUtf8(reader.readAllStandardOutput()));
+    if (!found.hasMatch())
+        return {};
+    return QStringLiteral("%1x%2")
+        .arg(qRound(found.captured(1).toDouble()))
+        .arg(qRound(found.captured(2).toDouble()));
 }
 
 // Types into a spin box or a line edit as the user does: all it holds is typed over.
@@ -104,7 +129,7 @@ inline void chooseOnThePrinter(QDialog& dialog, const DialogChoice& c) {
     for (QAbstractButton* b : buttons->buttons())
         if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole)
             clickButton(b); // the options
-    const QString range = QString::fromLatin1(c.range);
+    const QString range = QString::fromUtf8(c.range);
     if (range.contains(QLatin1Char('-')) && !range.contains(QLatin1Char(','))) {
         clickButton(dialogChild<QRadioButton>(dialog, "printRange"));
         typeOver(dialogChild<QSpinBox>(dialog, "to"), range.section(QLatin1Char('-'), 1));

@@ -296,6 +296,30 @@ inline testing::AssertionResult namesOfAColumnAlike(const PrintRecording& record
     return faultsFound(faults);
 }
 
+// A text drawn smaller than another of its row is centred on the same line: wherever two texts
+// of different heights overlap from top to foot, their middles are at one height.
+inline testing::AssertionResult smallerTextsCentredInTheirRow(const PrintRecording& recording) {
+    std::vector<std::string> faults;
+    for (size_t p = 0; p < recording.pages.size(); ++p) {
+        std::vector<const PrintCall*> texts;
+        for (const PrintCall& call : recording.pages[p])
+            if (call.op == PrintOp::Text)
+                texts.push_back(&call);
+        for (const PrintCall* a : texts)
+            for (const PrintCall* b : texts) {
+                if (a->height <= b->height * 1.01 || a->args[1] + a->height <= b->args[1] ||
+                    b->args[1] + b->height <= a->args[1])
+                    continue;
+                const double off = (b->args[1] + b->height / 2) - (a->args[1] + a->height / 2);
+                if (std::abs(off) > a->height * 0.01)
+                    faults.push_back("page " + std::to_string(p + 1) + ": " +
+                                     b->text.toStdString() + " off the middle of " +
+                                     a->text.toStdString() + "'s line by " + std::to_string(off));
+            }
+    }
+    return faultsFound(faults);
+}
+
 // Every name cut with "…" keeps at least that many characters before it.
 inline testing::AssertionResult cutNamesKeep(const PrintRecording& recording, int characters) {
     std::vector<std::string> faults;
