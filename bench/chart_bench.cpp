@@ -15,8 +15,8 @@
 #include "analysis/bar_chart.h"
 #include "analysis/core/analysis.h"
 #include "analysis/line_chart.h"
-#include "platform/fonts.h"
-#include "platform/surface.h"
+#include "platform/printing/surface.h"
+#include "platform/text/fonts.h"
 #include "timed_runs.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/grid_bench [runs]
 //
 // Each figure is the median of the runs (default 7).
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
 #include "timed_runs.h"
 
 #include <QApplication>

@@ -15,12 +15,12 @@
 // the printout in order and after the one reversed, which keeps every page's calls. The files
 // go to a fresh folder below $LUKANA_BENCH_DIR (default: the system's temporary folder),
 // removed at the end.
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/painter_surface.h"
-#include "platform/print_recording.h"
-#include "platform/printer.h"
+#include "platform/printing/painter_surface.h"
+#include "platform/printing/print_recording.h"
+#include "platform/printing/printer.h"
+#include "platform/system/clock.h"
+#include "platform/text/fonts.h"
+#include "platform/windows/dialogs.h"
 #include "scratch_folder.h"
 #include "storage/months.h"
 #include "storage/paths.h"

@@ -6,11 +6,11 @@
 // CSV files. It writes no data file.
 #include "core/analysis.h"
 #include "line_chart.h"
-#include "platform/combo_box.h"
-#include "platform/list_box.h"
-#include "platform/option_button.h"
-#include "platform/scroll_bar.h"
-#include "platform/window.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/option_button.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/windows/window.h"
 #include "ranking_scale.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "bar_chart.h"
 
 #include "core/headline.h"
-#include "platform/screen_fit.h"
-#include "platform/surface.h"
-#include "platform/text.h"
-#include "platform/text_fit.h"
+#include "platform/printing/surface.h"
+#include "platform/text/screen_fit.h"
+#include "platform/text/text.h"
+#include "platform/text/text_fit.h"
 #include "storage/display_format.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "bar_printout.h"
 
 #include "bar_chart.h"
-#include "platform/print_fit.h"
+#include "platform/printing/print_fit.h"
 #include "storage/display_format.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "chart_viewport.h"
 
-#include "platform/scroll_bar.h"
-#include "platform/surface.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/printing/surface.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

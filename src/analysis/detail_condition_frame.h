@@ -2,9 +2,9 @@
 // The frame "詳細条件": per person kind a count 0..100 in a box with its spinner and the modes
 // "ピタ", "以上", "未満"; its own "再計算". The counts and modes are applied by the next
 // recalculation only.
-#include "platform/option_button.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
+#include "platform/controls/option_button.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #include "label_lines.h"
 
-#include "platform/drawing.h"
-#include "platform/text.h"
+#include "platform/printing/drawing.h"
+#include "platform/text/text.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // A chart's key label laid on lines within its room on a drawing surface, shared by the bar
 // chart's keys and the pie printout's legend.
 #include "core/headline.h"
-#include "platform/text_fit.h"
+#include "platform/text/text_fit.h"
 
 #include <QStringList>
 

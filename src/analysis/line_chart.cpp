@@ -1,6 +1,6 @@
 #include "line_chart.h"
 
-#include "platform/surface.h"
+#include "platform/printing/surface.h"
 #include "storage/display_format.h"
 
 #include <algorithm>

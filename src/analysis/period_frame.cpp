@@ -1,6 +1,6 @@
 #include "period_frame.h"
 
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

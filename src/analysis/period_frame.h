@@ -3,10 +3,10 @@
 // hint. The entry's spinners hold the period; a change by hand selects "自由".
 #include "core/analysis_types.h"
 #include "core/period_dates.h"
-#include "platform/option_button.h"
-#include "platform/period_entry.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
+#include "platform/controls/option_button.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
+#include "platform/dates/period_entry.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 #include "pie_chart.h"
 
 #include "core/headline.h"
-#include "platform/surface.h"
-#include "platform/text.h"
+#include "platform/printing/surface.h"
+#include "platform/text/text.h"
 
 namespace lukana {
 namespace {

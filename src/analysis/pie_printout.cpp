@@ -2,7 +2,7 @@
 
 #include "label_lines.h"
 #include "pie_chart.h"
-#include "platform/print_fit.h"
+#include "platform/printing/print_fit.h"
 #include "storage/display_format.h"
 
 #include <algorithm>

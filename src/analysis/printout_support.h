@@ -1,8 +1,8 @@
 #pragma once
 // What the four printouts of an analysis share: their header texts, the name a printout to a
 // file proposes, the chart printouts' failure message and the cutting of texts into pieces.
-#include "platform/print_fit.h"
-#include "platform/printer.h"
+#include "platform/printing/print_fit.h"
+#include "platform/printing/printer.h"
 
 #include <QString>
 #include <QStringList>

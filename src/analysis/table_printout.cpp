@@ -1,6 +1,6 @@
 #include "table_printout.h"
 
-#include "platform/print_fit.h"
+#include "platform/printing/print_fit.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "amount_panel.h"
 
-#include "platform/figure_label.h"
-#include "platform/text.h"
-#include "platform/text_box.h"
-#include "platform/widget_events.h"
+#include "platform/controls/figure_label.h"
+#include "platform/controls/text_box.h"
+#include "platform/text/text.h"
+#include "platform/windows/widget_events.h"
 #include "storage/display_format.h"
 
 #include <QEvent>

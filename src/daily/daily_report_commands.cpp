@@ -6,8 +6,8 @@
 #include "day_list_grid.h"
 #include "openers.h"
 
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "registers/openers.h"
 #include "storage/display_format.h"
 

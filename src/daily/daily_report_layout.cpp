@@ -4,10 +4,10 @@
 #include "daily_report_window.h"
 #include "day_list_grid.h"
 
-#include "platform/combo_box.h"
-#include "platform/date_navigator.h"
-#include "platform/grid.h"
-#include "platform/text_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/text_box.h"
+#include "platform/dates/date_navigator.h"
+#include "platform/grid/grid.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

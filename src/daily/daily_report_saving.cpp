@@ -4,10 +4,10 @@
 #include "daily_report_window.h"
 #include "day_list_grid.h"
 
-#include "platform/combo_box.h"
-#include "platform/damaged_file.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
+#include "platform/controls/combo_box.h"
+#include "platform/text/text.h"
+#include "platform/windows/damaged_file.h"
+#include "platform/windows/message_box.h"
 
 namespace lukana {
 

@@ -6,8 +6,8 @@
 #include "core/day_lines.h"
 #include "core/month_files.h"
 
-#include "platform/save_question.h"
-#include "platform/window.h"
+#include "platform/windows/save_question.h"
+#include "platform/windows/window.h"
 #include "storage/routines.h"
 
 #include <QString>

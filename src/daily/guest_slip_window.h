@@ -2,7 +2,7 @@
 // The guest slips of the working day (詳細日報): one row per guest group with its persons,
 // times, amount paid and payment kind, a totals row, in-cell editors, the order panel, deletion
 // and the printout. Edits go straight into the day record in memory; the daily report saves it.
-#include "platform/window.h"
+#include "platform/windows/window.h"
 #include "storage/state.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "sales_list_printout.h"
 
 #include "core/sales_list_csv.h"
-#include "platform/drawing.h"
-#include "platform/file_names.h"
-#include "platform/print_fit.h"
-#include "platform/printer.h"
-#include "platform/text.h"
+#include "platform/printing/drawing.h"
+#include "platform/printing/print_fit.h"
+#include "platform/printing/printer.h"
+#include "platform/text/text.h"
+#include "platform/windows/file_names.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 

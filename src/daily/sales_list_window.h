@@ -2,11 +2,11 @@
 // The monthly sales list (売上集計): a department's month of daily reports, a row per day and
 // the month's total and averages, with its printout and CSV file. It writes no data file.
 #include "core/sales_list.h"
-#include "platform/combo_box.h"
-#include "platform/date_boxes.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
+#include "platform/dates/date_boxes.h"
+#include "platform/windows/window.h"
 
 class QPushButton;
 

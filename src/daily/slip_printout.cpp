@@ -1,10 +1,10 @@
 #include "slip_printout.h"
 
 #include "core/guest_slips.h"
-#include "platform/file_names.h"
-#include "platform/print_fit.h"
-#include "platform/printer.h"
-#include "platform/text.h"
+#include "platform/printing/print_fit.h"
+#include "platform/printing/printer.h"
+#include "platform/text/text.h"
+#include "platform/windows/file_names.h"
 #include "storage/display_format.h"
 
 #include <QList>

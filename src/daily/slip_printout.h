@@ -1,7 +1,7 @@
 #pragma once
 // The day's guest slips on paper: a ruled table of at most 43 slips a page, a page head on
 // every page and a totals row after the last slip.
-#include "platform/drawing.h"
+#include "platform/printing/drawing.h"
 #include "storage/state.h"
 
 #include <string>

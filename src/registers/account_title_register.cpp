@@ -1,7 +1,7 @@
 #include "account_title_register.h"
 
 #include "damaged_files.h"
-#include "platform/pointer.h"
+#include "platform/windows/pointer.h"
 #include "rename_dialogs.h"
 #include "storage/masters.h"
 #include "storage/paths.h"

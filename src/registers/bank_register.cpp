@@ -1,6 +1,6 @@
 #include "bank_register.h"
 
-#include "platform/pointer.h"
+#include "platform/windows/pointer.h"
 #include "rename_dialogs.h"
 #include "storage/masters.h"
 #include "storage/paths.h"

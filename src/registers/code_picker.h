@@ -2,8 +2,8 @@
 // Combo boxes whose text is typed or picked: TextCombo for free text with a list, CodePicker
 // for names that carry a code (banks, branches). The typed text is a TextBox, so commas go as
 // they are typed and the change event runs for typing and for picks alike.
-#include "platform/combo_box.h"
-#include "platform/text_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/text_box.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "damaged_files.h"
 
-#include "platform/damaged_file.h"
-#include "platform/message_box.h"
+#include "platform/windows/damaged_file.h"
+#include "platform/windows/message_box.h"
 #include "storage/state.h"
 
 namespace lukana {

@@ -1,8 +1,8 @@
 #include "department_register.h"
 
 #include "department_folders.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
+#include "platform/windows/message_box.h"
 #include "postal_lookup.h"
 #include "rename_dialogs.h"
 #include "storage/bank_slots.h"

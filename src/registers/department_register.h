@@ -5,7 +5,7 @@
 #include "bank_codes.h"
 #include "code_picker.h"
 #include "damaged_files.h"
-#include "platform/option_button.h"
+#include "platform/controls/option_button.h"
 #include "register_window.h"
 #include "storage/state.h"
 

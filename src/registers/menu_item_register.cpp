@@ -1,7 +1,7 @@
 #include "menu_item_register.h"
 
 #include "menu_price.h"
-#include "platform/message_box.h"
+#include "platform/windows/message_box.h"
 #include "rename_dialogs.h"
 #include "storage/masters.h"
 

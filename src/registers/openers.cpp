@@ -5,7 +5,7 @@
 #include "department_register.h"
 #include "menu_category_register.h"
 #include "menu_item_register.h"
-#include "platform/pointer.h"
+#include "platform/windows/pointer.h"
 #include "storage/state.h"
 #include "sub_account_register.h"
 #include "supplier_register.h"

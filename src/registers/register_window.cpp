@@ -1,7 +1,7 @@
 #include "register_window.h"
 
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "storage/masters.h"
 #include "storage/paths.h"
 #include "storage/routines.h"

@@ -24,10 +24,10 @@
 // The window keeps the rest: selection, the selection group, capacity and id refusals,
 // save failures (reported; the list stays marked changed) and discarding back to the list as
 // last read or saved.
-#include "platform/combo_box.h"
-#include "platform/list_box.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/text_box.h"
+#include "platform/windows/window.h"
 #include "register_list.h"
 #include "storage/status.h"
 

@@ -1,6 +1,6 @@
 #include "rename_dialogs.h"
 
-#include "platform/pointer.h"
+#include "platform/windows/pointer.h"
 #include "register_list.h"
 #include "storage/routines.h"
 #include "storage/state.h"

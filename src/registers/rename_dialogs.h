@@ -2,8 +2,8 @@
 // The rename dialog of the registers. A register sets renameIndex, shows the dialog of its list
 // modally and reads renameResult after it has closed: the new name on OK, else the name the
 // entry had.
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/text_box.h"
+#include "platform/windows/window.h"
 
 #include <string>
 

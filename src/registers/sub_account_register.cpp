@@ -2,8 +2,8 @@
 
 #include "damaged_files.h"
 
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "rename_dialogs.h"
 #include "storage/masters.h"
 #include "storage/paths.h"

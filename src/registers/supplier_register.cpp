@@ -1,7 +1,7 @@
 #include "supplier_register.h"
 
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "rename_dialogs.h"
 #include "storage/masters.h"
 #include "storage/paths.h"

@@ -2,8 +2,8 @@
 // The supplier register (siire.dat in the data root, one list for every department): for each
 // supplier its pay kind, closing day and months after it, class and the department it serves.
 #include "damaged_files.h"
-#include "platform/option_button.h"
-#include "platform/spinner.h"
+#include "platform/controls/option_button.h"
+#include "platform/controls/spinner.h"
 #include "register_window.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "data_transfer.h"
 #include "dialog_support.h"
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "shell_state.h"
 #include "storage/paths.h"
 #include "volume_table.h"

@@ -4,8 +4,8 @@
 // mounted elsewhere). A successful recovery sets recovDone, and the main window then ends the
 // program through its exit routine; so does a recovery that failed after the data root was
 // partly replaced, so that no window goes on with a mixed data set.
-#include "platform/combo_box.h"
-#include "platform/window.h"
+#include "platform/controls/combo_box.h"
+#include "platform/windows/window.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "break_time_window.h"
 
-#include "platform/message_box.h"
+#include "platform/windows/message_box.h"
 #include "storage/atomic_file.h"
 #include "storage/paths.h"
 #include "storage/routines.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The break-time settings and the print-method choice: complete windows that no command of
 // the program opens and whose results nothing reads.
-#include "platform/spinner.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
+#include "platform/windows/window.h"
 #include "storage/status.h"
 
 #include <array>

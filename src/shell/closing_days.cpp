@@ -1,8 +1,8 @@
 #include "closing_days.h"
 
 #include "dialog_support.h"
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "storage/date_carry.h"
 #include "storage/paths.h"
 #include "storage/routines.h"

@@ -3,12 +3,12 @@
 // year-end dialog (month and day of the voucher book's department, kesan.dat). Neither asks
 // whether to save: the closing days are written on OK and on a change of department, the
 // fiscal year end on every close.
-#include "platform/closing_day_box.h"
-#include "platform/combo_box.h"
-#include "platform/date_navigator.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
+#include "platform/dates/closing_day_box.h"
+#include "platform/dates/date_navigator.h"
+#include "platform/windows/window.h"
 #include "storage/status.h"
 
 #include <array>

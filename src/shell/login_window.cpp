@@ -1,8 +1,8 @@
 #include "login_window.h"
 
 #include "login_files.h"
-#include "platform/message_box.h"
-#include "platform/system_info.h"
+#include "platform/system/system_info.h"
+#include "platform/windows/message_box.h"
 #include "shell_state.h"
 #include "storage/paths.h"
 #include "storage/state.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/text_box.h"
+#include "platform/windows/window.h"
 
 class QPushButton;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "openers.h"
-#include "platform/combo_box.h"
-#include "platform/message_box.h"
-#include "platform/window.h"
+#include "platform/controls/combo_box.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/window.h"
 
 #include <QString>
 

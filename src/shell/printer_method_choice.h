@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "program.h"
 
 #include "main_window.h"
-#include "platform/end_signals.h"
-#include "platform/fonts.h"
-#include "platform/translations.h"
+#include "platform/system/end_signals.h"
+#include "platform/text/fonts.h"
+#include "platform/windows/translations.h"
 #include "startup.h"
 #include "storage/paths.h"
 #include "window_openers.h"

@@ -3,7 +3,7 @@
 #include "login_files.h"
 #include "login_window.h"
 #include "main_window.h"
-#include "platform/message_box.h"
+#include "platform/windows/message_box.h"
 #include "shell_state.h"
 #include "splash_window.h"
 #include "storage/masters.h"

@@ -1,8 +1,8 @@
 #include "tax_settings.h"
 
 #include "dialog_support.h"
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "storage/paths.h"
 #include "storage/routines.h"
 #include "storage/settings.h"

@@ -2,12 +2,12 @@
 // The tax settings dialog: the table of tax rates with the dates from which they apply, the
 // rounding of tax fractions and when a credit sale counts as sales. It edits the shared tax
 // table and switches in place; OK and Apply write opt.dat, Cancel reads it back.
-#include "platform/date_boxes.h"
-#include "platform/list_box.h"
-#include "platform/option_button.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/option_button.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
+#include "platform/dates/date_boxes.h"
+#include "platform/windows/window.h"
 
 #include <array>
 

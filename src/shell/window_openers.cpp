@@ -8,7 +8,7 @@
 #include "daily/openers.h"
 #include "daily/sales_list_window.h"
 #include "openers.h"
-#include "platform/window.h"
+#include "platform/windows/window.h"
 #include "registers/openers.h"
 #include "summaries/openers.h"
 #include "tax_settings.h"

@@ -7,10 +7,10 @@
 #include "core/cash_listing.h"
 #include "filter_controls.h"
 #include "list_grids.h"
-#include "platform/check_box.h"
-#include "platform/grid.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/text_box.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/window.h"
 
 #include <QPushButton>
 

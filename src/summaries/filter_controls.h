@@ -4,8 +4,8 @@
 // filterSel; a new account title refills the sub-accounts; the window is told to
 // recalculate unless it is still filling the lists.
 #include "core/filters.h"
-#include "platform/combo_box.h"
-#include "platform/option_button.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/option_button.h"
 
 #include <QWidget>
 

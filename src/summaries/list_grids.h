@@ -4,7 +4,7 @@
 #include "core/cash_listing.h"
 #include "core/party_names.h"
 #include "core/summary_texts.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "list_printout.h"
 
-#include "platform/print_fit.h"
-#include "platform/printer.h"
+#include "platform/printing/print_fit.h"
+#include "platform/printing/printer.h"
 
 #include <algorithm>
 

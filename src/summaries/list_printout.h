@@ -4,7 +4,7 @@
 // totals line after the last row. The layouts differ only by the table below, whose columns
 // keep their places unless a text needs more room than its column has on the paper chosen
 // (platform::PrintedTable).
-#include "platform/print_fit.h"
+#include "platform/printing/print_fit.h"
 
 #include <QString>
 

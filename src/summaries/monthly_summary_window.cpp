@@ -1,7 +1,7 @@
 #include "monthly_summary_window.h"
 
-#include "platform/clock.h"
-#include "platform/file_names.h"
+#include "platform/system/clock.h"
+#include "platform/windows/file_names.h"
 #include "storage/display_format.h"
 #include "storage/state.h"
 

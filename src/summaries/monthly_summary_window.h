@@ -2,7 +2,7 @@
 // "月間支出集計": the vouchers of one closing-day month of the voucher book's department, by
 // the filters, with sums running over the whole period. The closing day can be changed while
 // the window is open (it is not stored). It writes no file.
-#include "platform/closing_day_box.h"
+#include "platform/dates/closing_day_box.h"
 #include "summary_window.h"
 
 #include <QLabel>

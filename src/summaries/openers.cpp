@@ -3,7 +3,7 @@
 #include "cash_book_window.h"
 #include "monthly_summary_window.h"
 #include "period_list_window.h"
-#include "platform/window.h"
+#include "platform/windows/window.h"
 
 namespace lukana {
 

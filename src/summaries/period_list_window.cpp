@@ -1,6 +1,6 @@
 #include "period_list_window.h"
 
-#include "platform/file_names.h"
+#include "platform/windows/file_names.h"
 #include "storage/state.h"
 
 namespace lukana {

@@ -1,7 +1,7 @@
 #pragma once
 // "期間集計表": every voucher of the voucher book's department within a period of whole days,
 // by the filters, with running sums per month and the period's totals. It writes no file.
-#include "platform/period_entry.h"
+#include "platform/dates/period_entry.h"
 #include "summary_window.h"
 
 namespace lukana {

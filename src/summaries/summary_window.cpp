@@ -1,8 +1,8 @@
 #include "summary_window.h"
 
 #include "list_printout.h"
-#include "platform/file_names.h"
-#include "platform/pointer.h"
+#include "platform/windows/file_names.h"
+#include "platform/windows/pointer.h"
 #include "storage/state.h"
 
 #include <QGroupBox>

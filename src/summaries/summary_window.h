@@ -5,9 +5,9 @@
 #include "core/summary_list.h"
 #include "filter_controls.h"
 #include "list_grids.h"
-#include "platform/grid.h"
-#include "platform/print_fit.h"
-#include "platform/window.h"
+#include "platform/grid/grid.h"
+#include "platform/printing/print_fit.h"
+#include "platform/windows/window.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "openers.h"
 
-#include "platform/window.h"
+#include "platform/windows/window.h"
 #include "voucher_book_window.h"
 
 namespace lukana {

@@ -3,11 +3,11 @@
 // split, the totals of the closing-day period and the summaries by supplier, paying source,
 // account title and department income. The month is kept in memory (denpyouMonth, and the
 // month before for the totals) and written back only when the save question is answered Yes.
-#include "platform/check_box.h"
-#include "platform/combo_box.h"
-#include "platform/save_question.h"
-#include "platform/text_box.h"
-#include "platform/window.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/text_box.h"
+#include "platform/windows/save_question.h"
+#include "platform/windows/window.h"
 #include "storage/state.h"
 #include "vouchers/core/voucher_months.h"
 #include "vouchers/core/voucher_parties.h"

@@ -2,11 +2,11 @@
 // grid and the shown day, the Enter order, the delete and the absorption of the daily report.
 #include "voucher_book_window.h"
 
-#include "platform/cell_editor.h"
-#include "platform/grid.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
-#include "platform/widget_events.h"
+#include "platform/grid/cell_editor.h"
+#include "platform/grid/grid.h"
+#include "platform/text/text.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/widget_events.h"
 #include "storage/display_format.h"
 #include "storage/months.h"
 #include "storage/routines.h"

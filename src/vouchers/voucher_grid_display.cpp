@@ -2,9 +2,9 @@
 // the totals of the closing-day period.
 #include "voucher_book_window.h"
 
-#include "platform/cell_editor.h"
-#include "platform/grid.h"
-#include "platform/text.h"
+#include "platform/grid/cell_editor.h"
+#include "platform/grid/grid.h"
+#include "platform/text/text.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 #include "storage/state.h"

@@ -3,7 +3,7 @@
 // department, which brings in whatever the window changed.
 #include "voucher_book_window.h"
 
-#include "platform/pointer.h"
+#include "platform/windows/pointer.h"
 #include "registers/openers.h"
 #include "storage/state.h"
 #include "vouchers/openers.h"

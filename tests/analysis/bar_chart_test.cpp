@@ -1,7 +1,7 @@
 #include "analysis/bar_chart.h"
 #include "analysis/chart_viewport.h"
 #include "chart_fixture.h"
-#include "platform/screen_fit.h"
+#include "platform/text/screen_fit.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 #include "chart_fixture.h"
 #include "printout_fixture.h"
 
-#include "platform/fonts.h"
+#include "platform/text/fonts.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "analysis/core/analysis.h"
 #include "analysis/core/month_fixture.h"
 #include "analysis/ranking_scale.h"
-#include "platform/print_recording.h"
-#include "platform/surface.h"
+#include "platform/printing/print_recording.h"
+#include "platform/printing/surface.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 #include "analysis/line_chart.h"
-#include "platform/surface.h"
+#include "platform/printing/surface.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "analysis/analysis_window.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 #include "shell/shell_fixture.h"
 
 using namespace lukana;

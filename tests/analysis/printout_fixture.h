@@ -2,7 +2,7 @@
 // Header texts, rankings and series for the printout tests, and the recording of one printout.
 #include "analysis/core/analysis.h"
 #include "analysis/printout_support.h"
-#include "platform/print_recording.h"
+#include "platform/printing/print_recording.h"
 #include "support/printed_text.h"
 #include "support/ui_script.h"
 

@@ -2,7 +2,7 @@
 #include "analysis/line_printout.h"
 #include "analysis/pie_printout.h"
 #include "analysis/table_printout.h"
-#include "platform/dialogs.h"
+#include "platform/windows/dialogs.h"
 #include "printout_fixture.h"
 #include "support/files.h"
 #include "support/pdf_choice.h"

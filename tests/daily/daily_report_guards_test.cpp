@@ -3,7 +3,7 @@
 // among items of one name, a refused department change, damaged files and failed writes told
 // in the window itself.
 #include "daily_report_fixture.h"
-#include "platform/damaged_file.h"
+#include "platform/windows/damaged_file.h"
 #include "storage/atomic_file.h"
 #include "storage/display_format.h"
 #include "storage/masters.h"

@@ -2,7 +2,7 @@
 // navigation, its printout and its CSV file.
 #include "daily/sales_list_printout.h"
 #include "daily/sales_list_window.h"
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
 #include "storage/cp932.h"
 #include "storage/masters.h"
 #include "storage/months.h"

@@ -1,6 +1,6 @@
 #include "daily/core/guest_slips.h"
 #include "daily/slip_printout.h"
-#include "platform/dialogs.h"
+#include "platform/windows/dialogs.h"
 #include "support/files.h"
 #include "support/printed_rules.h"
 #include "support/printed_text.h"

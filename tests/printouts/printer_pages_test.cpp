@@ -1,6 +1,6 @@
 // A printout of several pages printed on the tests' print server through the print dialog.
 #include "analysis/line_printout.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 #include "support/pdf_choice.h"
 #include "support/print_server.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 // The program's start-up under the locale its environment names, with the login window answered
 // by a script that prints, one a line, texts the standard dialogs show, then cancels: tests start
 // it as a process and read what the print, page-setup and file dialogs would say or list.
-#include "platform/ui_script.h"
+#include "platform/script/ui_script.h"
 #include "shell/login_window.h"
 #include "shell/program.h"
 

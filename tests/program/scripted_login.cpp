@@ -1,7 +1,7 @@
 // The program as it runs, with the login window answered by a script (password "pw"): tests
 // start it as a process and end it from outside. It prints "ready" once the main window waits
 // for the user, and every surprise of the script on the error output.
-#include "platform/ui_script.h"
+#include "platform/script/ui_script.h"
 #include "shell/login_window.h"
 #include "shell/program.h"
 

@@ -1,6 +1,6 @@
 // Register files that exist but cannot be read are moved aside before a save can replace them.
 #include "department_fixture.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "registers/damaged_files.h"
 #include "registers/register_window.h"
 

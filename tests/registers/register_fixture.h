@@ -1,8 +1,8 @@
 #pragma once
 // A fresh drive root with two departments, fresh shared state, and helpers to drive a
 // register window as the user would.
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "registers/rename_dialogs.h"
 #include "storage/atomic_file.h"
 #include "storage/cp932.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh drive root, fresh shared state and registry, and helpers to script the start.
-#include "platform/pointer.h"
+#include "platform/windows/pointer.h"
 #include "registers/department_register.h"
 #include "shell/backup.h"
 #include "shell/closing_days.h"

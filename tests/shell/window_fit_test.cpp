@@ -5,8 +5,8 @@
 // (tests/on_x_display.sh), whose fonts and frames are those a desktop shows.
 #include "daily/daily_report_window.h"
 #include "daily/openers.h"
-#include "platform/fonts.h"
-#include "platform/text_box.h"
+#include "platform/text/fonts.h"
+#include "platform/controls/text_box.h"
 #include "registers/bank_codes.h"
 #include "registers/openers.h"
 #include "registers/register_window.h"

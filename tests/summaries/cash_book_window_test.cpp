@@ -1,6 +1,6 @@
 // The cash book window: its listing, the balance carried through the balance files, its
 // printout.
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 #include "storage/balances.h"
 #include "storage/masters.h"
 #include "storage/months.h"

@@ -2,7 +2,7 @@
 // inside their columns' rules, no text of theirs runs across a rule, and their titles keep on
 // the page with long names, printed from the windows.
 #include "core/summaries_fixture.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 #include "summaries/cash_book_window.h"
 #include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"

@@ -1,5 +1,5 @@
 // The period list and the monthly summary, driven through their controls.
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 #include "storage/months.h"
 #include "storage/paths.h"
 #include "storage/state.h"

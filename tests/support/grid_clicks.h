@@ -1,6 +1,6 @@
 #pragma once
 // Clicks on a grid's cells as the user makes them.
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
 #include "support/window_clicks.h"
 
 #include <QApplication>

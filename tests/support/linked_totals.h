@@ -1,7 +1,7 @@
 #pragma once
 // A totals grid beneath its list: every text of the totals stands in the column of the list
 // above it, its cell ending where that column ends, at every sideways position of the two.
-#include "platform/grid.h"
+#include "platform/grid/grid.h"
 
 #include <QCoreApplication>
 #include <QWidget>

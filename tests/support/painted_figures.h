@@ -2,8 +2,8 @@
 // What a label, box or grid cell painted for a figure: the figure whole, or cut visibly with its
 // sign and yen mark before the "…" and its last digits after, inside its room, at least at the
 // smallest screen size. Never a text that reads as another figure.
-#include "platform/grid.h"
-#include "platform/screen_fit.h"
+#include "platform/grid/grid.h"
+#include "platform/text/screen_fit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // Answers every printer choice with print-to-file into one path, while it lives, after what
 // else the user chose in the dialog (paper, orientation).
-#include "platform/dialogs.h"
+#include "platform/windows/dialogs.h"
 
 #include <QPrinter>
 

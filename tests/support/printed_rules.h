@@ -2,7 +2,7 @@
 // Where the texts of a recorded printout lie against the vertical rules of their page: a
 // right-aligned figure must end a quarter digit before the rule right of its column, with no
 // rule running through it.
-#include "platform/print_recording.h"
+#include "platform/printing/print_recording.h"
 
 #include <QStringList>
 

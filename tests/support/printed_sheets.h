@@ -2,8 +2,8 @@
 // A printout on each sheet the printer dialog offers, A4 and B5 either way round, recorded at
 // 150 dpi, and what must hold on every one of them: each text on the sheet, clear of every rule,
 // frame, bar, pie and other text, large enough to read, and no figure or date cut.
-#include "platform/fonts.h"
-#include "platform/print_recording.h"
+#include "platform/text/fonts.h"
+#include "platform/printing/print_recording.h"
 #include "support/ui_script.h"
 
 #include <QFontMetricsF>

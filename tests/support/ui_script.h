@@ -1,7 +1,7 @@
 #pragma once
 // A UiScript whose surprises fail the running test.
-#include "platform/text_box.h"
-#include "platform/ui_script.h"
+#include "platform/controls/text_box.h"
+#include "platform/script/ui_script.h"
 
 #include <QApplication>
 #include <QClipboard>

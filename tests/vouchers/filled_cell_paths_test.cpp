@@ -6,7 +6,7 @@
 #include "daily/day_list_grid.h"
 #include "daily/guest_slip_window.h"
 #include "daily/order_panel.h"
-#include "platform/text_box.h"
+#include "platform/controls/text_box.h"
 #include "voucher_book_fixture.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // One month's tax and tax-excluded totals read the same in the voucher book, whichever day it
 // shows, in the period list and in the monthly summary, on screen and on paper.
 #include "daily/core/posting.h"
-#include "platform/clock.h"
-#include "platform/date_navigator.h"
-#include "platform/period_entry.h"
+#include "platform/system/clock.h"
+#include "platform/dates/date_navigator.h"
+#include "platform/dates/period_entry.h"
 #include "summaries/core/summary_texts.h"
 #include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"

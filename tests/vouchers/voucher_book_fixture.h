@@ -2,9 +2,9 @@
 // A department "本店" on a fresh drive root, shown by the voucher book on 2 April 2014: its
 // suppliers and another department's, a main bank and a further slot, the default account
 // titles, 5 % and then 8 % from 1 April 2014, cash-purchase closing day 20.
-#include "platform/grid.h"
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "platform/grid/grid.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pointer.h"
 #include "storage/atomic_file.h"
 #include "storage/masters.h"
 #include "storage/months.h"

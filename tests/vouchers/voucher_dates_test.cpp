@@ -1,9 +1,9 @@
 // Moving the voucher book by day, month and year.
 #include "voucher_book_fixture.h"
 
-#include "platform/date_navigator.h"
-#include "platform/spinner.h"
-#include "platform/text_box.h"
+#include "platform/dates/date_navigator.h"
+#include "platform/controls/spinner.h"
+#include "platform/controls/text_box.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -2,9 +2,9 @@
 #include "storage/cp932.h"
 #include "voucher_book_fixture.h"
 
-#include "platform/date_boxes.h"
-#include "platform/date_navigator.h"
-#include "platform/text_box.h"
+#include "platform/dates/date_boxes.h"
+#include "platform/dates/date_navigator.h"
+#include "platform/controls/text_box.h"
 #include "support/window_clicks.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // Loading and saving the month, the save question, the department choice and closing.
 #include "voucher_book_fixture.h"
 
-#include "platform/date_navigator.h"
-#include "platform/spinner.h"
+#include "platform/dates/date_navigator.h"
+#include "platform/controls/spinner.h"
 
 #include <QPushButton>
 

@@ -1,0 +1,107 @@
+#pragma once
+#include "platform/controls/change_handler.h"
+#include "platform/text/typed_figure.h"
+#include "storage/display_format.h"
+
+#include <QLineEdit>
+
+namespace lukana::platform {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    // A figure or code box has no input method and takes only its figure or code, made plain
+    // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
+    // Every write of the window (setText, clear, setTextQuietly), even of the text the box
+    // already shows, is the text the user's edits are judged against.
+    explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
+    BoxKind kind() const { return kind_; }
+    // The characters besides digits a code box takes (a postal code's hyphen).
+    void setCodeSeparators(const QString& separators) { separators_ = separators; }
+    const QString& codeSeparators() const { return separators_; }
+    void onChange(ChangeHandler handler) { handler_ = std::move(handler); }
+    // Commas are removed as they are typed (a comma would split a stored value); the change
+    // event then runs once, for the text without them. A figure box removes them always.
+    void setStripCommas(bool strip);
+    // A figure box: a typed edit (a key, a paste, an undo) that brings the figure past this
+    // many whole digits, as the files hold it, is refused with a message naming what the box
+    // holds. A refused edit leaves the text, cursor and undo history as before it. What the
+    // window writes is never refused. A refused paste is told what the box takes.
+    void setMaxDigits(int digits, const QString& holds = QStringLiteral("金額"));
+    // The window's write: never refused, and the box is not being typed in after it.
+    void setText(const QString& text);
+    // The window's emptying of the box: a write, not an edit to undo, even of an empty box
+    // (the line edit's own clear is an edit, and passes over an empty box unseen).
+    void clear() { setText(QString()); }
+    // Loads a text without the change event (an editor laid over a cell); commas are still
+    // stripped.
+    void setTextQuietly(const QString& text);
+    // Keeps the box at least wide enough to show this text whole.
+    void setWidestText(const QString& text);
+    // Selects the whole text as the first click into the box does, so that a further click
+    // places the caret: the click on a cell that laid the box over it.
+    void selectAsClicked();
+
+  protected:
+    bool event(QEvent* event) override;
+    // A click into a filled figure or code box that is not being typed in selects its whole
+    // text, so that what is typed replaces it; a click into a box being typed in places the
+    // caret. The box is being typed in from a click or a key into it until Enter, Escape, a
+    // write of the window, any message shown, or the focus gone to another control (not to a
+    // menu, nor to another program for a while). A double-click selects the whole figure or
+    // code, its sign and point too.
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // While the box is not being typed in, a figure wider than the box is drawn as a label
+    // draws it (figure_label.h); being typed in, the box shows its text as it is.
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    class Rule;
+    class KeyWatch;
+    void textWasChanged(const QString& text);
+    void useRule();
+    void tellRefusal();
+    QString takesMessage() const;
+    // The text as the box would keep it: made plain, and whether the box takes it beside what
+    // the window wrote.
+    TypedFigure judge(const QString& text) const;
+    // The change under way is an edit of the user (a key, a paste, a drop, an undo, a redo,
+    // the menu's), not a write of the window.
+    bool usersEdit() const;
+    void keyComing(int key);
+    void beginTyping();
+    bool isTyping() const;
+    void selectWholeByClick(QMouseEvent* event);
+    enum class Refusal { None, Limit, Kind };
+    BoxKind kind_;
+    QString separators_;
+    ChangeHandler handler_;
+    Rule* rule_ = nullptr;
+    bool stripCommas_ = false;
+    int maxDigits_ = 0;
+    QString holds_; // what the box holds, as its messages name it
+    bool quiet_ = false;
+    bool writing_ = false;            // the window is writing
+    bool typed_ = false;              // the change under way is the user's
+    bool pasting_ = false;            // the change under way is a paste
+    bool typing_ = false;             // clicked or typed in, see above
+    int typingSince_ = 0;             // messagesShown() when the typing began
+    bool selectingClick_ = false;     // the button that selected the text is still down
+    Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
+    QString message_;                 // the refusal's message, still to show
+    QString shown_;                   // the text the box shows: the change event last ran for it
+    QString windowText_;              // the text the window wrote last
+};
+
+using lukana::kAmountDigits;
+
+// The message that what a box holds passes the digits it takes ("金額は12桁までです。").
+QString digitLimitMessage(int digits, const QString& holds);
+// The message that an amount passes the digits it takes.
+void tellDigitLimit(int digits);
+
+} // namespace lukana::platform

@@ -1,0 +1,346 @@
+#include "platform/printing/printer.h"
+
+#include "platform/printing/drawing_settings.h"
+#include "platform/printing/painter_surface.h"
+#include "platform/windows/dialogs.h"
+#include "platform/windows/file_names.h"
+#include "platform/windows/message_box.h"
+#include "storage/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lukana::platform {
+
+namespace {
+
+PrintoutHook& printoutHook() {
+    static PrintoutHook h;
+    return h;
+}
+
+// The paper chosen last in this run: the next printout offers its size again, and turns its
+// own orientation when the last one was printed turned.
+struct ChosenPaper {
+    QPageSize size;
+    bool turned;
+};
+std::optional<ChosenPaper>& lastPaper() {
+    static std::optional<ChosenPaper> paper;
+    return paper;
+}
+
+QPageLayout::Orientation turnedIf(bool turn, QPageLayout::Orientation orientation) {
+    if (!turn)
+        return orientation;
+    return orientation == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The pages, their order and the copies the dialog asked for. A printer making copies itself is
+// left to it; a file gets each copy drawn.
+PageChoice chosenPages(const QPrinter& printer) {
+    PageChoice choice;
+    if (printer.printRange() == QPrinter::PageRange)
+        choice.pages = printer.pageRanges();
+    if (!printer.supportsMultipleCopies())
+        choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
+    choice.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    return choice;
+}
+
+// Takes whatever is written to it: the measuring document below goes nowhere.
+class Discard : public QIODevice {
+  public:
+    Discard() { open(QIODevice::WriteOnly); }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
+// A document on a QPrinter. A PDF goes to a temporary file beside its target and takes the
+// target's name only once the document is complete. A printer's job, once begun, cannot be
+// taken back (the print server gets it at the end whatever happens), so it begins only with the
+// first drawing: until then texts are measured on a PDF of the same page and resolution, which
+// is what a printer's document is drawn as, and what was set is carried over.
+class PrinterPageWriter : public SettingsPassing {
+  public:
+    PrinterPageWriter(std::unique_ptr<QPrinter> printer, QString pdfTarget, QString pdfTemp)
+        : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)),
+          pdfTemp_(std::move(pdfTemp)) {
+        if (!pdfTemp_.isEmpty()) {
+            beginOn(printer_.get());
+            return;
+        }
+        measuring_.emplace(&discard_);
+        measuring_->setResolution(printer_->resolution());
+        measuring_->setPageLayout(printer_->pageLayout());
+        beginOn(&*measuring_);
+    }
+    ~PrinterPageWriter() override {
+        if (!ended_)
+            abort();
+    }
+
+    void text(QPointF topLeft, const QString& text) override {
+        draw([&](PainterSurface& s) { s.text(topLeft, text); });
+    }
+    double textWidth(const QString& text) const override {
+        return surface_ ? surface_->textWidth(text) : 0;
+    }
+    double lineHeight() const override { return surface_ ? surface_->lineHeight() : 0; }
+    void setTextPosition(QPointF topLeft) override {
+        onSurface([&](PainterSurface& s) { s.setTextPosition(topLeft); });
+    }
+    QPointF textPosition() const override {
+        return surface_ ? surface_->textPosition() : QPointF();
+    }
+    void print(const QString& text) override {
+        draw([&](PainterSurface& s) { s.print(text); });
+    }
+    void line(QPointF from, QPointF to) override {
+        draw([&](PainterSurface& s) { s.line(from, to); });
+    }
+    void line(QPointF from, QPointF to, QColor color) override {
+        draw([&](PainterSurface& s) { s.line(from, to, color); });
+    }
+    void box(QPointF corner, QPointF opposite) override {
+        draw([&](PainterSurface& s) { s.box(corner, opposite); });
+    }
+    void filledBox(QPointF corner, QPointF opposite, QColor color) override {
+        draw([&](PainterSurface& s) { s.filledBox(corner, opposite, color); });
+    }
+    void pie(QPointF centre, double radius, double start, double end) override {
+        draw([&](PainterSurface& s) { s.pie(centre, radius, start, end); });
+    }
+    QSizeF areaTwips() const override {
+        const double twipsPerDot = 1440.0 / printer_->resolution();
+        return {printer_->width() * twipsPerDot, printer_->height() * twipsPerDot};
+    }
+    void newPage() override {
+        if (ready() && (!startJob() || !printer_->newPage()))
+            failed_ = true;
+        check();
+    }
+    void endDocument() override {
+        if (!ready())
+            return;
+        if (!startJob())
+            failed_ = true;
+        check();
+        if (failed_)
+            return;
+        if (!painter_.end() || printer_->printerState() == QPrinter::Error) {
+            failed_ = true;
+            return;
+        }
+        if (!pdfTemp_.isEmpty() && !replaceTarget()) {
+            failed_ = true;
+            return;
+        }
+        ended_ = true;
+    }
+    void abort() override {
+        if (ended_ || aborted_)
+            return;
+        aborted_ = true;
+        if (!measuring_)
+            printer_->abort();
+        if (painter_.isActive())
+            painter_.end();
+        if (!pdfTemp_.isEmpty())
+            QFile::remove(pdfTemp_);
+    }
+    bool failed() const override { return failed_; }
+    bool ended() const override { return ended_; }
+
+  protected:
+    void set(const DrawingSetting& setting) override {
+        onSurface([&](PainterSurface& s) { setting.makeOn(s); });
+        set_.take(setting);
+    }
+
+  private:
+    void beginOn(QPaintDevice* device) {
+        if (!painter_.begin(device)) {
+            failed_ = true;
+            return;
+        }
+        surface_.emplace(painter_, QRectF(0, 0, printer_->width(), printer_->height()));
+    }
+    // The job on the printer, begun with the settings and the text position measured so far.
+    bool startJob() {
+        if (!measuring_)
+            return true;
+        const QPointF position = surface_->textPosition();
+        surface_.reset();
+        painter_.end();
+        measuring_.reset();
+        beginOn(printer_.get());
+        if (failed_)
+            return false;
+        DrawingSettings fresh;
+        set_.bring(*surface_, fresh);
+        surface_->setTextPosition(position);
+        return true;
+    }
+    bool ready() const { return !failed_ && !ended_ && !aborted_; }
+    template <class Set> void onSurface(Set set) {
+        if (ready())
+            set(*surface_);
+        check();
+    }
+    template <class Draw> void draw(Draw draw) {
+        if (ready() && !startJob())
+            failed_ = true;
+        onSurface(draw);
+    }
+    void check() {
+        if (!ended_ && printer_->printerState() == QPrinter::Error)
+            failed_ = true;
+    }
+    // The temporary file is the owner's alone; the PDF gets the mode every written file gets.
+    bool replaceTarget() {
+        const QByteArray temp = QFile::encodeName(pdfTemp_);
+        const QByteArray target = QFile::encodeName(pdfTarget_);
+        ::chmod(temp.constData(), fileModeFor(target.toStdString()));
+        if (std::rename(temp.constData(), target.constData()) == 0)
+            return true;
+        QFile::remove(pdfTemp_);
+        return false;
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    QString pdfTarget_;
+    QString pdfTemp_;
+    Discard discard_;
+    std::optional<QPdfWriter> measuring_; // until the printer's job begins
+    DrawingSettings set_;                 // for the printer's page when the job begins
+    QPainter painter_;
+    std::optional<PainterSurface> surface_;
+    bool failed_ = false;
+    bool ended_ = false;
+    bool aborted_ = false;
+};
+
+// A fresh, unused name beside the target, so that a half-written PDF never bears its name.
+QString temporaryBeside(const QString& target) {
+    std::string name = temporaryTemplateBeside(QFile::encodeName(target).toStdString());
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+// The print dialog offers the document's name in the folder last used for PDF files, should the
+// user print to a file; the printer it starts on stays the default one.
+void proposeFile(QPrinter& printer, const QString& documentName) {
+    const QString name = fileNameFrom({documentName});
+    if (name.isEmpty())
+        return;
+    printer.setOutputFileName(
+        QDir(lastFolder(FileKind::Pdf)).filePath(name + QStringLiteral(".pdf")));
+    printer.setOutputFormat(QPrinter::NativeFormat); // stays PDF when there is no printer
+}
+
+} // namespace
+
+void setPrintoutHook(PrintoutHook hook) {
+    printoutHook() = std::move(hook);
+}
+
+void forgetPaperSize() {
+    lastPaper().reset();
+}
+
+Printout startPrintout(Orientation orientation, const QString& documentName) {
+    if (printoutHook())
+        return printoutHook()(orientation, documentName);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QPageLayout::Orientation asked =
+        orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    printer->setPageOrientation(turnedIf(lastPaper() && lastPaper()->turned, asked));
+    if (lastPaper())
+        printer->setPageSize(lastPaper()->size);
+    printer->setDocName(documentName);
+    proposeFile(*printer, documentName);
+    if (!choosePrinter(*printer))
+        return {Printout::Status::Cancelled, nullptr};
+    lastPaper() = {printer->pageLayout().pageSize(), printer->pageLayout().orientation() != asked};
+    if (printer->outputFormat() != QPrinter::PdfFormat)
+        printer->setOutputFileName(QString()); // a printer was chosen: no file
+    QString target;
+    QString temp;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        target = printer->outputFileName();
+        // A file without a name is what the platform falls back to with no printer at all.
+        if (target.isEmpty())
+            return {Printout::Status::NoPrinter, nullptr};
+        rememberFolder(FileKind::Pdf, target);
+        temp = temporaryBeside(target);
+        if (temp.isEmpty())
+            return {Printout::Status::Failed, nullptr};
+        printer->setOutputFileName(temp);
+    } else if (!printer->isValid()) {
+        const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
+        return {none ? Printout::Status::NoPrinter : Printout::Status::Failed, nullptr};
+    }
+    const PageChoice choice = chosenPages(*printer);
+    if (choice.copies > 1)
+        printer->setCopyCount(1);                    // the copies are drawn
+    printer->setPageOrder(QPrinter::FirstPageFirst); // and so is the order
+    return {Printout::Status::Ready,
+            std::make_unique<PrinterPageWriter>(std::move(printer), target, temp), choice};
+}
+
+bool printoutStarted(const Printout& printout, const QString& failureMessage) {
+    if (printout.status == Printout::Status::Ready)
+        return true;
+    if (printout.status != Printout::Status::Cancelled)
+        msgBox(failureMessage, Buttons::Ok);
+    return false;
+}
+
+bool finishPrintout(PageWriter& writer, const QString& failureMessage) {
+    if (!writer.failed() && !writer.ended())
+        writer.endDocument();
+    if (!writer.failed())
+        return true;
+    msgBox(failureMessage);
+    writer.abort();
+    return false;
+}
+
+bool runPrintout(Orientation orientation, const QString& documentName,
+                 const std::function<void(PageWriter&)>& draw, const PrintoutOptions& options) {
+    Printout printout = startPrintout(orientation, documentName);
+    if (options.silentWithoutPrinter && printout.status == Printout::Status::NoPrinter)
+        return false;
+    if (!printoutStarted(printout, options.failureMessage))
+        return false;
+    const int drawn = drawChosenPages(*printout.writer, printout.choice, draw);
+    if (drawn == 0 && !printout.writer->failed()) {
+        // Only pages past the end were chosen: a blank sheet or an empty file is no printout.
+        printout.writer->abort();
+        msgBox(kNoPageChosen);
+        return false;
+    }
+    return finishPrintout(*printout.writer, options.failureMessage);
+}
+
+} // namespace lukana::platform

@@ -1,0 +1,155 @@
+#include "platform/windows/pending_entry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include <vector>
+
+namespace lukana::platform {
+namespace {
+
+struct Pending {
+    QPointer<QWidget> entry;
+    QPointer<QWidget> area;
+    std::function<bool()> commit;
+    std::function<void()> discard;
+};
+
+std::vector<Pending>& pending() {
+    static std::vector<Pending> list;
+    return list;
+}
+
+std::vector<QPointer<QWidget>>& wayOuts() {
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+// Takes the pending entries for which `affects` holds off the list, before their commit or
+// discard runs (a commit's message must not commit it again).
+template <class Affects> std::vector<Pending> takeWhere(Affects affects) {
+    std::vector<Pending> now;
+    auto& list = pending();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->entry && affects(*it)) {
+            now.push_back(std::move(*it));
+            it = list.erase(it);
+        } else {
+            it = it->entry ? it + 1 : list.erase(it);
+        }
+    }
+    return now;
+}
+
+template <class Affects> bool commitWhere(Affects affects) {
+    std::vector<Pending> now = takeWhere(affects);
+    for (Pending& p : now)
+        if (p.entry && !p.commit())
+            return false;
+    return true;
+}
+
+// The widget a press is for: a window's press, which comes before the widget's own and before
+// the focus moves, is for the widget under the pointer.
+QWidget* pressTarget(QObject* receiver, const QMouseEvent& press) {
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver);
+    auto* window = qobject_cast<QWindow*>(receiver);
+    if (!window)
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) {
+            QWidget* child = top->childAt(press.position().toPoint());
+            return child ? child : top;
+        }
+    return nullptr;
+}
+
+bool isWayOut(const QWidget* target) {
+    std::erase_if(wayOuts(), [](const QPointer<QWidget>& w) { return !w; });
+    for (const QPointer<QWidget>& w : wayOuts())
+        if (w->isEnabled() && (w == target || w->isAncestorOf(target)))
+            return true;
+    return false;
+}
+
+class UseWatch : public QObject {
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (pending().empty())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto& press = *static_cast<QMouseEvent*>(event);
+            QWidget* target = pressTarget(receiver, press);
+            if (!target)
+                return false;
+            if (press.button() == Qt::LeftButton && isWayOut(target)) {
+                discardPending(target->window());
+                return false;
+            }
+            return !commitWhere([target](const Pending& p) {
+                return p.entry->window() == target->window() &&
+                       !(p.area && (p.area == target || p.area->isAncestorOf(target)));
+            });
+        }
+        case QEvent::Shortcut: {
+            // Only the active window's shortcuts act.
+            const QWidget* active = QApplication::activeWindow();
+            if (!active)
+                return false;
+            if (receiver->isWidgetType() && isWayOut(static_cast<QWidget*>(receiver))) {
+                discardPending(active);
+                return false;
+            }
+            return !commitPending(active);
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+void watchUses() {
+    static UseWatch* watch = nullptr;
+    if (!watch && qApp) {
+        watch = new UseWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
+
+} // namespace
+
+void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit,
+                 std::function<void()> discard) {
+    releasePending(entry);
+    pending().push_back({entry, area, std::move(commit), std::move(discard)});
+    watchUses();
+}
+
+void releasePending(QWidget* entry) {
+    auto& list = pending();
+    std::erase_if(list, [entry](const Pending& p) { return !p.entry || p.entry == entry; });
+}
+
+bool commitPending(const QWidget* window) {
+    return commitWhere(
+        [window](const Pending& p) { return !window || p.entry->window() == window; });
+}
+
+void discardPending(const QWidget* window) {
+    for (Pending& p : takeWhere([window](const Pending& p) { return p.entry->window() == window; }))
+        if (p.entry)
+            p.discard();
+}
+
+void markWayOut(QWidget* button) {
+    wayOuts().push_back(button);
+    watchUses();
+}
+
+} // namespace lukana::platform
