@@ -3,9 +3,11 @@
 #include "platform/controls/figure_label.h"
 #include "platform/controls/text_box.h"
 #include "platform/text/text.h"
+#include "platform/windows/pending_entry.h"
 #include "platform/windows/widget_events.h"
 #include "storage/display_format.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -77,9 +79,16 @@ AmountPanel::AmountPanel(AmountSheet& sheet, QWidget* parent)
     fixedCosts_->setAlignment(Qt::AlignRight);
     fixedCosts_->installEventFilter(this);
     fixedCosts_->setWidestText(widestTyped);
-    fixedCosts_->onChange([this] {
-        if (!mirroring_)
-            sheet_.writeFixedCosts(fixedCosts_->text().toStdString());
+    fixedCosts_->onChange([this] { typedFixedCosts(); });
+    platform::onKeyDown(fixedCosts_, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            commitFixedCosts();
+        return false;
+    });
+    // Not while the user is in another program: the figure waits for its next use.
+    platform::onFocusLost(fixedCosts_, [this] {
+        if (QApplication::activeWindow() == fixedCosts_->window())
+            commitFixedCosts();
     });
     for (QLabel* l : {runningProfit_, cardFigure_}) {
         l->setFont(QFont(QStringLiteral("Courier New"), 9));
@@ -118,13 +127,37 @@ void AmountPanel::typed(int box) {
     sheet_.write(box, boxes_[box]->text().toStdString());
 }
 
+// Every keystroke refigures the shown day; the month only takes the figure once committed, so
+// that the figures passed on the way touch no saved day.
+void AmountPanel::typedFixedCosts() {
+    if (mirroring_)
+        return;
+    sheet_.writeFixedCosts(fixedCosts_->text().toStdString());
+    platform::holdPending(
+        fixedCosts_, fixedCosts_,
+        [this] {
+            commitFixedCosts();
+            return true;
+        },
+        [this] {
+            platform::releasePending(fixedCosts_);
+            sheet_.dropFixedCosts();
+        });
+}
+
+void AmountPanel::commitFixedCosts() {
+    platform::releasePending(fixedCosts_);
+    sheet_.commitFixedCosts();
+}
+
 void AmountPanel::open(int box) {
     if (!hasAmountBox(box))
         return;
     boxes_[box]->show();
     boxes_[box]->raise();
     boxes_[box]->setFocus();
-    boxes_[box]->selectAll();
+    // Opened as by a click on it: the next click places the caret.
+    boxes_[box]->selectAsClicked();
 }
 
 void AmountPanel::hideBoxes() {

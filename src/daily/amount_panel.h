@@ -40,6 +40,9 @@ class AmountPanel : public QObject {
     // A label without a value shows "0" (a day shown without the amount).
     void showZeroLabel(int box);
     int lastOpened() const { return nextBox_; }
+    // The month's fixed costs take the figure typed (Enter, the box left, a save, any use of
+    // the window); nothing when it is theirs already.
+    void commitFixedCosts();
 
     // A box's text changed (typed or computed), after the label follows.
     std::function<void(int box)> onBoxChanged;
@@ -49,6 +52,7 @@ class AmountPanel : public QObject {
   private:
     void follow(int field);
     void typed(int box);
+    void typedFixedCosts();
     void enter(int box);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

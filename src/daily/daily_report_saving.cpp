@@ -23,6 +23,7 @@ SaveAnswer DailyReportWindow::askToSave() {
 void DailyReportWindow::storeShownDay() {
     if (department_ < 0 || curDay < 1 || curDay > 31)
         return;
+    amounts_->commitFixedCosts(); // the month's days first, then the screen over the shown one
     NippouDay& day = shownRecord();
     for (DayListGrid* list : {payments(), deposits(), withdrawals(), creditSales()})
         storeLineAmounts(day, list->list(), list->amounts());

@@ -10,11 +10,13 @@
 #include "platform/grid/grid.h"
 #include "platform/text/text.h"
 #include "platform/windows/message_box.h"
+#include "platform/windows/pending_entry.h"
 #include "platform/windows/widget_events.h"
 #include "slip_printout.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -107,7 +109,12 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
     slips_->onClick([this] { onSlipClicked(); });
     slips_->onScroll([this] { hideEditors(); });
     cellEditor_->onChange([this] { onCellEdited(); });
-    onFocusLost(cellEditor_, [this] { hideEditors(); });
+    onFocusLost(cellEditor_, [this] {
+        // Not while the user is in another program: nothing refused was stored meanwhile.
+        if (QApplication::activeWindow() == this)
+            (void)settleCell();
+        hideEditors();
+    });
     onKeyDown(cellEditor_, [this](int key, Qt::KeyboardModifiers) { return onCellKey(key); });
     kindEditor_->onChange([this] { onKindChosen(); });
     connect(deleteButton_, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
@@ -115,6 +122,7 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
     applyTotalBox_->setValue(1);
     orderPanel_->beforeEdit = [this] { return countIfEntry(slipRow); };
     orderPanel_->afterEdit = [this](double total) { onOrderChanged(total); };
+    orderPanel_->afterRefusal = [this] { uncountTypedSlip(); };
     orderPanel_->onHidden = [this] { showAllColumns(); };
 }
 
@@ -230,6 +238,7 @@ void GuestSlipWindow::showTotals() {
 }
 
 void GuestSlipWindow::hideEditors() {
+    releasePending(cellEditor_); // the slip holds no refused draft
     editors_->close();
     orderPanel_->hide();
 }
@@ -238,8 +247,27 @@ int GuestSlipWindow::entryRow() const {
     return hasEntrySlip(day_) ? kFirstSlipRow + day_.slipCount : -1;
 }
 
+// A refusal takes back what the typing since the click did: a slip it counted that still holds
+// nothing is the entry row again.
+bool GuestSlipWindow::uncountTypedSlip() {
+    const int slip = countedByTyping_;
+    countedByTyping_ = -1;
+    if (slip < 0 || slip != day_.slipCount - 1 || !slipIsEmpty(day_, slip))
+        return false;
+    deleteSlip(day_, slip);
+    const int row = kFirstSlipRow + slip;
+    Grid::Filling filling(*slips_);
+    slips_->setRows(row + 1); // the entry row appended after this one goes
+    for (int c = 1; c < kColumns; ++c)
+        slips_->setText(row, c, QString());
+    showTotals();
+    slips_->setCurrentCell(row, slipCol);
+    return true;
+}
+
 bool GuestSlipWindow::countIfEntry(int row) {
     if (row >= kFirstSlipRow && row == entryRow()) {
+        countedByTyping_ = day_.slipCount;
         countEntrySlip(day_);
         setChanged();
         if (hasEntrySlip(day_))
@@ -275,6 +303,7 @@ void GuestSlipWindow::onSlipClicked() {
     }
     slipRow = row;
     slipCol = col;
+    countedByTyping_ = -1;
     markRow(row);
     slips_->setCurrentCell(row, col);
 
@@ -296,25 +325,66 @@ void GuestSlipWindow::onSlipClicked() {
         return;
     }
     cellEditor_->setMaxDigits(kAmountDigits, holdsOfColumn(col));
+    releasePending(cellEditor_);
+    const int slip = row - kFirstSlipRow;
+    kept_ = slip < day_.slipCount ? day_.slipValues[slip][valueOfColumn(col)] : 0;
     editors_->place(*cellEditor_, row, col, numberEditorText(slips_->text(row, col)));
 }
 
+// Each keystroke stores a value the slip takes. A text it cannot take (a fraction or a sign in
+// persons or a time, past their range) is a draft: the slip keeps the value from before the
+// typing, and the draft is refused once used.
 void GuestSlipWindow::onCellEdited() {
     const int n = valueOfColumn(slipCol);
     if (n < 0 || slipRow < kFirstSlipRow)
         return;
     const QString text = cellEditor_->text();
-    if (!text.isEmpty())
-        countIfEntry(slipRow);
     const int slip = slipRow - kFirstSlipRow;
-    if (slip >= day_.slipCount)
-        return; // an empty entry row stays uncounted
+    double value = leadingNumber(text.toStdString()) + 0.0; // "-0" keeps no minus sign
+    const bool refused = !slipTakes(n, value);
+    if (refused) {
+        holdPending(
+            cellEditor_, cellEditor_, [this] { return settleCell(); }, [this] { dropCell(); });
+        if (slip >= day_.slipCount)
+            return;
+        const bool kept = day_.slipValues[slip][n] == kept_;
+        day_.slipValues[slip][n] = kept_;
+        if (uncountTypedSlip() || kept)
+            return;
+        value = kept_;
+    } else {
+        releasePending(cellEditor_);
+        if (!text.isEmpty())
+            countIfEntry(slipRow);
+        if (slip >= day_.slipCount)
+            return; // an empty entry row stays uncounted
+    }
     setChanged();
-    slips_->setText(slipRow, slipCol, text);
-    day_.slipValues[slip][n] = leadingNumber(text.toStdString());
+    day_.slipValues[slip][n] = value;
+    slips_->setText(slipRow, slipCol, platform::toQString(*slipCell(day_, slip, slipCol)));
     showSlipFigures(slip);
     showTotals();
     slips_->setCurrentCell(slipRow, slipCol);
+}
+
+bool GuestSlipWindow::settleCell() {
+    releasePending(cellEditor_);
+    const int n = valueOfColumn(slipCol);
+    if (n < 0 || !cellEditor_->isVisible() ||
+        slipTakes(n, leadingNumber(cellEditor_->text().toStdString())))
+        return true;
+    msgBox(QStringLiteral("%1は0から%2までです").arg(holdsOfColumn(slipCol)).arg(kMaxSlipCount));
+    cellEditor_->setTextQuietly(keptText());
+    return false;
+}
+
+void GuestSlipWindow::dropCell() {
+    releasePending(cellEditor_);
+    cellEditor_->setTextQuietly(keptText());
+}
+
+QString GuestSlipWindow::keptText() const {
+    return numberEditorText(platform::toQString(plainDecimal(kept_)));
 }
 
 void GuestSlipWindow::onKindChosen() {
@@ -327,6 +397,10 @@ void GuestSlipWindow::onKindChosen() {
 }
 
 bool GuestSlipWindow::onCellKey(int key) {
+    const bool moves = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right ||
+                       key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (moves && !settleCell())
+        return true;
     int row = slips_->row();
     int col = slips_->col();
     switch (key) {

@@ -51,6 +51,11 @@ class GuestSlipWindow : public platform::Window {
 
     void onSlipClicked();
     void onCellEdited();
+    // A draft the slip cannot take is refused with the message of what the cell holds, the
+    // editor showing the value from before; false then.
+    bool settleCell();
+    void dropCell();
+    QString keptText() const;
     void onKindChosen();
     bool onCellKey(int key);
     void onDeleteClicked();
@@ -60,6 +65,9 @@ class GuestSlipWindow : public platform::Window {
     int entryRow() const; // the row of the entry slip, or -1 without one
     // Counts the entry slip when row is its row; false when row holds no counted slip after.
     bool countIfEntry(int row);
+    // Takes back the slip the typing since the last click counted, while it holds nothing;
+    // true when it did.
+    bool uncountTypedSlip();
     void appendEntryRow();
     void showAllColumns();
     void makeRoomForPanel(int row);
@@ -79,6 +87,8 @@ class GuestSlipWindow : public platform::Window {
     std::string departmentName_;
     int slipRow = 0, slipCol = 0; // the cell last clicked in this opening; 0: none
     int markedRow = 0;
+    double kept_ = 0;          // the slip's value under the text editor when it was placed
+    int countedByTyping_ = -1; // the slip counted by typing since the last click, -1: none
 };
 
 // Opens the window modally on the working day of the month in memory.

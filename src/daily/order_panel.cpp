@@ -8,10 +8,12 @@
 #include "platform/grid/grid.h"
 #include "platform/text/text.h"
 #include "platform/windows/message_box.h"
+#include "platform/windows/pending_entry.h"
 #include "platform/windows/widget_events.h"
 #include "storage/display_format.h"
 #include "storage/routines.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -33,11 +35,19 @@ std::span<const MenuItem> listedMenus() {
     return listed(menudRecs, menudCount);
 }
 
+void tellQuantityRange() {
+    msgBox(QStringLiteral("数量は1から%1までです").arg(kMaxQuantity));
+}
+
+QString quantityText(std::optional<int> quantity) {
+    return quantity ? QString::number(*quantity) : QString();
+}
+
 // Whether the edit was refused; if so, the user is told why.
 bool toldRefusal(QuantityEdit result) {
     switch (result) {
     case QuantityEdit::TooLarge:
-        msgBox(QStringLiteral("数量は32767までです"));
+        tellQuantityRange();
         return true;
     case QuantityEdit::TooManyLines:
         msgBox(QStringLiteral("1枚の伝票に入力できるメニューは101品目までです"));
@@ -81,7 +91,12 @@ OrderPanel::OrderPanel(QWidget* parent)
     orders_->onClick([this] { onOrderClicked(); });
     orders_->onScroll([this] { hideEditor(); });
     quantityEditor_->onChange([this] { onQuantityChanged(); });
-    onFocusLost(quantityEditor_, [this] { hideEditor(); });
+    onFocusLost(quantityEditor_, [this] {
+        // Not while the user is in another program: nothing refused was stored meanwhile.
+        if (QApplication::activeWindow() == window())
+            (void)settleQuantity();
+        hideEditor();
+    });
     onKeyDown(quantityEditor_,
               [this](int key, Qt::KeyboardModifiers) { return onQuantityKey(key); });
 }
@@ -159,36 +174,78 @@ void OrderPanel::onOrderClicked() {
         hideEditor();
         return;
     }
+    releasePending(quantityEditor_);
+    kept_ = day_ && slip_ < day_->slipCount
+                ? quantityOf(*day_, slip_, menudRecs[shown_[row - 1]].id)
+                : std::nullopt;
     editors_->place(*quantityEditor_, row, kQuantityCol,
                     numberEditorText(orders_->text(row, kQuantityCol)));
 }
 
+// Each keystroke books a quantity the line takes, or the erasing of the line. A text the line
+// cannot take (a sign, a fraction, 0, past the limit) is a draft: the slip keeps the quantity
+// from before the typing, and the draft is refused once used.
 void OrderPanel::onQuantityChanged() {
     const int row = orders_->row();
     if (!day_ || row < 1 || row > lastMenuRow())
         return;
     const QString text = quantityEditor_->text();
+    const double value = leadingNumber(text.toStdString());
+    if (!text.isEmpty() && !quantityTakes(value)) {
+        holdPending(
+            quantityEditor_, quantityEditor_, [this] { return settleQuantity(); },
+            [this] { dropQuantity(); });
+        if (slip_ < day_->slipCount &&
+            quantityOf(*day_, slip_, menudRecs[shown_[row - 1]].id) != kept_)
+            book(row, kept_.value_or(0));
+        if (afterRefusal)
+            afterRefusal();
+        return;
+    }
+    releasePending(quantityEditor_);
     if (!text.isEmpty() && beforeEdit && !beforeEdit())
         return;
     if (slip_ >= day_->slipCount)
         return; // nothing is stored under a slip that is not counted
+    book(row, value);
+}
+
+void OrderPanel::book(int row, double quantity) {
     const MenuItem& item = menudRecs[shown_[row - 1]];
-    const QuantityEdit result =
-        setOrderQuantity(*day_, slip_, listedMenus(), item.id, leadingNumber(text.toStdString()));
+    const QuantityEdit result = setOrderQuantity(*day_, slip_, listedMenus(), item.id, quantity);
+    const QString stored = quantityText(quantityOf(*day_, slip_, item.id));
+    orders_->setText(row, kQuantityCol, stored);
     if (toldRefusal(result)) {
-        auto stored = quantityOf(*day_, slip_, item.id);
-        const QString shown = stored ? QString::number(*stored) : QString();
-        orders_->setText(row, kQuantityCol, shown);
-        quantityEditor_->setTextQuietly(shown);
+        quantityEditor_->setTextQuietly(stored);
         return;
     }
-    orders_->setText(row, kQuantityCol, text);
     showTotal();
     if (afterEdit)
         afterEdit(orderSummary(*day_, slip_, listedMenus()).total);
 }
 
+bool OrderPanel::settleQuantity() {
+    releasePending(quantityEditor_);
+    if (!quantityEditor_->isVisible())
+        return true;
+    const QString text = quantityEditor_->text();
+    if (text.isEmpty() || quantityTakes(leadingNumber(text.toStdString())))
+        return true;
+    tellQuantityRange();
+    quantityEditor_->setTextQuietly(quantityText(kept_));
+    return false;
+}
+
+void OrderPanel::dropQuantity() {
+    releasePending(quantityEditor_);
+    quantityEditor_->setTextQuietly(quantityText(kept_));
+}
+
 bool OrderPanel::onQuantityKey(int key) {
+    const bool moves =
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (moves && !settleQuantity())
+        return true;
     int row = orders_->row();
     if (key == Qt::Key_Up) {
         if (row <= 1)
@@ -211,6 +268,7 @@ bool OrderPanel::onQuantityKey(int key) {
 }
 
 void OrderPanel::hideEditor() {
+    releasePending(quantityEditor_); // the slip holds no refused draft
     editors_->close();
 }
 

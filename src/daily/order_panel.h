@@ -6,6 +6,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -35,6 +36,9 @@ class OrderPanel : public QFrame {
     std::function<bool()> beforeEdit;
     // Called after the slip's lines changed, with the new order total.
     std::function<void(double total)> afterEdit;
+    // Called when a typed quantity the line cannot take put the line back as it was before the
+    // typing (the window takes back a slip that typing counted).
+    std::function<void()> afterRefusal;
     // The panel was hidden (not its window).
     std::function<void()> onHidden;
 
@@ -53,6 +57,12 @@ class OrderPanel : public QFrame {
     void fitColumns();
     void onOrderClicked();
     void onQuantityChanged();
+    // Books a quantity on the item of row (0 erases its line) and shows what the slip keeps.
+    void book(int row, double quantity);
+    // A draft the line cannot take is refused with the quantity message, the editor showing the
+    // quantity from before; false then.
+    bool settleQuantity();
+    void dropQuantity();
     bool onQuantityKey(int key);
     int lastMenuRow() const;
 
@@ -66,6 +76,7 @@ class OrderPanel : public QFrame {
     NippouDay* day_ = nullptr;
     int slip_ = 0;
     std::vector<int> shown_; // positions in menudRecs of the rows below the heading
+    std::optional<int> kept_; // the quantity of the cell when its editor was placed
 };
 
 } // namespace lukana

@@ -86,6 +86,8 @@ void LoginWindow::onOkClicked() {
     msgBox(QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"), Buttons::Ok,
            Icon::None, std::nullopt, QStringLiteral("ﾛｸﾞｲﾝ"));
     passwordBox_->setFocus();
+    // The password typed again replaces the wrong one: a password box, unlike a figure box,
+    // does not select its text on a click.
     passwordBox_->selectAll();
 }
 

@@ -393,3 +393,31 @@ TEST_F(DailyReportTest, AClickOrTabIntoAFilledBoxTakesTheFigureTyped) {
         ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *stored, 600000).ok());
     }
 }
+
+// The click on a cash figure that brings its box up is the box's first click: it selects the
+// figure, so that what is typed replaces it, and the next click places the caret. Enter opens
+// the next box of the route as that click would.
+TEST_F(DailyReportTest, TheClickThatOpensACashBoxIsItsFirstClick) {
+    open([](DailyReportWindow& w) {
+        type(w, 5, QStringLiteral("1200"));
+        type(w, 6, QStringLiteral("300"));
+        w.amounts()->hideBoxes();
+        TextBox* cash = w.amounts()->box(5);
+        userClick(w.amounts()->label(5));
+        ASSERT_TRUE(cash->isVisible());
+        EXPECT_EQ(cash->selectedText(), QStringLiteral("1200"));
+        userClick(cash, QPointF(cash->width() - 4, cash->height() / 2.0));
+        EXPECT_FALSE(cash->hasSelectedText()) << "the second click places the caret";
+
+        sendKey(cash, Qt::Key_Return);
+        TextBox* card = w.amounts()->box(6);
+        ASSERT_TRUE(card->isVisible());
+        EXPECT_EQ(card->selectedText(), QStringLiteral("300"));
+        userClick(card, QPointF(card->width() - 4, card->height() / 2.0));
+        EXPECT_FALSE(card->hasSelectedText());
+        typeText(card, QStringLiteral("5"));
+        EXPECT_EQ(card->text(), QStringLiteral("3005"));
+        reportChanged = 0;
+        w.closeWindow();
+    });
+}

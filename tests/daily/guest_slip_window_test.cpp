@@ -154,11 +154,21 @@ TEST_F(GuestSlipWindowTest, StaysSpendAndTheirTotals) {
     type(3, 1, "0");
     EXPECT_EQ(cell(3, 15), "@3,333.33"); // no persons: the cell keeps its text
 
+    // Past what a stay reckons with: typed, it is refused; stored, the stay is not shown.
     script.answer(Answer::Ok);
     type(4, 8, "40000");
+    key(window->cellEditor(), Qt::Key_Return);
     ASSERT_EQ(script.boxes().size(), 1u);
-    EXPECT_EQ(script.boxes()[0].text, "時間が不正です");
+    EXPECT_EQ(script.boxes()[0].text, "時刻は0から32767までです");
+    EXPECT_EQ(cell(4, 8), "22");
+    window.reset();
+    day().slipValues[1][kSlipArrivalHour] = 40000;
+    script.answer(Answer::Ok);
+    open();
+    ASSERT_EQ(script.boxes().size(), 2u);
+    EXPECT_EQ(script.boxes()[1].text, "時間が不正です");
     EXPECT_EQ(cell(4, 8), "40000");
+    EXPECT_EQ(cell(4, 12), "");
 }
 
 TEST_F(GuestSlipWindowTest, StaysOfMoreThanADayAddUpWithoutWrapping) {
@@ -282,12 +292,11 @@ TEST_F(GuestSlipWindowTest, OrderPanelBooksQuantitiesAndAppliesTheTotal) {
 
     order(2, "1");
     order(3, "3");
-    for (const char* erase : {"", "0", "0.4"}) {
-        order(1, erase);
-        EXPECT_FALSE(quantityOf(day(), 0, 10));
-        EXPECT_EQ(day().lineMenu[0][0], 11); // later lines move up
-        order(1, "2");
-    }
+    order(1, ""); // erased
+    EXPECT_FALSE(quantityOf(day(), 0, 10));
+    EXPECT_EQ(day().lineMenu[0][0], 11); // later lines move up
+    EXPECT_EQ(orders.text(1, 2), "");
+    order(1, "2");
 
     // A filter shows fewer items; the total still counts every line.
     window->orderPanel()->filter()->setListIndex(2);
@@ -331,7 +340,9 @@ TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
     clickCell(grid(), 3, 1);
     editor->selectAll();
     typeText(editor, "1234567890123");
-    EXPECT_EQ(cell(3, 1), "123456789012");
+    EXPECT_EQ(cell(3, 1), "1") << "past the persons a slip takes";
+    EXPECT_EQ(day().slipValues[0][kSlipMen], 1);
+    key(editor, Qt::Key_Escape);
 
     clickCell(grid(), 3, 13);
     clickCell(*window->orderPanel()->orders(), 1, 2);
@@ -467,7 +478,9 @@ TEST_F(GuestSlipWindowTest, QuantityLimitsAndItemsNoLongerInTheMenu) {
 
     script.answer(Answer::Ok);
     order(1, "32768");
-    EXPECT_EQ(script.boxes().back().text, "数量は32767までです");
+    key(window->orderPanel()->quantityEditor(), Qt::Key_Return);
+    ASSERT_FALSE(script.boxes().empty());
+    EXPECT_EQ(script.boxes().back().text, "数量は1から32767までです");
     EXPECT_FALSE(quantityOf(day(), 0, 10));
     EXPECT_EQ(window->orderPanel()->orders()->text(1, 2), "");
     EXPECT_EQ(day().lineCount[0], 1);
@@ -728,4 +741,132 @@ TEST_F(GuestSlipWindowTest, AGridWiderThanTheWindowEndsInsideIt) {
     ASSERT_GT(grid().widthShowingAllColumns(), window->width());
     EXPECT_TRUE(window->rect().contains(grid().geometry()))
         << grid().geometry().right() << " past " << window->width();
+}
+
+// What an order cell shows is what the slip keeps. A quantity that is not a whole number of 1
+// to 32767 is refused with the quantity message when it is used (Enter, Down, a click on
+// another cell): the slip, its cell, the total row and the amount paid keep the 4 from before.
+// Erased, the line goes, and the cell shows it gone.
+TEST_F(GuestSlipWindowTest, AnOrderQuantityTheSlipCannotTakeIsRefused) {
+    const struct {
+        const char* way;
+        std::function<void(GuestSlipWindow&)> use;
+    } ways[] = {
+        {"Enter",
+         [](GuestSlipWindow& w) { sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Return); }},
+        {"Down",
+         [](GuestSlipWindow& w) { sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Down); }},
+        {"a click on another item",
+         [](GuestSlipWindow& w) { clickCell(*w.orderPanel()->orders(), 2, 2); }},
+    };
+    for (const char* typed : {"-5", "0", "2.6", "0.4", "32768", "-"})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(typed) + ", " + way.way);
+            nippouMonth[9] = NippouDay{};
+            fillDay(1);
+            setQuantity(day(), 0, 10, 4);
+            day().slipValues[0][kSlipPaid] = 3000;
+            const NippouDay before = day();
+            open();
+            clickCell(grid(), 3, 13);
+            Grid& orders = *window->orderPanel()->orders();
+            TextBox* editor = window->orderPanel()->quantityEditor();
+            clickCell(orders, 1, 2);
+            ASSERT_EQ(editor->selectedText(), "4");
+            typeText(editor, typed);
+            EXPECT_EQ(quantityOf(day(), 0, 10), 4) << "while typed";
+            EXPECT_EQ(orders.text(1, 2), "4");
+            const size_t shown = script.boxes().size();
+            script.answer(Answer::Ok);
+            way.use(*window);
+            ASSERT_EQ(script.boxes().size(), shown + 1);
+            EXPECT_EQ(script.boxes().back().text, "数量は1から32767までです");
+            EXPECT_EQ(quantityOf(day(), 0, 10), 4);
+            EXPECT_EQ(day().lineCount[0], before.lineCount[0]);
+            EXPECT_EQ(day().slipValues[0], before.slipValues[0]);
+            EXPECT_EQ(orders.text(1, 2), "4");
+            EXPECT_EQ(orders.text(4, 1), "¥3,000");
+            EXPECT_EQ(orders.text(4, 2), " 4個");
+            EXPECT_EQ(cell(3, 14), "3000");
+            if (editor->isVisible()) {
+                EXPECT_EQ(editor->text(), "4");
+            }
+            window.reset();
+        }
+
+    nippouMonth[9] = NippouDay{};
+    fillDay(1);
+    setQuantity(day(), 0, 10, 4);
+    open();
+    clickCell(grid(), 3, 13);
+    Grid& orders = *window->orderPanel()->orders();
+    clickCell(orders, 1, 2);
+    sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Delete);
+    sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Return);
+    EXPECT_FALSE(quantityOf(day(), 0, 10));
+    EXPECT_EQ(day().lineCount[0], 0);
+    EXPECT_EQ(orders.text(1, 2), "");
+    EXPECT_EQ(orders.text(4, 2), " 0個");
+    EXPECT_EQ(cell(3, 14), "0");
+
+    // On the entry row: the digit that counted the slip on the way is taken back with it.
+    window.reset();
+    nippouMonth[9] = NippouDay{};
+    open();
+    clickCell(grid(), 3, 13);
+    clickCell(*window->orderPanel()->orders(), 1, 2);
+    typeText(window->orderPanel()->quantityEditor(), "1.5");
+    EXPECT_EQ(day().slipCount, 0);
+    EXPECT_EQ(grid().rows(), 4) << "the entry row and no slip";
+    EXPECT_EQ(cell(3, 14), "");
+    script.answer(Answer::Ok);
+    sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Return);
+    EXPECT_EQ(script.boxes().back().text, "数量は1から32767までです");
+    EXPECT_EQ(day().slipCount, 0);
+    EXPECT_TRUE(slipIsEmpty(day(), 0));
+}
+
+// Persons, hours and minutes are whole numbers of 0 to 32767: anything else is refused with the
+// message of what the cell holds when it is used, the slip and its totals as before, and the
+// entry row stays uncounted.
+TEST_F(GuestSlipWindowTest, PersonsAndTimesTakeWholeNumbersOnly) {
+    const struct {
+        int col, value;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {1, kSlipMen, "2.6", "人数は0から32767までです"},
+        {2, kSlipWomen, "-5", "人数は0から32767までです"},
+        {4, kSlipGirls, "40000", "人数は0から32767までです"},
+        {9, kSlipArrivalMinute, "7.5", "時刻は0から32767までです"},
+        {10, kSlipDepartureHour, "-1", "時刻は0から32767までです"},
+    };
+    for (const auto& c : cases)
+        for (bool entryRow : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (entryRow ? ", entry row" : ""));
+            nippouMonth[9] = NippouDay{};
+            fillDay(1);
+            for (int n = 0; n < 8; ++n)
+                day().slipValues[0][n] = 2 + n;
+            const NippouDay before = day();
+            open();
+            const int row = entryRow ? 4 : 3;
+            const QString held = cell(row, c.col);
+            const QString total = cell(2, c.col);
+            clickCell(grid(), row, c.col);
+            typeText(window->cellEditor(), c.typed);
+            EXPECT_EQ(cell(row, c.col), held) << "while typed";
+            const size_t shown = script.boxes().size();
+            script.answer(Answer::Ok);
+            key(window->cellEditor(), Qt::Key_Return);
+            ASSERT_EQ(script.boxes().size(), shown + 1);
+            EXPECT_EQ(script.boxes().back().text, c.message);
+            EXPECT_EQ(day().slipCount, 1);
+            EXPECT_EQ(day().slipValues[0], before.slipValues[0]);
+            EXPECT_EQ(day().slipValues[1], before.slipValues[1]);
+            EXPECT_EQ(cell(row, c.col), held);
+            EXPECT_EQ(cell(2, c.col), total);
+            EXPECT_EQ(cell(2, 7), "14") << "persons of all slips";
+            window.reset();
+        }
 }

@@ -141,3 +141,93 @@ TEST_F(DailyReportTest, FixedCostsCorrectedAfterLaterDaysRefigureEverySavedDay) 
         list.closeWindow();
     }
 }
+
+namespace {
+
+// July 2026 saved with fixed costs of 650000: day 1 figured from them, day 2 with a 仮想粗利
+// typed by hand. The report opens on day 3.
+constexpr double kHandTyped = 12345;
+void saveJulyWithAHandTypedProfit() {
+    auto month = std::make_unique<NippouMonth>();
+    (*month)[1].kingaku[7] = 41000;
+    (*month)[1].kingaku[4] = 500;
+    (*month)[1].kingaku[21] = 41000 - 650000.0 / 31 - 500;
+    (*month)[2].kingaku[7] = 42000;
+    (*month)[2].kingaku[21] = kHandTyped;
+    ASSERT_TRUE(writeNippouMonth(nippouPath("本店", 2026, 7), *month, 650000).ok());
+    todayDay = 3;
+}
+
+} // namespace
+
+// The figure ends as it was, though typed anew digit by digit: no day of the month changes.
+TEST_F(DailyReportTest, FixedCostsRetypedAsTheyWereKeepAHandTypedProfit) {
+    saveJulyWithAHandTypedProfit();
+    script.answer(Answer::Yes); // save
+    open([](DailyReportWindow& w) {
+        retypeFixedCosts(w, QStringLiteral("650000"));
+        sendKey(w.amounts()->fixedCostsBox(), Qt::Key_Return);
+        EXPECT_EQ(nippouMonth[2].kingaku[21], kHandTyped);
+        w.closeWindow();
+    });
+    double costs = 0;
+    auto month = std::make_unique<NippouMonth>();
+    ASSERT_TRUE(readNippouMonth(nippouPath("本店", 2026, 7), *month, costs).ok());
+    EXPECT_EQ(costs, 650000);
+    EXPECT_EQ((*month)[2].kingaku[21], kHandTyped);
+    EXPECT_NEAR((*month)[1].kingaku[21], 41000 - 650000.0 / 31 - 500, 1e-6);
+}
+
+// A changed figure touches nothing beyond the shown day until it is committed, whichever way:
+// then the month takes it, every saved day is figured from it, and the file holds the same.
+TEST_F(DailyReportTest, AChangedFixedCostActsOnceCommitted) {
+    const struct {
+        const char* way;
+        std::function<void(DailyReportWindow&)> commit;
+        bool saves; // the way itself saves the month
+    } ways[] = {
+        {"Enter",
+         [](DailyReportWindow& w) { sendKey(w.amounts()->fixedCostsBox(), Qt::Key_Return); },
+         false},
+        {"Tab to the next control",
+         [](DailyReportWindow& w) {
+             QApplication::setActiveWindow(&w);
+             sendKey(w.amounts()->fixedCostsBox(), Qt::Key_Tab);
+         },
+         false},
+        {"a click on a cash figure", [](DailyReportWindow& w) { userClick(w.amounts()->label(5)); },
+         false},
+        {"the close box", [](DailyReportWindow& w) { w.closeWindow(); }, true},
+        {"the next month, saved on the way",
+         [](DailyReportWindow& w) { step(w, DatePart::Month, true); }, true},
+    };
+    const double refigured1 = 41000 - 600000.0 / 31 - 500;
+    const double refigured2 = 42000 - 600000.0 / 31;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        saveJulyWithAHandTypedProfit();
+        script.answer(Answer::Yes); // save
+        open([&](DailyReportWindow& w) {
+            retypeFixedCosts(w, QStringLiteral("600000"));
+            EXPECT_EQ(w.amounts()->label(21)->text(), QStringLiteral("-19,355"));
+            EXPECT_EQ(koteihi, 650000);
+            EXPECT_EQ(nippouMonth[2].kingaku[21], kHandTyped);
+            EXPECT_NEAR(nippouMonth[1].kingaku[21], 41000 - 650000.0 / 31 - 500, 1e-6);
+            way.commit(w);
+            if (!way.saves) {
+                EXPECT_EQ(koteihi, 600000);
+                EXPECT_NEAR(nippouMonth[1].kingaku[21], refigured1, 1e-6);
+                EXPECT_NEAR(nippouMonth[2].kingaku[21], refigured2, 1e-6);
+            }
+            if (w.isVisible())
+                w.closeWindow();
+        });
+        double costs = 0;
+        auto month = std::make_unique<NippouMonth>();
+        ASSERT_TRUE(readNippouMonth(nippouPath("本店", 2026, 7), *month, costs).ok());
+        EXPECT_EQ(costs, 600000);
+        EXPECT_NEAR((*month)[1].kingaku[21], refigured1, 1e-6);
+        EXPECT_NEAR((*month)[2].kingaku[21], refigured2, 1e-6);
+        EXPECT_NEAR((*month)[3].kingaku[21], -600000.0 / 31, 1e-6);
+    }
+}

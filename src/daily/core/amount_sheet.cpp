@@ -34,16 +34,22 @@ void AmountSheet::writeFixedCosts(std::string_view text) {
         return;
     fixedCosts_ = std::move(clean);
     notify(kFixedCosts);
-    const bool refigured = refigureMonth();
     if (shown_.monthDays > 0)
         virtualProfit();
-    if (refigured)
+}
+
+void AmountSheet::commitFixedCosts() {
+    if (refigureMonth())
         refreshRunningProfit();
 }
 
-// The fixed costs are one figure for the whole month: the days saved before follow a change,
-// so that the month to date, the file and the sales list never mix two figures. Showing a day
-// writes the month's own figure and changes nothing.
+void AmountSheet::dropFixedCosts() {
+    if (shown_.monthFixedCosts)
+        writeFixedCosts(plainDecimal(*shown_.monthFixedCosts));
+}
+
+// The fixed costs are one figure for the whole month: the days saved before follow a committed
+// change, so that the month to date, the file and the sales list never mix two figures.
 bool AmountSheet::refigureMonth() {
     if (!shown_.days || !shown_.monthFixedCosts)
         return false;

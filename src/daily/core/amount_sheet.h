@@ -33,9 +33,15 @@ class AmountSheet {
 
     const std::string& fixedCostsText() const { return fixedCosts_; }
     double fixedCosts() const;
-    // A figure that differs from the month's fixed costs becomes theirs, and every saved day's
-    // 仮想粗利 is figured from it afresh.
+    // The figure typed: the shown day's 仮想粗利 follows it at once; the month keeps its own
+    // figure until this one is committed.
     void writeFixedCosts(std::string_view text);
+    // The figure typed, committed: when it differs from the month's fixed costs it becomes
+    // theirs, and every saved day's 仮想粗利 is figured from it afresh, once. A figure that
+    // ends as it was changes no day, whatever was typed on the way.
+    void commitFixedCosts();
+    // The typing dropped: the month's own figure is shown again.
+    void dropFixedCosts();
 
     const std::string& runningProfit() const { return runningProfit_; }
     // Works out the month's 仮想粗利 to the shown day again: a shown day may write box 21
@@ -61,7 +67,7 @@ class AmountSheet {
     std::string runningProfit_;
     CardSales cardSales_;
     ShownDay shown_;
-    // Taken when the day was shown: fixed costs of 0 typed on the way leave a day that held
+    // Taken when the day was shown: fixed costs of 0 committed on the way leave a day that held
     // only its 仮想粗利 all zero, and it stays a saved day.
     SavedDays saved_{};
 };

@@ -2,6 +2,7 @@
 
 #include "storage/display_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lukana {
@@ -168,6 +169,12 @@ bool countEntrySlip(NippouDay& day) {
     return true;
 }
 
+bool slipIsEmpty(const NippouDay& day, int slip) {
+    const SlipValues& v = day.slipValues[slip];
+    return day.lineCount[slip] == 0 &&
+           std::all_of(v.begin(), v.end(), [](double x) { return x == 0; });
+}
+
 bool deleteSlip(NippouDay& day, int slip) {
     if (slip < 0 || slip >= day.slipCount || day.slipCount > kSlipCapacity)
         return false;
@@ -180,6 +187,22 @@ bool deleteSlip(NippouDay& day, int slip) {
     --day.slipCount;
     clearSlip(day, day.slipCount);
     return true;
+}
+
+namespace {
+bool wholeWithin(double value, double from, double to) {
+    return value >= from && value <= to && value == std::trunc(value);
+}
+} // namespace
+
+bool slipTakes(int n, double value) {
+    if (n == kSlipPaid)
+        return true;
+    return wholeWithin(value, 0, kMaxSlipCount);
+}
+
+bool quantityTakes(double value) {
+    return wholeWithin(value, 1, kMaxQuantity);
 }
 
 QuantityEdit setQuantity(NippouDay& day, int slip, int menuId, double value) {

@@ -12,6 +12,7 @@ namespace lukana {
 
 inline constexpr int kMaxSlips = 99;       // a day counts at most this many slips
 inline constexpr int kMaxQuantity = 32767; // a quantity the month file can hold
+inline constexpr int kMaxSlipCount = 32767; // persons, hours or minutes a slip's stay can take
 
 // Slip values by index.
 inline constexpr int kSlipMen = 0;
@@ -59,11 +60,20 @@ std::optional<std::string> totalsCell(const SlipColumnTotals& totals, int column
 bool hasEntrySlip(const NippouDay& day);
 // Counts the entry slip on a cleared index; false when the day is full.
 bool countEntrySlip(NippouDay& day);
+// Whether a slip holds nothing: no value and no order line.
+bool slipIsEmpty(const NippouDay& day, int slip);
 // Removes a counted slip; later slips move up with their order lines. False when slip is not
 // a counted one.
 bool deleteSlip(NippouDay& day, int slip);
 
+// Whether a slip takes a typed value n: persons, hours and minutes are whole numbers from 0 to
+// kMaxSlipCount (a stay reckons in 16 bits); the amount paid is any figure.
+bool slipTakes(int n, double value);
+
 // Order lines.
+// Whether an order line takes a typed quantity: a whole number from 1 to kMaxQuantity. A line
+// goes only when its quantity is erased.
+bool quantityTakes(double value);
 enum class QuantityEdit { Stored, Removed, Unchanged, TooLarge, TooManyLines, AmountTooLarge };
 // Sets the quantity of a menu item on a slip: a value rounding to 0 or less removes its line.
 QuantityEdit setQuantity(NippouDay& day, int slip, int menuId, double value);

@@ -185,11 +185,12 @@ TEST(AmountSheet, FixedCostsDoNotCountAsAnEditOfTheirOwn) {
     EXPECT_EQ(s.sheet.text(21), "-50");
 }
 
-// The fixed costs are one figure for the month: a new figure gives every saved day its 仮想粗利
-// from it, as that day's own box would, and the month to date follows at once.
+// The fixed costs are one figure for the month: a new figure, once committed, gives every
+// saved day its 仮想粗利 from it, as that day's own box would, and the month to date follows.
+// Each row holds only what it names, so that it alone makes its day a saved one.
 TEST(AmountSheet, ANewFixedCostFiguresEverySavedDayOfTheMonthAfresh) {
     constexpr int kDays = 30;
-    const double stale = -650000.0 / kDays; // figured when the month had 650000
+    constexpr double kStale = -650000.0 / kDays; // figured when the month had 650000
     struct Case {
         const char* day;
         void (*fill)(NippouDay&);
@@ -197,34 +198,42 @@ TEST(AmountSheet, ANewFixedCostFiguresEverySavedDayOfTheMonthAfresh) {
         bool saved;
     };
     const Case cases[] = {
-        {"sales and cash paid out", [](NippouDay& d) { d.kingaku[7] = 50000, d.kingaku[4] = 2000; },
+        {"sales and cash paid out",
+         [](NippouDay& d) {
+             d.kingaku[7] = 50000, d.kingaku[4] = 2000;
+             d.kingaku[21] = 50000 - 650000.0 / kDays - 2000;
+         },
          50000, 2000, true},
-        {"shown once and stored without a figure", [](NippouDay&) {}, 0, 0, true},
+        {"shown once and stored without a figure", [](NippouDay& d) { d.kingaku[21] = kStale; }, 0,
+         0, true},
         {"a 仮想粗利 typed over the computed one", [](NippouDay& d) { d.kingaku[21] = 12345; }, 0,
          0, true},
         {"a payment line only", [](NippouDay& d) { d.kaidasiCount = 1; }, 0, 0, true},
         {"a guest slip only", [](NippouDay& d) { d.slipCount = 1; }, 0, 0, true},
         {"the staff member only", [](NippouDay& d) { d.sentaku[2] = 7; }, 0, 0, true},
+        {"figured when the month's fixed costs were 0",
+         [](NippouDay& d) { d.kingaku[7] = 3000, d.kingaku[21] = 3000; }, 3000, 0, true},
         {"never saved", nullptr, 0, 0, false},
     };
     Sheet s(10, kDays);
     const int count = static_cast<int>(std::size(cases));
-    for (int k = 0; k < count; ++k) {
-        NippouDay& day = (*s.month)[k + 1];
-        if (cases[k].fill) {
-            day.kingaku[21] = stale;
-            cases[k].fill(day);
-        }
-    }
+    for (int k = 0; k < count; ++k)
+        if (cases[k].fill)
+            cases[k].fill((*s.month)[k + 1]);
     (*s.month)[31].kingaku[7] = 900; // past the month's end: no day of it
     double monthCosts = 650000;
     s.sheet.setShownDay({s.month.get(), s.before.get(), 12, 11, 10, kDays, 31, &monthCosts});
     s.sheet.writeFixedCosts("650000"); // as the day is shown: the month's own figure
+    s.sheet.commitFixedCosts();
     EXPECT_EQ((*s.month)[3].kingaku[21], 12345) << "a typed 仮想粗利 stands while it holds";
     s.sheet.write(5, "1000");
-    // Deleted, then typed digit by digit: an empty box on the way loses no saved day.
-    for (const char* typed : {"", "6", "61", "610,000"})
+    // Deleted, then typed digit by digit: nothing of the month moves before the commit.
+    for (const char* typed : {"", "6", "61", "610,000"}) {
         s.sheet.writeFixedCosts(typed);
+        EXPECT_EQ(monthCosts, 650000) << typed;
+        EXPECT_EQ((*s.month)[3].kingaku[21], 12345) << typed;
+    }
+    s.sheet.commitFixedCosts();
 
     EXPECT_EQ(monthCosts, 610000);
     double before = 0;
@@ -247,6 +256,30 @@ TEST(AmountSheet, ANewFixedCostFiguresEverySavedDayOfTheMonthAfresh) {
     EXPECT_EQ((*s.month)[31].kingaku[21], 0);
     EXPECT_EQ(s.sheet.text(21), plainDecimal(1000 - 610000.0 / kDays));
     EXPECT_EQ(s.sheet.runningProfit(), Format(before + 1000 - 610000.0 / kDays, "###,###"));
+}
+
+// A figure typed over the month's own, whatever passed on the way (an empty box, other
+// figures), and committed as it was, changes no day: a 仮想粗利 typed by hand stands.
+TEST(AmountSheet, AFixedCostRetypedAsItWasChangesNoDay) {
+    Sheet s(10, 30);
+    (*s.month)[3].kingaku[7] = 40000;
+    (*s.month)[3].kingaku[21] = 12345; // typed by hand
+    double monthCosts = 650000;
+    s.sheet.setShownDay({s.month.get(), s.before.get(), 12, 11, 10, 30, 31, &monthCosts});
+    s.sheet.writeFixedCosts("650000");
+    s.sheet.commitFixedCosts();
+    for (const char* typed : {"", "6", "65", "650", "6500", "65000", "650000"})
+        s.sheet.writeFixedCosts(typed);
+    s.sheet.commitFixedCosts();
+    EXPECT_EQ(monthCosts, 650000);
+    EXPECT_EQ((*s.month)[3].kingaku[21], 12345);
+
+    // Dropped typing shows the month's figure again and changes no day either.
+    s.sheet.writeFixedCosts("1");
+    s.sheet.dropFixedCosts();
+    s.sheet.commitFixedCosts();
+    EXPECT_EQ(s.sheet.fixedCostsText(), "650000");
+    EXPECT_EQ((*s.month)[3].kingaku[21], 12345);
 }
 
 TEST(AmountBoxes, EnterRoute) {

@@ -170,6 +170,27 @@ TEST(GuestSlips, QuantitiesAreWholeNumbersUpTo32767) {
     EXPECT_EQ(day.lineCount[0], kSlipLineCapacity);
 }
 
+// What a typed figure may become: a quantity is a whole number of 1 to 32767; persons, hours
+// and minutes whole numbers of 0 to 32767; the amount paid any figure.
+TEST(GuestSlips, WhatATypedFigureMayBecome) {
+    const struct {
+        double value;
+        bool quantity, persons, paid;
+    } cases[] = {
+        {1, true, true, true},       {32767, true, true, true}, {0, false, true, true},
+        {-5, false, false, true},    {2.6, false, false, true}, {0.4, false, false, true},
+        {32768, false, false, true}, {-0.0, false, true, true}, {7.5, false, false, true},
+        {1e300, false, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quantityTakes(c.value), c.quantity) << c.value;
+        for (int n : {kSlipMen, kSlipWomen, kSlipBoys, kSlipGirls, kSlipArrivalHour,
+                      kSlipArrivalMinute, kSlipDepartureHour, kSlipDepartureMinute})
+            EXPECT_EQ(slipTakes(n, c.value), c.persons) << c.value << " value " << n;
+        EXPECT_EQ(slipTakes(kSlipPaid, c.value), c.paid) << c.value;
+    }
+}
+
 TEST(GuestSlips, OrderSummaryCountsAllLinesOfListedItems) {
     std::vector<MenuItem> menus(3);
     menus[0] = {10, "ビール", 750, "", 1};
