@@ -427,3 +427,36 @@ TEST_F(WaysOutTest, AWayOutThatSavesNothingLeavesWhatTheFilesHold) {
             EXPECT_EQ(readBytes(files[i]), bytes[i]) << files[i];
     }
 }
+
+// 税率 from the voucher book's menu, 10 % added from the 1st and the dialog closed by its close
+// box: the voucher book goes on at the rate opt.dat holds, and a save stores that tax.
+TEST_F(WaysOutTest, TheVoucherBookShowsTheRateOfTheFileAfterTheTaxDialogIsClosedUnsaved) {
+    TestScript script;
+    QString heading, tax;
+    script.window<VoucherBook>([&](VoucherBook& w) {
+        script.window<TaxSettingsDialog>([](TaxSettingsDialog& d) {
+            d.dayBox()->setText("1");
+            d.rateBox()->setText("10");
+            d.addButton()->click();
+            d.close();
+        });
+        w.menuBar()->actions()[2]->menu()->actions()[1]->trigger(); // 税率(&T)
+        heading = cell(w, 0, VoucherBook::kTaxCol);
+        tax = cell(w, 1, VoucherBook::kTaxCol);
+        clickCell(*w.voucherGrid(), 1, VoucherBook::kAmountCol);
+        w.amountEditor()->clear();
+        typeText(w.amountEditor(), "11000");
+        sendKey(w.amountEditor(), Qt::Key_Return);
+        script.answer(Answer::Yes);
+        w.closeWindow();
+        EXPECT_FALSE(w.isOpen());
+    });
+    openVoucherBook();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(heading, QStringLiteral("消費税( 5%)"));
+    EXPECT_EQ(tax, "523");
+    auto saved = std::make_unique<DenpyouMonth>();
+    ASSERT_TRUE(readDenpyouMonth(denpyouPath("本店", 2014, 4), *saved).ok());
+    EXPECT_EQ((*saved)[2].tax[0], 523);
+    EXPECT_EQ(readBytes(rootFilePath("opt.dat")), " 1\r\n 2000\r\n 1\r\n 1\r\n 5\r\n 0\r\n 0\r\n");
+}
