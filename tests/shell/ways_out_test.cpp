@@ -6,7 +6,9 @@
 #include "daily/daily_report_window.h"
 #include "registers/account_title_register.h"
 #include "registers/bank_register.h"
+#include "registers/menu_item_register.h"
 #include "registers/openers.h"
+#include "registers/sub_account_register.h"
 #include "registers/supplier_register.h"
 #include "shell/break_time_window.h"
 #include "shell/closing_days.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,8 @@ struct Held {
     std::vector<std::vector<int>> taxTable;
     int taxRounding, salesTiming;
     std::vector<int> closingDays, fiscalYearEnd, breakTimes;
-    std::vector<std::string> suppliers, accountTitles, banks;
-    std::vector<int> supplierIds, accountTitleIds, bankIds, counters;
+    std::vector<std::string> suppliers, accountTitles, subAccounts, banks, menuItems;
+    std::vector<int> supplierIds, accountTitleIds, subAccountIds, bankIds, menuItemIds, counters;
     std::vector<double> vouchers; // day 2: count, then amount and tax of each
     std::vector<double> report;   // day 2's amounts and the fixed costs
     double taxShownFor11000;      // the voucher book's tax of an 11,000 voucher on 2 April 2014
@@ -69,9 +72,15 @@ Held heldNow() {
     h.supplierIds = first(siireIds, siireCount);
     h.accountTitles = first(tekiyouNames, tekiyouCount);
     h.accountTitleIds = first(tekiyouIds, tekiyouCount);
+    h.subAccounts = first(tyNames, tyCount);
+    h.subAccountIds = first(tyIds, tyCount);
     h.banks = first(kouzaNames, kouzaCount);
     h.bankIds = first(kouzaIds, kouzaCount);
-    h.counters = {ttidSiire, ttidTekiyou, ttidKouza, ttidKyoutuu};
+    for (int i = 0; i < menudCount; ++i) {
+        h.menuItems.push_back(menudRecs[i].name);
+        h.menuItemIds.push_back(menudRecs[i].id);
+    }
+    h.counters = {ttidSiire, ttidTekiyou, ttidTy, ttidKouza, ttidKyoutuu};
     const DenpyouDay& day = denpyouMonth[2];
     h.vouchers = {double(day.denpyouCount)};
     for (int k = 0; k < day.denpyouCount; ++k)
@@ -99,7 +108,9 @@ void readTheFiles() {
     EXPECT_TRUE(readBreakTimes(rootFilePath("kkJikan.dat")).ok());
     EXPECT_TRUE(readSuppliers(rootFilePath("siire.dat")).ok());
     EXPECT_TRUE(readAccountTitles(rootFilePath("tekiyou.dat")).ok());
+    EXPECT_TRUE(readSubAccounts(rootFilePath("ty.dat")).ok());
     EXPECT_TRUE(readBanks(busyoFilePath("本店", "kouza.dat")).ok());
+    EXPECT_TRUE(readMenuItems(busyoFilePath("本店", "menud.dat")).ok());
     EXPECT_TRUE(readIdCounters(rootFilePath("ttid.dat")).ok());
     EXPECT_TRUE(readDenpyouMonth(denpyouPath("本店", 2014, 4), denpyouMonth).ok());
     EXPECT_TRUE(readNippouMonth(nippouPath("本店", 2014, 4), nippouMonth, koteihi).ok());
@@ -178,7 +189,11 @@ class WaysOutTest : public VoucherBookTest {
         ASSERT_TRUE(writeBreakTimes(rootFilePath("kkJikan.dat")).ok());
         kouzaCount = 1, kouzaNames[0] = "みずほ", kouzaIds[0] = 1;
         ASSERT_TRUE(writeBanks(busyoFilePath("本店", "kouza.dat")).ok());
-        ttidSiire = 12, ttidTekiyou = 40, ttidKouza = 1, ttidKyoutuu = 4;
+        menudCount = 2;
+        menudRecs[0].name = "ビール", menudRecs[0].id = 3, menudRecs[0].price = 500;
+        menudRecs[1].name = "枝豆", menudRecs[1].id = 4, menudRecs[1].price = 300;
+        ASSERT_TRUE(writeMenuItems(busyoFilePath("本店", "menud.dat")).ok());
+        ttidSiire = 12, ttidTekiyou = 40, ttidTy = 200, ttidKouza = 1, ttidKyoutuu = 4;
         ASSERT_TRUE(writeIdCounters(rootFilePath("ttid.dat")).ok());
         append((*april)[2], {.amount = 11000, .fromKind = 2, .toKind = 1, .toId = 10});
         saveMonths();
@@ -287,11 +302,12 @@ void breakTimeRows(std::vector<Row>& rows) {
              }});
 }
 
-// A register: a name inserted, the first entry moved down, the first deleted; then いいえ and
-// はい to the leave questions, by 戻る or the close box, or after a save that failed.
+// A register: a name inserted, the first entry moved down, the first deleted (only the insert
+// where the list shown may be empty); then いいえ and はい to the leave questions, by 戻る or
+// the close box, or after a save that failed.
 template <class Register>
 void registerRows(std::vector<Row>& rows, const char* name, std::function<void()> open,
-                  int deleteQuestions) {
+                  int deleteQuestions, bool insertOnly = false) {
     const std::pair<const char*, std::function<void(Register&, TestScript&)>> edits[] = {
         {"a name inserted",
          [](Register& r, TestScript&) {
@@ -310,7 +326,7 @@ void registerRows(std::vector<Row>& rows, const char* name, std::function<void()
              r.editButtons()[1]->click();
          }}};
     for (Way way : {Way::No, Way::CloseBox, Way::FailedSaveThenNo})
-        for (const auto& [what, edit] : edits)
+        for (const auto& [what, edit] : std::span(edits).first(insertOnly ? 1 : 3))
             rows.push_back(
                 {std::string(name) + ", " + what + ", " + wayName(way), [=](TestScript& script) {
                      script.window<Register>([=, &script](Register& r) {
@@ -394,6 +410,9 @@ TEST_F(WaysOutTest, AWayOutThatSavesNothingLeavesWhatTheFilesHold) {
     registerRows<AccountTitleRegister>(
         rows, "勘定科目", [] { openAccountTitleRegister(2); }, 1);
     registerRows<BankRegister>(rows, "銀行", openBankRegister, 1);
+    registerRows<SubAccountRegister>(
+        rows, "補助科目", [] { openSubAccountRegister(3); }, 2, true);
+    registerRows<MenuItemRegister>(rows, "メニュー", openMenuItemRegister, 2);
     voucherBookRows(rows);
     dailyReportRows(rows);
 
@@ -404,6 +423,8 @@ TEST_F(WaysOutTest, AWayOutThatSavesNothingLeavesWhatTheFilesHold) {
                                             rootFilePath("siire.dat"),
                                             rootFilePath("tekiyou.dat"),
                                             busyoFilePath("本店", "kouza.dat"),
+                                            rootFilePath("ty.dat"),
+                                            busyoFilePath("本店", "menud.dat"),
                                             rootFilePath("ttid.dat"),
                                             denpyouPath("本店", 2014, 4),
                                             nippouPath("本店", 2014, 4)};
