@@ -14,10 +14,15 @@ namespace lukana {
 using namespace platform;
 
 SaveAnswer DailyReportWindow::askToSave() {
-    return platform::askToSave(reportChanged, [this] {
+    const bool changed = reportChanged != 0;
+    const SaveAnswer answer = platform::askToSave(reportChanged, [this] {
         storeShownDay();
         return saveMonth();
     });
+    // Leaving without a save leaves the month in memory as its file holds it.
+    if (answer == SaveAnswer::Discarded || (answer == SaveAnswer::Saved && !changed))
+        monthFiles_.dropUnsaved();
+    return answer;
 }
 
 void DailyReportWindow::storeShownDay() {

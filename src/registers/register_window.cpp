@@ -126,7 +126,7 @@ bool RegisterWindow::saveList() {
     };
     if (Status s = writeList(); !s)
         return failed(s);
-    entries().keep();
+    keepList();
     if (Status s = writeIdCounters(rootFilePath("ttid.dat")); !s)
         return failed(s); // the list stays marked, so leaving asks again
     listChanged_ = false;
@@ -135,7 +135,7 @@ bool RegisterWindow::saveList() {
 
 void RegisterWindow::reloadList() {
     readList();
-    entries().keep();
+    keepList();
     listChanged_ = false;
 }
 
@@ -204,7 +204,7 @@ void RegisterWindow::fillDepartments() {
     // No department to show: an empty list, so nothing of another department can be edited
     // or saved here.
     entries().clear();
-    entries().keep();
+    keepList();
     listChanged_ = false;
     fillList();
 }
@@ -432,8 +432,16 @@ void RegisterWindow::showRefusal(Refusal refusal) {
     }
 }
 
+void RegisterWindow::keepList() {
+    entries().keep();
+    keptCounter_ = *setup_.counter;
+}
+
+// The ids issued since are in no file: the counter goes back with the list.
 void RegisterWindow::discardChanges() {
     entries().restoreKept();
+    if (keptCounter_)
+        *setup_.counter = *keptCounter_;
     listChanged_ = false;
 }
 

@@ -35,6 +35,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -161,6 +162,8 @@ class RegisterWindow : public platform::Window {
     void refillAndSelect(int row);
     void setSelectionGroupEnabled(bool enabled);
     void showRefusal(Refusal refusal);
+    // The list and its id counter as just read or saved, which discarding goes back to.
+    void keepList();
     void discardChanges();
 
     QWidget* detailsPanel() const { return details_; }
@@ -171,6 +174,7 @@ class RegisterWindow : public platform::Window {
   private:
     void fillDepartments();
     RegisterSetup setup_;
+    std::optional<int> keptCounter_;
     QWidget* details_;
 };
 

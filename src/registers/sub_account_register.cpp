@@ -61,7 +61,7 @@ void SubAccountRegister::formLoad() {
     selectedRow_ = -1;
     hyoujiChu = 0;
     // Discarding goes back to the list as it was when the window opened.
-    view_.keep();
+    keepList();
     listChanged_ = false;
     {
         QSignalBlocker quiet(titleChoice_);

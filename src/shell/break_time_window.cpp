@@ -186,6 +186,7 @@ void BreakTimeWindow::spinChanged(int row, int col) {
 }
 
 void BreakTimeWindow::onOkClicked() {
+    const auto starts = breakStartHour, startMinutes = breakStartMinute, breaks = breakMinutes;
     for (int r = 0; r < kRows; ++r) {
         const auto i = static_cast<size_t>(r);
         auto value = [&](int c) {
@@ -197,6 +198,8 @@ void BreakTimeWindow::onOkClicked() {
         breakMinutes[i] = value(Break);
     }
     if (Status s = writeBreakTimes(rootFilePath("kkJikan.dat")); !s) {
+        // Not saved: the times in force stay those of the file.
+        breakStartHour = starts, breakStartMinute = startMinutes, breakMinutes = breaks;
         msgBox(QStringLiteral("kkJikan.dat を保存できませんでした。\r%1")
                    .arg(QString::fromStdString(s.message())),
                Buttons::Ok, Icon::Critical);

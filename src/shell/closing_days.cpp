@@ -80,7 +80,7 @@ ClosingDaysDialog::ClosingDaysDialog(QWidget* parent)
 
     departmentChoice_->onChange([this] { onDepartmentChanged(); });
     for (int i = 0; i < 4; ++i)
-        closingDays_[i]->onChange([this, i] { *kClosingDays[i] = closingDays_[i]->day(); });
+        closingDays_[i]->onChange([this, i] { days_[i] = closingDays_[i]->day(); });
     setDefaultButton(okButton_);
     setEscapeCloses();
     connect(okButton_, &QPushButton::clicked, this, [this] { onOkClicked(); });
@@ -128,9 +128,11 @@ void ClosingDaysDialog::selectDepartment(int index) {
     for (int* day : kClosingDays)
         if (*day == 0)
             *day = 31;
+    for (int i = 0; i < 4; ++i)
+        days_[i] = *kClosingDays[i];
     // A stored day outside 1..31 leaves spinner and box as they were.
     for (int i = 0; i < 4; ++i)
-        closingDays_[i]->setDay(*kClosingDays[i]);
+        closingDays_[i]->setDay(days_[i]);
 }
 
 Status ClosingDaysDialog::save() {
@@ -138,7 +140,16 @@ Status ClosingDaysDialog::save() {
         return {}; // no department shown: nothing to write
     if (currentFile_.empty())
         return Status::failure("部署名をフォルダー名に使えません: " + busyoNames[shownIndex_]);
-    return writeClosingDays(currentFile_);
+    std::array<int, 4> before{};
+    for (int i = 0; i < 4; ++i) {
+        before[i] = *kClosingDays[i];
+        *kClosingDays[i] = days_[i];
+    }
+    Status written = writeClosingDays(currentFile_);
+    if (!written)
+        for (int i = 0; i < 4; ++i)
+            *kClosingDays[i] = before[i];
+    return written;
 }
 
 void ClosingDaysDialog::onOkClicked() {
@@ -170,8 +181,8 @@ FiscalYearEndDialog::FiscalYearEndDialog(QWidget* parent)
     layout->addLayout(buttons);
 
     navigator_->onMoved([this] {
-        kesanTuki = navigator_->date().month;
-        kesanBi = navigator_->date().day;
+        month_ = navigator_->date().month;
+        day_ = navigator_->date().day;
     });
     setDefaultButton(okButton_);
     setEscapeCloses();
@@ -202,8 +213,8 @@ void FiscalYearEndDialog::showFiscalYearEnd() {
     const int month = kesanTuki >= 1 && kesanTuki <= 12 ? kesanTuki : navigator_->date().month;
     const SpinDate d = afterDaySpin({kYearUnderTest, month, std::clamp(kesanBi, 0, 32)}, false);
     navigator_->setDate(d);
-    kesanTuki = d.month;
-    kesanBi = d.day;
+    month_ = d.month;
+    day_ = d.day;
 }
 
 Status FiscalYearEndDialog::save() {
@@ -212,7 +223,15 @@ Status FiscalYearEndDialog::save() {
     const std::string path = busyoFilePath(busyoNames[denpyouBusyo], "kesan.dat");
     if (path.empty())
         return Status::failure("部署名をフォルダー名に使えません: " + busyoNames[denpyouBusyo]);
-    return writeFiscalYearEnd(path);
+    const int monthBefore = kesanTuki, dayBefore = kesanBi;
+    kesanTuki = month_;
+    kesanBi = day_;
+    Status written = writeFiscalYearEnd(path);
+    if (!written) {
+        kesanTuki = monthBefore;
+        kesanBi = dayBefore;
+    }
+    return written;
 }
 
 } // namespace lukana

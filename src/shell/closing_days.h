@@ -2,7 +2,9 @@
 // The closing-day dialog (four closing days of a department, simebi.dat) and the fiscal
 // year-end dialog (month and day of the voucher book's department, kesan.dat). Neither asks
 // whether to save: the closing days are written on OK and on a change of department, the
-// fiscal year end on every close.
+// fiscal year end on every close. Both edit a draft and put it into the shared state only
+// where its file is written, so a close that writes nothing, or a failed write, leaves the
+// shared values as the files hold them.
 #include "platform/controls/combo_box.h"
 #include "platform/controls/spinner.h"
 #include "platform/controls/text_box.h"
@@ -29,8 +31,11 @@ class ClosingDaysDialog : public platform::Window {
     const std::array<platform::Spinner*, 4>& daySpinners() const { return daySpinners_; }
     QPushButton* okButton() const { return okButton_; }
 
-    // Writes the four shared closing days to the file of the department shown.
+    // Writes the four closing days shown to the file of the department shown and puts them
+    // into force; a failed write leaves the shared values as they were.
     Status save();
+    // The four closing days shown, in the order of simebi.dat.
+    const std::array<int, 4>& shownDays() const { return days_; }
     void onOkClicked();
 
     // The simebi.dat shown, empty while no department is.
@@ -49,6 +54,7 @@ class ClosingDaysDialog : public platform::Window {
     std::array<platform::Spinner*, 4> daySpinners_;
     QPushButton* okButton_;
     std::string currentFile_;
+    std::array<int, 4> days_{};
     int shownIndex_ = -1;
     bool loading_ = false;
     bool restoring_ = false;
@@ -66,10 +72,13 @@ class FiscalYearEndDialog : public platform::Window {
     QLabel* weekdayLabel() const { return weekdayLabel_; } // weekday of the date under test
     QPushButton* okButton() const { return okButton_; }
 
-    // Writes kesanTuki and kesanBi to the kesan.dat of the voucher book's department.
+    // Writes the month and day shown to the kesan.dat of the voucher book's department and
+    // puts them into kesanTuki and kesanBi; a failed write leaves those as they were.
     Status save();
     // kesanTuki and kesanBi into the date boxes, made a date of the year under test.
     void showFiscalYearEnd();
+    int shownMonth() const { return month_; }
+    int shownDay() const { return day_; }
 
   protected:
     void formLoad() override;
@@ -84,6 +93,7 @@ class FiscalYearEndDialog : public platform::Window {
     platform::Spinner* daySpinner_;
     QLabel* weekdayLabel_;
     QPushButton* okButton_;
+    int month_ = 0, day_ = 0;
 };
 
 } // namespace lukana

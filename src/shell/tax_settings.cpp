@@ -100,8 +100,8 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
     deleteButton_->setEnabled(false);
 
     for (int i = 0; i < 2; ++i) {
-        roundingOptions_[i]->onChange([i] { taxRounding = i; });
-        salesTimingOptions_[i]->onChange([i] { salesTiming = i; });
+        roundingOptions_[i]->onChange([this, i] { draft_.rounding = i; });
+        salesTimingOptions_[i]->onChange([this, i] { draft_.salesTiming = i; });
     }
     // Every click on a line enables delete, also on the line already chosen.
     rateList_->onChange([this] {
@@ -127,6 +127,8 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
 
 void TaxSettingsDialog::formLoad() {
     hyoujiChu = 0;
+    draft_ = TaxTable::inForce();
+    rateTyped_ = false;
     tabs_->setCurrentIndex(0);
     showTab(0);
     showSettings();
@@ -159,18 +161,18 @@ void TaxSettingsDialog::showSettings() {
     yearBox_->setText(blankNumber(todayYear));
     monthBox_->setText(blankNumber(todayMonth));
     dayBox_->setText(blankNumber(todayDay));
-    if (taxRounding == 0 || taxRounding == 1)
-        roundingOptions_[taxRounding]->setChecked(true);
-    if (salesTiming == 0 || salesTiming == 1)
-        salesTimingOptions_[salesTiming]->setChecked(true);
+    if (draft_.rounding == 0 || draft_.rounding == 1)
+        roundingOptions_[draft_.rounding]->setChecked(true);
+    if (draft_.salesTiming == 0 || draft_.salesTiming == 1)
+        salesTimingOptions_[draft_.salesTiming]->setChecked(true);
     fillRateList();
     hyoujiChu = 0;
 }
 
 void TaxSettingsDialog::fillRateList() {
     rateList_->clear();
-    for (int i = 0; i < taxCount && i < kTaxCapacity; ++i)
-        rateList_->addItem(QString::fromStdString(taxLine(i)));
+    for (int i = 0; i < static_cast<int>(draft_.entries.size()); ++i)
+        rateList_->addItem(QString::fromStdString(taxLine(draft_, i)));
 }
 
 void TaxSettingsDialog::onAddClicked() {
@@ -187,8 +189,8 @@ bool TaxSettingsDialog::addRate() {
                       Buttons::YesNo, Icon::Question, std::nullopt,
                       QStringLiteral("確認")) == Answer::Yes;
     };
-    switch (fileTaxRate(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate,
-                        replace)) {
+    switch (fileTaxRate(draft_, yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(),
+                        rate, replace)) {
     case TaxAddResult::Added:
     case TaxAddResult::Replaced:
         fillRateList();
@@ -219,7 +221,8 @@ bool TaxSettingsDialog::addRate() {
 bool TaxSettingsDialog::settleUnaddedRate() {
     const double rate = leadingNumber(rateBox_->text().toStdString());
     if (!rateTyped_ || rate == 0 ||
-        holdsTaxEntry(yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(), rate))
+        holdsTaxEntry(draft_, yearSpinner_->value(), monthSpinner_->value(), daySpinner_->value(),
+                      rate))
         return true;
     switch (msgBox(QStringLiteral("入力した税率が追加されていません。追加しますか？"),
                    Buttons::YesNoCancel, Icon::Question, Answer::Yes, QStringLiteral("追加確認"))) {
@@ -237,13 +240,14 @@ void TaxSettingsDialog::onDeleteClicked() {
     const int row = rateList_->listIndex();
     if (row < 0)
         return;
-    deleteTaxEntry(row);
+    deleteTaxEntry(draft_, row);
     fillRateList();
 }
 
-// A failed write is said so; the dialog then stays open with the edits.
+// A failed write is said so; the dialog then stays open with the edits, and the table in force
+// stays as the file holds it.
 bool TaxSettingsDialog::writeOpt() {
-    if (Status s = writeTaxTable(rootFilePath("opt.dat")); !s) {
+    if (Status s = saveTaxTable(draft_, rootFilePath("opt.dat")); !s) {
         msgBox(QStringLiteral("税率の設定を保存できませんでした。\r%1")
                    .arg(QString::fromStdString(s.message())),
                Buttons::Ok, Icon::Critical);
@@ -261,9 +265,8 @@ void TaxSettingsDialog::onApplyClicked() {
     (void)writeOpt();
 }
 
+// The draft goes with the dialog: the table in force is still the one opt.dat holds.
 void TaxSettingsDialog::onCancelClicked() {
-    (void)readTaxTable(
-        rootFilePath("opt.dat")); // a file that cannot be read leaves the edits in memory
     unloadWindow();
 }
 

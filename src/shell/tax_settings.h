@@ -1,13 +1,15 @@
 #pragma once
 // The tax settings dialog: the table of tax rates with the dates from which they apply, the
-// rounding of tax fractions and when a credit sale counts as sales. It edits the shared tax
-// table and switches in place; OK and Apply write opt.dat, Cancel reads it back.
+// rounding of tax fractions and when a credit sale counts as sales. It edits a draft of the
+// shared tax table and switches, put into force only when OK or Apply writes opt.dat: every
+// other way out leaves the table in force as the file holds it.
 #include "platform/controls/list_box.h"
 #include "platform/controls/option_button.h"
 #include "platform/controls/spinner.h"
 #include "platform/controls/text_box.h"
 #include "platform/dates/date_boxes.h"
 #include "platform/windows/window.h"
+#include "tax_table.h"
 
 #include <array>
 
@@ -43,8 +45,10 @@ class TaxSettingsDialog : public platform::Window {
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* applyButton() const { return applyButton_; }
 
-    // The shared settings into the controls, today's date into the date boxes.
+    // The draft into the controls, today's date into the date boxes.
     void showSettings();
+    // What the dialog shows and would write.
+    const TaxTable& draft() const { return draft_; }
     void fillRateList();
 
     void showTab(int index);
@@ -88,6 +92,7 @@ class TaxSettingsDialog : public platform::Window {
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QPushButton* applyButton_;
+    TaxTable draft_;
     bool rateTyped_ = false; // the rate box changed since the last 追加
 };
 

@@ -37,6 +37,7 @@ void setStandardTaxRates();
 // Replaces the tax table with these entries, in this order.
 struct TaxEntry {
     int year, month, day, rate;
+    bool operator==(const TaxEntry&) const = default;
 };
 void setTaxTable(std::initializer_list<TaxEntry> entries);
 

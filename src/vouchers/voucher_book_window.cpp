@@ -17,6 +17,7 @@
 #include "storage/settings.h"
 #include "storage/state.h"
 #include "vouchers/core/voucher_parties.h"
+#include "vouchers/core/voucher_totals.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -278,28 +279,23 @@ int VoucherBookWindow::slotOfRow(int row) const {
 }
 
 void VoucherBookWindow::storeShownDay() {
-    DenpyouDay& day = denpyouMonth[curDay];
-    const int vouchers = std::min(rowCount() - 2, kDenpyouCapacity);
-    day.denpyouCount = 0;
-    for (int r = 1; r <= vouchers; ++r) {
-        const int k = r - 1;
-        // An amount not typed keeps its stored value, fraction and all: the cell shows it
-        // rounded. A typed one replaces it, even when it reads the same.
-        if (day.kept[k].amountTyped)
-            day.amount[k] = leadingNumber(voucherGrid_->text(r, kAmountCol).toStdString());
-        // A stored tax the cell shows, rounded, stays as stored.
-        const QString tax = voucherGrid_->text(r, kTaxCol);
-        if (day.tax[k] == 0 || platform::toQString(Format(day.tax[k], "######")) != tax)
-            day.tax[k] = leadingNumber(tax.toStdString());
-        day.denpyouCount = r;
-    }
+    std::vector<ShownCells> rows;
+    for (int r = 1; r <= std::min(rowCount() - 2, kDenpyouCapacity); ++r)
+        rows.push_back({voucherGrid_->text(r, kAmountCol).toStdString(),
+                        voucherGrid_->text(r, kTaxCol).toStdString()});
+    takeShownDay(denpyouMonth[curDay], rows);
 }
 
 SaveAnswer VoucherBookWindow::askToSave() {
-    return platform::askToSave(vouchersChanged_, [this] {
+    const bool changed = vouchersChanged_;
+    const SaveAnswer answer = platform::askToSave(vouchersChanged_, [this] {
         storeShownDay();
         return saveMonth();
     });
+    // Leaving without a save leaves the month in memory as its file holds it.
+    if (answer == SaveAnswer::Discarded || (answer == SaveAnswer::Saved && !changed))
+        months_.dropUnsaved();
+    return answer;
 }
 
 bool VoucherBookWindow::saveMonth() {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+
 using namespace lukana;
 using platform::Answer;
 
@@ -81,17 +83,19 @@ TEST_F(ClosingDaysTest, SpinnersWrapAndTypedValuesAreClamped) {
         d.daySpinners()[1]->stepUp();   // 31 -> 1
         d.daySpinners()[2]->stepDown(); // 1 -> 31
         EXPECT_EQ(boxes(d), (QStringList{"20", "1", "31", "15"}));
-        EXPECT_EQ(shared(), (std::vector<int>{20, 1, 31, 15}));
+        EXPECT_EQ(d.shownDays(), (std::array<int, 4>{20, 1, 31, 15}));
 
         d.dayBoxes()[0]->setText("45"); // shows 31, stores 31
         d.dayBoxes()[1]->setText("0");  // stores 31, the box keeps the 0
         d.dayBoxes()[2]->setText("-4"); // shows and stores 31
         d.dayBoxes()[3]->setText("1,2");
         EXPECT_EQ(boxes(d), (QStringList{"31", "0", "31", "12"}));
-        EXPECT_EQ(shared(), (std::vector<int>{31, 31, 31, 12}));
+        EXPECT_EQ(d.shownDays(), (std::array<int, 4>{31, 31, 31, 12}));
+        EXPECT_EQ(shared(), (std::vector<int>{20, 31, 1, 15})); // in force once written
         d.okButton()->click();
     });
     runModal(w);
+    EXPECT_EQ(shared(), (std::vector<int>{31, 31, 31, 12}));
     EXPECT_EQ(readBytes(root("本店/simebi.dat")), " 31\r\n 31\r\n 31\r\n 12\r\n");
 }
 
@@ -109,8 +113,8 @@ TEST_F(ClosingDaysTest, SwitchingDepartmentSavesTheOneLeftAndTheCloseBoxSavesNot
     });
     runModal(w);
     EXPECT_EQ(readBytes(root("支店/simebi.dat")), " 10\r\n 20\r\n");
-    // The shared values hold the department shown last.
-    EXPECT_EQ(shared(), (std::vector<int>{10, 5, 31, 31}));
+    // The shared values hold the department shown last, as its file holds them.
+    EXPECT_EQ(shared(), (std::vector<int>{10, 20, 31, 31}));
 }
 
 TEST_F(ClosingDaysTest, ASwitchWhoseSaveFailsStaysOnTheDepartment) {
@@ -184,7 +188,7 @@ TEST_F(FiscalYearEndTest, TheDaySpinnerStepsThroughAYearWithout29February) {
     FiscalYearEndDialog w;
     TestScript script;
     script.window<FiscalYearEndDialog>([&](FiscalYearEndDialog& d) {
-        auto shown = [&] { return std::make_pair(kesanTuki, kesanBi); };
+        auto shown = [&] { return std::make_pair(d.shownMonth(), d.shownDay()); };
         d.daySpinner()->stepUp();
         EXPECT_EQ(shown(), std::make_pair(3, 1));
         EXPECT_EQ(d.dayBox()->text(), " 1");
@@ -219,15 +223,17 @@ TEST_F(FiscalYearEndTest, TheMonthSpinnerKeepsTheDayWithinTheMonth) {
     TestScript script;
     script.window<FiscalYearEndDialog>([&](FiscalYearEndDialog& d) {
         d.monthSpinner()->stepUp();
-        EXPECT_EQ(std::make_pair(kesanTuki, kesanBi), std::make_pair(4, 30));
+        EXPECT_EQ(std::make_pair(d.shownMonth(), d.shownDay()), std::make_pair(4, 30));
+        EXPECT_EQ(std::make_pair(kesanTuki, kesanBi), std::make_pair(3, 31)); // until saved
         EXPECT_EQ(d.monthBox()->text(), " 4");
         EXPECT_EQ(d.dayBox()->text(), " 30");
         d.monthBox()->setText("12");
         d.monthSpinner()->stepUp();
-        EXPECT_EQ(std::make_pair(kesanTuki, kesanBi), std::make_pair(1, 30));
+        EXPECT_EQ(std::make_pair(d.shownMonth(), d.shownDay()), std::make_pair(1, 30));
         d.closeWindow();
     });
     runModal(w);
+    EXPECT_EQ(std::make_pair(kesanTuki, kesanBi), std::make_pair(1, 30));
     EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 1\r\n 30\r\n");
 }
 

@@ -24,11 +24,16 @@ using platform::Answer;
 
 namespace {
 
-std::vector<std::string> taxLines() {
+std::vector<std::string> taxLines(const TaxTable& table) {
     std::vector<std::string> lines;
-    for (int i = 0; i < taxCount; ++i)
-        lines.push_back(taxLine(i));
+    for (int i = 0; i < static_cast<int>(table.entries.size()); ++i)
+        lines.push_back(taxLine(table, i));
     return lines;
+}
+
+// The standard plain table: 5 percent from 1 January 2000.
+TaxTable plainTable() {
+    return {{{2000, 1, 1, 5}}, 0, 0};
 }
 
 QStringList listLines(const TaxSettingsDialog& w) {
@@ -135,39 +140,37 @@ class TaxDialogTest : public ShellTest {
 } // namespace
 
 TEST_F(TaxTableTest, AddKeepsDateOrderAndASameDateEntryFollows) {
-    setDefaultTax();
-    ASSERT_EQ(addTaxEntry(2014, 4, 1, 8), TaxAddResult::Added);
-    ASSERT_EQ(addTaxEntry(2014, 4, 1, 10), TaxAddResult::Added);
-    ASSERT_EQ(addTaxEntry(1990, 1, 1, 3), TaxAddResult::Added);
-    EXPECT_EQ(taxLines(),
+    TaxTable table = plainTable();
+    ASSERT_EQ(addTaxEntry(table, 2014, 4, 1, 8), TaxAddResult::Added);
+    ASSERT_EQ(addTaxEntry(table, 2014, 4, 1, 10), TaxAddResult::Added);
+    ASSERT_EQ(addTaxEntry(table, 1990, 1, 1, 3), TaxAddResult::Added);
+    EXPECT_EQ(taxLines(table),
               (std::vector<std::string>{" 1990年 1月 1日: 3％", " 2000年 1月 1日: 5％",
                                         " 2014年 4月 1日: 8％", " 2014年 4月 1日: 10％"}));
+    setDefaultTax();
+    ASSERT_TRUE(saveTaxTable(table, root("opt.dat")).ok());
     EXPECT_EQ(Zeiritu(2014, 4, 1), 10);
     EXPECT_EQ(Zeiritu(2014, 3, 31), 5);
 
     // Entries read from a file may carry out of their ranges; they sort as the calendar does.
-    taxYear[1] = 2013;
-    taxMonth[1] = 13; // January 2014
-    ASSERT_EQ(addTaxEntry(2014, 2, 1, 7), TaxAddResult::Added);
-    EXPECT_EQ(taxLine(2), " 2014年 2月 1日: 7％");
+    table.entries[1].year = 2013;
+    table.entries[1].month = 13; // January 2014
+    ASSERT_EQ(addTaxEntry(table, 2014, 2, 1, 7), TaxAddResult::Added);
+    EXPECT_EQ(taxLine(table, 2), " 2014年 2月 1日: 7％");
 
-    ASSERT_TRUE(deleteTaxEntry(0));
-    EXPECT_EQ(taxLine(0), " 2013年 13月 1日: 5％");
-    EXPECT_EQ(taxCount, 4);
-    EXPECT_FALSE(deleteTaxEntry(4));
-    EXPECT_FALSE(deleteTaxEntry(-1));
+    ASSERT_TRUE(deleteTaxEntry(table, 0));
+    EXPECT_EQ(taxLine(table, 0), " 2013年 13月 1日: 5％");
+    EXPECT_EQ(table.entries.size(), 4u);
+    EXPECT_FALSE(deleteTaxEntry(table, 4));
+    EXPECT_FALSE(deleteTaxEntry(table, -1));
 }
 
 // Filing on a date the table holds, as a calendar day: the same rate adds nothing, another
 // asks and then replaces every entry of the day by one or keeps them; a bad rate asks nothing.
 TEST_F(TaxTableTest, FilingOnAListedDateReplacesOrKeepsAndNeverRepeats) {
-    const auto fromFile = [] { // read from a file: 2014/1/1 written as month 13 of 2013
-        taxCount = 0;
-        addTaxEntry(2000, 1, 1, 5);
-        addTaxEntry(2013, 13, 1, 8);
-        addTaxEntry(2014, 1, 1, 10);
-        addTaxEntry(2015, 1, 1, 12);
-    };
+    // As read from a file: 2014/1/1 written as month 13 of 2013.
+    const TaxTable fromFile{
+        {{2000, 1, 1, 5}, {2013, 13, 1, 8}, {2014, 1, 1, 10}, {2015, 1, 1, 12}}, 0, 0};
     const std::vector<std::string> asRead = {" 2000年 1月 1日: 5％", " 2013年 13月 1日: 8％",
                                              " 2014年 1月 1日: 10％", " 2015年 1月 1日: 12％"};
     const struct {
@@ -192,15 +195,15 @@ TEST_F(TaxTableTest, FilingOnAListedDateReplacesOrKeepsAndNeverRepeats) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fromFile();
+        TaxTable table = fromFile;
         bool asked = false;
         const auto answer = [&] {
             asked = true;
             return c.replace;
         };
-        EXPECT_EQ(fileTaxRate(2014, 1, c.day, c.rate, answer), c.result);
+        EXPECT_EQ(fileTaxRate(table, 2014, 1, c.day, c.rate, answer), c.result);
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(taxLines(), c.lines);
+        EXPECT_EQ(taxLines(table), c.lines);
     }
 }
 
@@ -216,23 +219,25 @@ TEST_F(TaxTableTest, RatesAreRoundedHalfToEvenAndBadOnesRefused) {
           Case{0, TaxAddResult::NoRate, 0}, Case{-3, TaxAddResult::Negative, 0},
           Case{-0.2, TaxAddResult::Negative, 0}, Case{32767.4, TaxAddResult::Added, 32767},
           Case{32767.6, TaxAddResult::TooLarge, 0}, Case{1e300, TaxAddResult::TooLarge, 0}}) {
-        taxCount = 0;
-        EXPECT_EQ(addTaxEntry(2000, 1, 1, c.typed), c.result) << c.typed;
-        EXPECT_EQ(taxCount, c.result == TaxAddResult::Added ? 1 : 0) << c.typed;
+        TaxTable table;
+        EXPECT_EQ(addTaxEntry(table, 2000, 1, 1, c.typed), c.result) << c.typed;
+        EXPECT_EQ(table.entries.size(), c.result == TaxAddResult::Added ? 1u : 0u) << c.typed;
         if (c.result == TaxAddResult::Added) {
-            EXPECT_EQ(taxRate[0], c.stored) << c.typed;
+            EXPECT_EQ(table.entries[0].rate, c.stored) << c.typed;
         }
     }
 }
 
 TEST_F(TaxTableTest, TheTableHoldsAtMost1001Entries) {
-    taxCount = 0;
+    TaxTable table;
     for (int i = 0; i < kTaxCapacity; ++i)
-        ASSERT_EQ(addTaxEntry(2000 + i % 50, 1, 1, 5), TaxAddResult::Added);
-    EXPECT_EQ(addTaxEntry(1900, 1, 1, 5), TaxAddResult::Full);
+        ASSERT_EQ(addTaxEntry(table, 2000 + i % 50, 1, 1, 5), TaxAddResult::Added);
+    EXPECT_EQ(addTaxEntry(table, 1900, 1, 1, 5), TaxAddResult::Full);
+    EXPECT_EQ(table.entries.size(), size_t(kTaxCapacity));
+    EXPECT_EQ(table.entries[0].year, 2000); // nothing moved
+    EXPECT_TRUE(saveTaxTable(table, root("opt.dat")).ok());
     EXPECT_EQ(taxCount, kTaxCapacity);
-    EXPECT_EQ(taxYear[0], 2000); // nothing moved
-    EXPECT_TRUE(writeTaxTable(root("opt.dat")).ok());
+    EXPECT_EQ(TaxTable::inForce(), table);
 }
 
 TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
@@ -249,7 +254,7 @@ TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
 
         // An empty rate is refused.
         d.addButton()->click();
-        EXPECT_EQ(taxCount, 1);
+        EXPECT_EQ(d.draft().entries.size(), 1u);
 
         d.yearBox()->setText("2014");
         d.monthBox()->setText("4");
@@ -312,8 +317,7 @@ TEST_F(TaxDialogTest, TheStandardRatesAreListedInDateOrder) {
 }
 
 TEST_F(TaxDialogTest, DeleteWithoutASelectedLineOnlyDisablesAndAClickEnablesAgain) {
-    setDefaultTax();
-    ASSERT_EQ(addTaxEntry(2014, 4, 1, 8), TaxAddResult::Added);
+    setTaxTable({{2000, 1, 1, 5}, {2014, 4, 1, 8}});
     TaxSettingsDialog w;
     TestScript script;
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
@@ -323,7 +327,7 @@ TEST_F(TaxDialogTest, DeleteWithoutASelectedLineOnlyDisablesAndAClickEnablesAgai
         ASSERT_TRUE(d.rateList()->selectedItems().isEmpty());
         d.deleteButton()->click();
         EXPECT_FALSE(d.deleteButton()->isEnabled());
-        EXPECT_EQ(taxCount, 2);
+        EXPECT_EQ(d.draft().entries.size(), 2u);
         // Clicking the same line again selects it and enables the button.
         clickListRow(d.rateList(), 1);
         EXPECT_TRUE(d.deleteButton()->isEnabled());
@@ -334,7 +338,9 @@ TEST_F(TaxDialogTest, DeleteWithoutASelectedLineOnlyDisablesAndAClickEnablesAgai
     runModal(w);
 }
 
-TEST_F(TaxDialogTest, ApplyWritesAndStaysCancelReadsBackTheCloseBoxDoesNeither) {
+// Only OK and Apply put the edits into force; Cancel and the close box leave the table and
+// switches as opt.dat holds them.
+TEST_F(TaxDialogTest, ApplyWritesAndStaysCancelAndTheCloseBoxLeaveTheFileInForce) {
     setDefaultTax();
     ASSERT_TRUE(writeTaxTable(root("opt.dat")).ok());
     const std::string stored = readBytes(root("opt.dat"));
@@ -344,11 +350,12 @@ TEST_F(TaxDialogTest, ApplyWritesAndStaysCancelReadsBackTheCloseBoxDoesNeither) 
         TestScript script;
         script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
             d.roundingOptions()[1]->click();
-            EXPECT_EQ(taxRounding, 1); // at once in memory
+            EXPECT_EQ(d.draft().rounding, 1);
+            EXPECT_EQ(taxRounding, 0); // not in force before it is saved
             d.cancelButton()->click();
         });
         runModal(w);
-        EXPECT_EQ(taxRounding, 0); // read back from the file
+        EXPECT_EQ(taxRounding, 0);
         EXPECT_EQ(readBytes(root("opt.dat")), stored);
     }
     {
@@ -359,39 +366,54 @@ TEST_F(TaxDialogTest, ApplyWritesAndStaysCancelReadsBackTheCloseBoxDoesNeither) 
             d.addButton()->click();
             d.applyButton()->click();
             EXPECT_TRUE(d.isOpen());
+            EXPECT_EQ(taxCount, 2); // in force once written
             EXPECT_EQ(readBytes(root("opt.dat")),
                       " 2\r\n 2000\r\n 1\r\n 1\r\n 5\r\n 2004\r\n 3\r\n 15\r\n 8\r\n 0\r\n 0\r\n");
             d.nextTab();
             d.salesTimingOptions()[1]->click();
-            d.closeWindow(); // the close box: the switch stays in memory only
+            d.closeWindow(); // the close box: the switch goes with the dialog
         });
         runModal(w);
-        EXPECT_EQ(salesTiming, 1);
+        EXPECT_EQ(salesTiming, 0);
+        EXPECT_EQ(taxCount, 2);
         EXPECT_EQ(readBytes(root("opt.dat")),
                   " 2\r\n 2000\r\n 1\r\n 1\r\n 5\r\n 2004\r\n 3\r\n 15\r\n 8\r\n 0\r\n 0\r\n");
     }
 }
 
+// A write that fails puts nothing into force: the dialog keeps the edits, the program the table
+// it had.
 TEST_F(TaxDialogTest, AFailedWriteIsToldAndTheDialogStaysOpen) {
     setDefaultTax();
+    const TaxTable before = TaxTable::inForce();
     setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
     TaxSettingsDialog w;
     TestScript script;
-    script.answer(Answer::Ok).window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
-        d.okButton()->click();
-        EXPECT_TRUE(d.isOpen());
-        d.closeWindow();
-    });
+    script.answer(Answer::Ok)
+        .answer(Answer::Ok)
+        .window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+            d.rateBox()->setText("10");
+            d.addButton()->click();
+            d.roundingOptions()[1]->click();
+            d.okButton()->click();
+            EXPECT_TRUE(d.isOpen());
+            d.applyButton()->click();
+            EXPECT_EQ(TaxTable::inForce(), before);
+            EXPECT_EQ(d.draft().entries.size(), 2u);
+            d.closeWindow();
+        });
     runModal(w);
-    ASSERT_EQ(script.boxes().size(), 1u);
+    ASSERT_EQ(script.boxes().size(), 2u);
     EXPECT_TRUE(script.boxes()[0].text.startsWith("税率の設定を保存できませんでした。"));
     EXPECT_FALSE(std::filesystem::exists(root("opt.dat")));
+    EXPECT_EQ(TaxTable::inForce(), before);
 }
 
 TEST_F(TaxDialogTest, NegativeRatesAndAFullTableAreRefusedWithAMessage) {
-    taxCount = 0;
+    TaxTable full;
     for (int i = 0; i < kTaxCapacity; ++i)
-        ASSERT_EQ(addTaxEntry(2000, 1, 1, 5), TaxAddResult::Added);
+        ASSERT_EQ(addTaxEntry(full, 2000, 1, 1, 5), TaxAddResult::Added);
+    ASSERT_TRUE(saveTaxTable(full, root("opt.dat")).ok());
     TaxSettingsDialog w;
     TestScript script;
     script.answer(Answer::Ok)

@@ -14,14 +14,32 @@ std::vector<DamagedFile> DailyMonthFiles::load(const std::string& departmentName
         {loadNippouMonthInto(departmentName, monthAgo.year, monthAgo.month, before, beforeCosts),
          loadNippouMonth(departmentName, year, month)});
     damaged_.reset(damaged);
+    keep();
     return damaged;
 }
 
-Status DailyMonthFiles::save(const std::string& departmentName, int year, int month) const {
+Status DailyMonthFiles::save(const std::string& departmentName, int year, int month) {
     const std::string path = nippouPath(departmentName, year, month);
     if (Status refused = damaged_.check(path); !refused)
         return refused;
-    return writeNippouMonth(path, nippouMonth, koteihi);
+    Status written = writeNippouMonth(path, nippouMonth, koteihi);
+    if (written)
+        keep();
+    return written;
+}
+
+void DailyMonthFiles::keep() {
+    if (!kept_)
+        kept_ = std::make_unique<NippouMonth>();
+    *kept_ = nippouMonth;
+    keptCosts_ = koteihi;
+}
+
+void DailyMonthFiles::dropUnsaved() {
+    if (!kept_)
+        return; // nothing loaded yet
+    nippouMonth = *kept_;
+    koteihi = keptCosts_;
 }
 
 PostingOutcome postIntoVoucherMonth(const std::string& departmentName, int year, int month, int day,
@@ -32,10 +50,16 @@ PostingOutcome postIntoVoucherMonth(const std::string& departmentName, int year,
         outcome.skipped = true;
         return outcome;
     }
-    if (day >= 1 && day <= 31)
-        outcome.posted = postDailyReportDay(record, salesTiming, siireCount, siireIds, siirePayKind,
-                                            denpyouMonth[day]);
+    if (day < 1 || day > 31) {
+        outcome.written = writeDenpyouMonth(denpyouPath(departmentName, year, month), denpyouMonth);
+        return outcome;
+    }
+    const DenpyouDay unposted = denpyouMonth[day];
+    outcome.posted = postDailyReportDay(record, salesTiming, siireCount, siireIds, siirePayKind,
+                                        denpyouMonth[day]);
     outcome.written = writeDenpyouMonth(denpyouPath(departmentName, year, month), denpyouMonth);
+    if (!outcome.written)
+        denpyouMonth[day] = unposted;
     return outcome;
 }
 

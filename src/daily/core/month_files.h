@@ -9,6 +9,7 @@
 #include "storage/status.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,16 @@ class DailyMonthFiles {
                                   NippouMonth& before);
     // Writes nippouMonth and koteihi under the plain name, unless that is a damaged file
     // still in place.
-    Status save(const std::string& departmentName, int year, int month) const;
+    Status save(const std::string& departmentName, int year, int month);
+    // Puts nippouMonth and koteihi back as last loaded or saved, as their file holds them.
+    void dropUnsaved();
 
   private:
+    void keep();
+
     DamagedFileGuard damaged_;
+    std::unique_ptr<NippouMonth> kept_;
+    double keptCosts_ = 0;
 };
 
 struct PostingOutcome {
@@ -38,7 +45,8 @@ struct PostingOutcome {
 
 // Loads the department's voucher month into denpyouMonth, posts `day` into its day when that
 // has no vouchers yet (with the suppliers and salesTiming in memory) and writes the month
-// under the plain name, also when nothing was posted.
+// under the plain name, also when nothing was posted. A failed write takes the posted vouchers
+// out of denpyouMonth again.
 PostingOutcome postIntoVoucherMonth(const std::string& departmentName, int year, int month, int day,
                                     const NippouDay& record);
 

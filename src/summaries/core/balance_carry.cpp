@@ -5,6 +5,7 @@
 #include "storage/state.h"
 
 #include <utility>
+#include <vector>
 
 namespace lukana {
 std::string BalanceCarry::show(const std::string& departmentName, const ShownMonth& shown,
@@ -49,10 +50,16 @@ void BalanceCarry::store(const std::string& path, double balance) {
         return failed("部署名をフォルダー名にできません");
     if (damaged_.keeps(path))
         return failed("読めなかったファイルのため、上書きしません");
+    // A balance not written is not kept either: the table stays as its file holds it.
+    const int count = zanCount;
+    const std::vector<int> kinds = zanKinds, ids = zanIds;
+    const std::vector<double> balances = zanBalances;
     if (!setZanBalance(party_.kind, party_.id, balance))
         return failed("件数が上限を超えています");
-    if (Status written = writeBalances(path); !written)
+    if (Status written = writeBalances(path); !written) {
+        zanCount = count, zanKinds = kinds, zanIds = ids, zanBalances = balances;
         failed(written.message());
+    }
 }
 
 std::vector<BalanceNotice> BalanceCarry::takeNotices() {

@@ -17,14 +17,29 @@ std::vector<DamagedFile> VoucherMonths::load(const std::string& departmentName, 
          loadDenpyouMonth(departmentName, year, month)});
     damaged_.reset(damaged);
     previousDays_ = Nissuu(previousYear_, previousMonth_);
+    keep();
     return damaged;
 }
 
-Status VoucherMonths::save(const std::string& departmentName, int year, int month) const {
+Status VoucherMonths::save(const std::string& departmentName, int year, int month) {
     const std::string path = denpyouPath(departmentName, year, month);
     if (Status refused = damaged_.check(path); !refused)
         return refused;
-    return writeDenpyouMonth(path, denpyouMonth);
+    Status written = writeDenpyouMonth(path, denpyouMonth);
+    if (written)
+        keep();
+    return written;
+}
+
+void VoucherMonths::keep() {
+    if (!kept_)
+        kept_ = std::make_unique<DenpyouMonth>();
+    *kept_ = denpyouMonth;
+}
+
+void VoucherMonths::dropUnsaved() {
+    if (kept_)
+        denpyouMonth = *kept_;
 }
 
 } // namespace lukana

@@ -21,7 +21,9 @@ class VoucherMonths {
     std::vector<DamagedFile> load(const std::string& departmentName, int year, int month);
 
     // Writes denpyouMonth under the plain name of the month.
-    Status save(const std::string& departmentName, int year, int month) const;
+    Status save(const std::string& departmentName, int year, int month);
+    // Puts denpyouMonth back as last loaded or saved, as its file holds it.
+    void dropUnsaved();
 
     const DenpyouMonth& previous() const { return *previous_; }
     int previousYear() const { return previousYear_; }
@@ -29,7 +31,10 @@ class VoucherMonths {
     int previousDays() const { return previousDays_; }
 
   private:
+    void keep();
+
     std::unique_ptr<DenpyouMonth> previous_;
+    std::unique_ptr<DenpyouMonth> kept_; // none before the first load
     int previousYear_ = 0, previousMonth_ = 0, previousDays_ = 0;
     DamagedFileGuard damaged_;
 };

@@ -1,5 +1,7 @@
 #include "voucher_totals.h"
 
+#include "storage/display_format.h"
+#include "storage/routines.h"
 #include "storage/tax_split.h"
 
 #include <algorithm>
@@ -76,6 +78,19 @@ std::vector<ShownRowSplit> addShownDay(VoucherTotals& totals, const DenpyouDay& 
         totals.add(day, v, a, row.excluded);
     }
     return rows;
+}
+
+void takeShownDay(DenpyouDay& day, std::span<const ShownCells> rows) {
+    const int vouchers = std::min(static_cast<int>(rows.size()), kDenpyouCapacity);
+    for (int k = 0; k < vouchers; ++k) {
+        const ShownCells& cells = rows[static_cast<size_t>(k)];
+        // Typed, even when it reads the same: the stored fraction goes.
+        if (day.kept[k].amountTyped)
+            day.amount[k] = leadingNumber(cells.amount);
+        if (day.tax[k] == 0 || Format(day.tax[k], "######") != cells.tax)
+            day.tax[k] = leadingNumber(cells.tax);
+    }
+    day.denpyouCount = std::max(vouchers, 0);
 }
 
 } // namespace lukana

@@ -7,6 +7,7 @@
 #include "storage/tax_split.h"
 
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -61,5 +62,18 @@ void addStoredDays(VoucherTotals& totals, const PeriodSource& source);
 // takes no part.
 std::vector<ShownRowSplit> addShownDay(VoucherTotals& totals, const DenpyouDay& day,
                                        std::span<const double> rowAmounts, int rate, int rounding);
+
+// The texts of a voucher row's amount and tax cells, as the grid shows them.
+struct ShownCells {
+    std::string amount;
+    std::string tax;
+};
+
+// Takes the shown day's voucher rows into its record, before the month is saved, the date is
+// left or a voucher is deleted: the day counts the rows given (at most its capacity); a typed
+// amount replaces the stored one, which otherwise keeps its fraction; the tax shown becomes the
+// stored tax unless it is the stored tax as its cell shows it, so that a voucher without one
+// keeps the tax of the rate in force when it was shown.
+void takeShownDay(DenpyouDay& day, std::span<const ShownCells> rows);
 
 } // namespace lukana

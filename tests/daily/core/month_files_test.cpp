@@ -134,6 +134,48 @@ TEST_F(MonthFilesTest, AFailedVoucherWriteIsReported) {
     EXPECT_FALSE(fs::exists(plain));
 }
 
+// Vouchers that could not be written are not left in the voucher month in memory either.
+TEST_F(MonthFilesTest, AFailedVoucherWriteTakesThePostedVouchersOutAgain) {
+    auto existing = std::make_unique<DenpyouMonth>();
+    (*existing)[2].denpyouCount = 1;
+    (*existing)[2].amount[0] = 77;
+    ASSERT_TRUE(writeDenpyouMonth(plain, *existing).ok());
+    setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
+    const PostingOutcome out = postIntoVoucherMonth(kBusyo, 2026, 7, 5, *day);
+    ASSERT_FALSE(out.written.ok());
+    EXPECT_EQ(denpyouMonth[5].denpyouCount, 0);
+    EXPECT_EQ(denpyouMonth[5].amount[0], 0);
+    EXPECT_EQ(denpyouMonth[2].amount[0], 77);
+}
+
+// Dropping what was not saved puts the working month and its fixed costs back as last loaded,
+// or as last saved.
+TEST_F(MonthFilesTest, DroppingTheUnsavedGoesBackToTheMonthLoadedOrSaved) {
+    auto july = std::make_unique<NippouMonth>();
+    (*july)[3].kingaku[5] = 100;
+    ASSERT_TRUE(writeNippouMonth(nippouPath(kBusyo, 2026, 7), *july, 5000).ok());
+    DailyMonthFiles files;
+    files.dropUnsaved(); // nothing loaded yet: nothing to go back to
+    EXPECT_EQ(nippouMonth[3].kingaku[5], 0);
+    auto before = std::make_unique<NippouMonth>();
+    ASSERT_TRUE(files.load(kBusyo, 2026, 7, *before).empty());
+    nippouMonth[3].kingaku[5] = 200;
+    nippouMonth[4].slipCount = 1;
+    koteihi = 7000;
+    files.dropUnsaved();
+    EXPECT_EQ(nippouMonth[3].kingaku[5], 100);
+    EXPECT_EQ(nippouMonth[4].slipCount, 0);
+    EXPECT_EQ(koteihi, 5000);
+
+    nippouMonth[3].kingaku[5] = 300;
+    ASSERT_TRUE(files.save(kBusyo, 2026, 7).ok());
+    nippouMonth[3].kingaku[5] = 400;
+    setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
+    ASSERT_FALSE(files.save(kBusyo, 2026, 7).ok());
+    files.dropUnsaved();
+    EXPECT_EQ(nippouMonth[3].kingaku[5], 300);
+}
+
 TEST_F(MonthFilesTest, ADamagedWorkingMonthIsMovedAsideBeforeTheSave) {
     const std::string month = nippouPath(kBusyo, 2026, 7);
     writeBytes(month, kDamagedMonth);

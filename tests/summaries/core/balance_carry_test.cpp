@@ -67,6 +67,23 @@ TEST_F(BalanceCarryTest, FailedWriteLeavesTheFileAndIsReported) {
     EXPECT_EQ(notices[1].file, zanPath("本店", 2004, 4));
 }
 
+// A balance that could not be written is not kept in the table either: it holds the month as
+// its file does.
+TEST_F(BalanceCarryTest, AFailedWriteLeavesTheTableAsTheFileHoldsIt) {
+    writeBytes(zanPath("本店", 2004, 4), " 1\r\n 2\r\n 0\r\n 9\r\n");
+    carry.show("本店", {2004, 4}, kDepartmentCash);
+    setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
+    carry.leave(1, 2);
+    EXPECT_EQ(zanCount, 1);
+    EXPECT_EQ(findZanBalance(2, 0), 9);
+    setWriteFaultHook({});
+    carry.show("本店", {2004, 4}, {4, 1}); // a party the month has no entry for
+    setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
+    carry.leave(1, 2);
+    EXPECT_EQ(zanCount, 1);
+    EXPECT_FALSE(findZanBalance(4, 1));
+}
+
 TEST_F(BalanceCarryTest, DepartmentThatCannotBeAFolderReportsTheFailedWrite) {
     EXPECT_EQ(carry.show("a/b", {2004, 4}, kDepartmentCash), "0");
     carry.leave(1, 2);

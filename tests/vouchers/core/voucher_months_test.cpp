@@ -113,3 +113,26 @@ TEST(PeriodCaption, NamesThePeriod) {
 }
 
 } // namespace
+
+// Dropping what was not saved puts the shown month back as last loaded, or as last saved.
+TEST_F(VoucherMonthsTest, DroppingTheUnsavedGoesBackToTheMonthLoadedOrSaved) {
+    writeMonth(denpyouPath("本店", 2003, 3), 1000);
+    VoucherMonths months;
+    denpyouMonth[1].amount[0] = 5;
+    months.dropUnsaved(); // nothing loaded yet: nothing to go back to
+    EXPECT_EQ(denpyouMonth[1].amount[0], 5);
+    ASSERT_TRUE(months.load("本店", 2003, 3).empty());
+    denpyouMonth[1].amount[0] = 2000;
+    denpyouMonth[2].denpyouCount = 1;
+    denpyouMonth[1].kept[0].amountTyped = true;
+    months.dropUnsaved();
+    EXPECT_EQ(denpyouMonth[1].amount[0], 1000);
+    EXPECT_EQ(denpyouMonth[2].denpyouCount, 0);
+    EXPECT_FALSE(denpyouMonth[1].kept[0].amountTyped);
+
+    denpyouMonth[1].amount[0] = 3000;
+    ASSERT_TRUE(months.save("本店", 2003, 3).ok());
+    denpyouMonth[1].amount[0] = 4000;
+    months.dropUnsaved();
+    EXPECT_EQ(denpyouMonth[1].amount[0], 3000);
+}

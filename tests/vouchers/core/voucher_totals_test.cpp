@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace lukana;
 
@@ -130,3 +131,57 @@ TEST_F(VoucherTotalsTest, EntryRowOfAFullDayHasNoSlot) {
 }
 
 } // namespace
+
+// What the grid shows goes into the day's record: the count of the rows shown, a typed amount,
+// and a tax shown that is not the stored one as its cell shows it.
+TEST(TakeShownDay, TheRowsShownBecomeTheRecord) {
+    const struct {
+        const char* what;
+        double amount, tax; // stored
+        bool typed;         // the amount was typed
+        ShownCells cells;
+        double amountAfter, taxAfter;
+    } cases[] = {
+        {"a stored fraction not typed stays", 1000.4, 0, false, {"1000", "91"}, 1000.4, 91},
+        {"a typed amount replaces it", 1000.4, 0, true, {"1000", "91"}, 1000, 91},
+        {"no stored tax takes the one shown", 11000, 0, false, {"11000", "1000"}, 11000, 1000},
+        {"a stored tax shown rounded stays", 108, 8.4, false, {"108", "8"}, 108, 8.4},
+        {"a tax typed over a stored one", 108, 8.4, false, {"108", "7"}, 108, 7},
+        {"an exempt voucher's empty cell", 500, 0, false, {"500", ""}, 500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto day = std::make_unique<DenpyouDay>();
+        day->denpyouCount = 1;
+        day->amount[0] = c.amount;
+        day->tax[0] = c.tax;
+        day->kept[0].amountTyped = c.typed;
+        const ShownCells rows[] = {c.cells};
+        takeShownDay(*day, rows);
+        EXPECT_EQ(day->denpyouCount, 1);
+        EXPECT_EQ(day->amount[0], c.amountAfter);
+        EXPECT_EQ(day->tax[0], c.taxAfter);
+    }
+}
+
+// The count follows the rows: a row typed into the entry row counts once shown, a day shown
+// without rows has none, and no more than a day holds are taken.
+TEST(TakeShownDay, TheCountIsTheRowsShownUpToTheDaysCapacity) {
+    auto day = std::make_unique<DenpyouDay>();
+    day->denpyouCount = 2;
+    day->amount[2] = 300; // typed into the entry row
+    day->kept[2].amountTyped = true;
+    std::vector<ShownCells> rows(3, ShownCells{"100", "9"});
+    rows[2] = {"300", "27"};
+    takeShownDay(*day, rows);
+    EXPECT_EQ(day->denpyouCount, 3);
+    EXPECT_EQ(day->amount[2], 300);
+    EXPECT_EQ(day->tax[2], 27);
+
+    takeShownDay(*day, {});
+    EXPECT_EQ(day->denpyouCount, 0);
+
+    const std::vector<ShownCells> tooMany(kDenpyouCapacity + 5, ShownCells{"1", ""});
+    takeShownDay(*day, tooMany);
+    EXPECT_EQ(day->denpyouCount, kDenpyouCapacity);
+}
