@@ -180,7 +180,8 @@ void VoucherBookWindow::addEntryRow() {
     voucherGrid_->setCellBackground(r, kExemptCol, kExemptYellow);
     if (fromEditor_->count() == 1)
         voucherGrid_->setText(r, kFromCol, departmentName());
-    // Whatever an earlier entry row left in this slot never became a voucher.
+    // A slot past the day's count holds what never became a voucher: the last voucher's fields
+    // a delete moved up from, a tick on an earlier entry row. The new voucher starts empty.
     if (const int slot = slotOfRow(r); slot >= 0 && slot >= denpyouMonth[curDay].denpyouCount) {
         DenpyouDay& day = denpyouMonth[curDay];
         day.toKind[slot] = day.toId[slot] = day.fromKind[slot] = day.fromId[slot] = 0;
