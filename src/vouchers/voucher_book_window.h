@@ -121,8 +121,10 @@ class VoucherBookWindow : public platform::Window {
     // Editing the grid.
     void onGridClicked();
     void placeEditor();
-    // The name and note columns widen to their longest text.
-    void fitTextColumns();
+    // The name columns as wide as the registers' longest names, the note column as its longest
+    // note.
+    void fitNameColumns();
+    void fitNoteColumn();
     void onExemptChanged();
     // Marks the voucher exempt or not; no longer exempt, it has its tax from before again.
     void setExempt(int slot, bool exempt);

@@ -241,7 +241,6 @@ void VoucherBookWindow::onPartyChosen(ComboBox* editor, const std::vector<PartyC
         return;
     const PartyChoice chosen = none ? PartyChoice{} : choices[item];
     voucherGrid_->setText(lastRow_, lastCol_, platform::toQString(chosen.text));
-    fitTextColumns();
     DenpyouDay& day = shownDay();
     (from ? day.fromKind : day.toKind)[slot] = chosen.kind;
     (from ? day.fromId : day.toId)[slot] = chosen.id;
@@ -266,7 +265,6 @@ void VoucherBookWindow::onAccountChosen() {
     }
     voucherGrid_->setText(lastRow_, lastCol_, text);
     day.accountId[slot] = none ? 0 : tekiyouIds[item];
-    fitTextColumns();
     appendOnEntryRow();
     showTotals();
 }
@@ -282,7 +280,6 @@ void VoucherBookWindow::onSubAccountChosen() {
         return;
     const SubAccountChoice chosen = none ? SubAccountChoice{} : subAccountChoices_[item];
     voucherGrid_->setText(lastRow_, lastCol_, platform::toQString(chosen.text));
-    fitTextColumns();
     shownDay().subAccountId[slot] = !none && chosen.position < tyCount ? tyIds[chosen.position] : 0;
     appendOnEntryRow();
     showTotals();
@@ -342,7 +339,7 @@ void VoucherBookWindow::onNoteChanged() {
     const QString text = noteEditor_->text();
     voucherGrid_->setText(lastRow_, lastCol_, text);
     shownDay().note[slot] = KanmaNuki(text.toStdString());
-    fitTextColumns();
+    fitNoteColumn();
     appendOnEntryRow();
     vouchersChanged_ = true;
 }

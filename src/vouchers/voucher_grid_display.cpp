@@ -124,6 +124,7 @@ void VoucherBookWindow::setUpGrids() {
             else if (c != kNumberCol)
                 voucherGrid_->setCellFont(0, c, headingFont(8));
         }
+        fitNameColumns();
         voucherGrid_->setRows(2);
         voucherGrid_->setText(1, kNumberCol, QStringLiteral("1"));
         voucherGrid_->setCellBackground(1, kExemptCol, kExemptYellow);
@@ -163,7 +164,7 @@ void VoucherBookWindow::showDay() {
             voucherGrid_->setText(r, kNoteCol, platform::toQString(day.note[i]));
         }
         addEntryRow();
-        fitTextColumns();
+        fitNoteColumn();
     }
     totalsFrame_->setTitle(platform::toQString(
         periodCaption(simeGenkin, curMonth, curDay, monthBefore(curYear, curMonth).month)));
@@ -194,11 +195,26 @@ void VoucherBookWindow::addEntryRow() {
     voucherGrid_->setCurrentCell(lastRow_, lastCol_);
 }
 
-void VoucherBookWindow::fitTextColumns() {
-    for (int c : {kFromCol, kToCol, kAccountCol, kSubAccountCol, kNoteCol})
-        voucherGrid_->fitColWidthToTexts(c, kColumnWidths[c]);
+void VoucherBookWindow::fitNameColumns() {
+    // Fitted to every name the registers give, not to the day's: a column after them keeps its
+    // place from day to day, so that the same click lands in the same column.
+    const std::pair<int, NameColumn> columns[] = {{kFromCol, NameColumn::From},
+                                                  {kToCol, NameColumn::To},
+                                                  {kAccountCol, NameColumn::AccountTitle},
+                                                  {kSubAccountCol, NameColumn::SubAccount}};
+    for (const auto& [col, column] : columns) {
+        QStringList names;
+        for (const std::string& name : namesShownIn(column))
+            names << platform::toQString(name);
+        voucherGrid_->setColWidthFitting(col, kColumnWidths[col], names);
+    }
     // The amounts come after どこから: a long department name must not push them out of view.
     voucherGrid_->limitNameColumn(kFromCol, kWidestFromColumn);
+}
+
+void VoucherBookWindow::fitNoteColumn() {
+    // The last column: its width moves no other.
+    voucherGrid_->fitColWidthToTexts(kNoteCol, kColumnWidths[kNoteCol]);
 }
 
 void VoucherBookWindow::fillAccountList() {
