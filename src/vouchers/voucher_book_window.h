@@ -120,6 +120,9 @@ class VoucherBookWindow : public platform::Window {
 
     // Editing the grid.
     void onGridClicked();
+    // A click on the tax of an exempt voucher, which keeps no tax: refused with a message, the
+    // editor open before left as it was.
+    bool refusedExemptTax();
     void placeEditor();
     // The name columns as wide as the registers' longest names, the note column as its longest
     // note.

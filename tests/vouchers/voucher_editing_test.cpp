@@ -284,27 +284,57 @@ TEST_F(VoucherEditingTest, ATypedTaxIsKept) {
     });
 }
 
-// An exempt voucher has no tax, so its tax editor takes no key: a typed figure would show and
-// then be lost.
-TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherTakesNoKey) {
+// An exempt voucher keeps no tax, so a click on its tax cell is refused with a message: no editor
+// opens there, and the editor open before stays on its own cell as it was, the 非課税 mark with
+// its tick, a note taking what is typed. No longer exempt, the voucher takes a typed tax again.
+TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherIsRefusedWithAMessage) {
     (*april)[2].taxExempt[0] = 1;
+    append((*april)[2], {2200, 2, 0, 1, 10, 1, 13});
     saveMonths();
+    const QString message = QStringLiteral("非課税の伝票には消費税を入力できません。");
     TestScript script;
-    script.answer(Answer::No);
+    for (int i = 0; i < 3; ++i)
+        script.answer(Answer::Ok);
     withVoucherBook(script, [&](W& w) {
+        const QStringList row1 = rowTexts(w, 1);
         click(w, 1, W::kTaxCol);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, message);
+        EXPECT_EQ(shownEditors(w), 0);
+        EXPECT_EQ(rowTexts(w, 1), row1);
+        EXPECT_FALSE(w.vouchersChanged());
+
+        // A note being typed on another row keeps its cell.
+        click(w, 2, W::kNoteCol);
+        typeText(w.noteEditor(), QStringLiteral("月末"));
+        click(w, 1, W::kTaxCol);
+        ASSERT_EQ(script.boxes().size(), 2u);
+        ASSERT_TRUE(w.noteEditor()->isVisible());
+        typeText(w.noteEditor(), QStringLiteral("払い"));
+        EXPECT_EQ(cell(w, 2, W::kNoteCol), "月末払い");
+        EXPECT_EQ(denpyouMonth[2].note[1], "月末払い");
+        EXPECT_EQ(rowTexts(w, 1), row1);
+
+        // The mark just ticked stays laid over its cell, ticked, and a click on it clears it.
+        click(w, 2, W::kExemptCol);
+        ASSERT_TRUE(w.exemptEditor()->isVisible());
+        click(w, 2, W::kTaxCol);
+        ASSERT_EQ(script.boxes().size(), 3u);
+        EXPECT_EQ(shownEditors(w), 1);
+        EXPECT_TRUE(w.exemptEditor()->isVisible());
+        EXPECT_EQ(w.exemptEditor()->value(), 1);
+        EXPECT_EQ(cell(w, 2, W::kExemptCol), "◎");
+        EXPECT_EQ(cell(w, 2, W::kTaxCol), "");
+        clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), 0.5));
+        EXPECT_EQ(cell(w, 2, W::kExemptCol), "");
+        EXPECT_EQ(denpyouMonth[2].taxExempt[1], 0);
+        click(w, 2, W::kTaxCol);
         ASSERT_TRUE(w.taxEditor()->isVisible());
         typeText(w.taxEditor(), "50");
-        EXPECT_EQ(w.taxEditor()->text(), "");
-        EXPECT_EQ(cell(w, 1, W::kTaxCol), "");
-        EXPECT_EQ(denpyouMonth[2].tax[0], 0);
-        // A voucher that is not exempt takes it again (a click on the mark's cell clears it).
-        click(w, 1, W::kExemptCol);
-        click(w, 1, W::kTaxCol);
-        w.taxEditor()->clear();
-        typeText(w.taxEditor(), "50");
-        EXPECT_EQ(cell(w, 1, W::kTaxCol), "50");
-        EXPECT_EQ(denpyouMonth[2].tax[0], 50);
+        EXPECT_EQ(cell(w, 2, W::kTaxCol), "50");
+        EXPECT_EQ(denpyouMonth[2].tax[1], 50);
+        EXPECT_EQ(script.boxes().size(), 3u);
+        w.unloadWindow();
     });
 }
 
