@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QGroupBox;
@@ -193,6 +195,13 @@ class VoucherBookWindow : public platform::Window {
     platform::ComboBox* accountEditor_;
     platform::ComboBox* subAccountEditor_;
     platform::TextBox* noteEditor_;
+
+    // The names each name column (NameColumn order) was last fitted to, and the width they gave.
+    struct FittedNames {
+        std::vector<std::string> names;
+        int twips = 0;
+    };
+    std::array<FittedNames, 4> fittedNames_;
 
     VoucherMonths months_;
     std::vector<PartyChoice> fromChoices_, toChoices_;

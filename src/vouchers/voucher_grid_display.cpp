@@ -17,6 +17,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -202,11 +204,20 @@ void VoucherBookWindow::fitNameColumns() {
                                                   {kToCol, NameColumn::To},
                                                   {kAccountCol, NameColumn::AccountTitle},
                                                   {kSubAccountCol, NameColumn::SubAccount}};
-    for (const auto& [col, column] : columns) {
-        QStringList names;
-        for (const std::string& name : namesShownIn(column))
-            names << platform::toQString(name);
-        voucherGrid_->setColWidthFitting(col, kColumnWidths[col], names);
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        const auto& [col, column] = columns[i];
+        // Measured again only when the names changed: a day moved to measures nothing.
+        FittedNames& fitted = fittedNames_[i];
+        std::vector<std::string> names = namesShownIn(column);
+        if (fitted.twips == 0 || names != fitted.names) {
+            QStringList texts;
+            for (const std::string& name : names)
+                texts << platform::toQString(name);
+            voucherGrid_->setColWidthFitting(col, kColumnWidths[col], texts);
+            fitted = {std::move(names), voucherGrid_->colWidth(col)};
+        } else {
+            voucherGrid_->setColWidth(col, fitted.twips);
+        }
     }
     // The amounts come after どこから: a long department name must not push them out of view.
     voucherGrid_->limitNameColumn(kFromCol, kWidestFromColumn);

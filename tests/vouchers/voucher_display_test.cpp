@@ -258,7 +258,8 @@ TEST_F(VoucherDisplayTest, ALongDepartmentNameLeavesTheAmountsInView) {
 
 // The columns keep their places from day to day: a day with a bank account in どこへ and long
 // names, a day with short ones and a day without vouchers lay them out alike, and so does a
-// party chosen on the entry row. Only the last column, 備考, fits the day's notes.
+// party chosen on the entry row. Only the last column, 備考, fits the day's notes; a register
+// with a longer name makes room for it.
 TEST_F(VoucherDisplayTest, ColumnsKeepTheirPlacesFromDayToDay) {
     tekiyouNames[0] = "長い名前の勘定科目です";
     tyNames[0] = "長い名前の補助科目です";
@@ -292,6 +293,13 @@ TEST_F(VoucherDisplayTest, ColumnsKeepTheirPlacesFromDayToDay) {
         ASSERT_TRUE(w.toEditor()->isVisible());
         w.toEditor()->setListIndex(w.toEditor()->count() - 1);
         EXPECT_EQ(places(), first);
+        // A register changed meanwhile (its window opens from the menu): the next day shown
+        // makes room for its longer name.
+        siireNames[2] = "有限会社 魚のやまだ 東京中央卸売市場 本店営業部 仕入れ窓口";
+        showDay(2);
+        const std::vector<int> widened = places();
+        EXPECT_GT(widened[Window::kAccountCol] - widened[Window::kToCol],
+                  first[Window::kAccountCol] - first[Window::kToCol]);
         w.unloadWindow();
     });
 }
