@@ -50,13 +50,17 @@ void MonthlySummaryWindow::stepShownMonth(int delta) {
 }
 
 void MonthlySummaryWindow::periodShown() {
-    const int c = simeGenkin;
+    const int c = listedClosingDay_ = simeGenkin;
     if (c >= 1 && c <= 30)
         periodCaption_->setText(str(shown_.prevMonth()) + "月" + str(c + 1) + "日～" +
                                 str(shown_.month) + "月" + str(c) + "日");
     else
         periodCaption_->setText(str(shown_.month) + "月 1日～" + str(shown_.month) + "月" +
                                 str(shown_.days()) + "日");
+}
+
+bool MonthlySummaryWindow::periodChangedSinceListed() const {
+    return simeGenkin != listedClosingDay_;
 }
 
 std::vector<MonthSpan> MonthlySummaryWindow::periodSpans() {

@@ -26,6 +26,7 @@ class MonthlySummaryWindow : public SummaryWindow {
     std::vector<MonthSpan> periodSpans() override;
     bool restartEachMonth() const override { return false; }
     void periodShown() override;
+    bool periodChangedSinceListed() const override;
     QString printTitle() const override;
     double printDateX() const override { return 110; }
     double printLeft() const override { return 80; }
@@ -38,6 +39,7 @@ class MonthlySummaryWindow : public SummaryWindow {
     QPushButton* nextMonthButton_;
 
     ShownMonth shown_;
+    int listedClosingDay_ = 0; // of the last recalculation
 };
 
 } // namespace lukana

@@ -31,6 +31,14 @@ void PeriodListWindow::periodShown() {
     listedTo_ = periodEntry_->spinnerDate(1);
 }
 
+bool PeriodListWindow::takePeriod() {
+    return periodEntry_->date(0)->commit() && periodEntry_->date(1)->commit();
+}
+
+bool PeriodListWindow::periodChangedSinceListed() const {
+    return periodEntry_->spinnerDate(0) != listedFrom_ || periodEntry_->spinnerDate(1) != listedTo_;
+}
+
 std::vector<MonthSpan> PeriodListWindow::periodSpans() {
     return periodMonths({{listedFrom_.year, listedFrom_.month, listedFrom_.day},
                          {listedTo_.year, listedTo_.month, listedTo_.day}});

@@ -18,6 +18,8 @@ class PeriodListWindow : public SummaryWindow {
     std::vector<MonthSpan> periodSpans() override;
     bool restartEachMonth() const override { return true; }
     void periodShown() override;
+    bool takePeriod() override;
+    bool periodChangedSinceListed() const override;
     QString printTitle() const override;
     double printDateX() const override { return 70; }
     double printLeft() const override { return 60; }

@@ -87,6 +87,11 @@ void SummaryWindow::recalculate() {
 }
 
 void SummaryWindow::onPrintClicked() {
+    // The printout is of the period the boxes show, never of one listed before they changed.
+    if (!takePeriod())
+        return;
+    if (periodChangedSinceListed())
+        recalculate();
     ListPrintLayout layout;
     layout.title = filterTitle(*filters_);
     layout.title.insert(layout.title.begin(), platform::HeadingPart{printTitle()});

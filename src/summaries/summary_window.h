@@ -51,6 +51,11 @@ class SummaryWindow : public platform::Window {
     virtual std::vector<MonthSpan> periodSpans() = 0;
     virtual bool restartEachMonth() const = 0;
     virtual void periodShown() {}
+    // Makes what is typed into the period's boxes count: false when it was refused (after its
+    // message).
+    virtual bool takePeriod() { return true; }
+    // Whether the period the window's boxes hold is another than the one listed.
+    virtual bool periodChangedSinceListed() const = 0;
     // The printout's title up to "種別" and the x of its date column, its left edge.
     virtual QString printTitle() const = 0;
     virtual double printDateX() const = 0;

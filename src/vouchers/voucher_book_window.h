@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QGroupBox;
@@ -120,9 +122,14 @@ class VoucherBookWindow : public platform::Window {
 
     // Editing the grid.
     void onGridClicked();
+    // A click on the tax of an exempt voucher, which keeps no tax: refused with a message, the
+    // editor open before left as it was.
+    bool refusedExemptTax();
     void placeEditor();
-    // The name and note columns widen to their longest text.
-    void fitTextColumns();
+    // The name columns as wide as the registers' longest names, the note column as its longest
+    // note.
+    void fitNameColumns();
+    void fitNoteColumn();
     void onExemptChanged();
     // Marks the voucher exempt or not; no longer exempt, it has its tax from before again.
     void setExempt(int slot, bool exempt);
@@ -188,6 +195,13 @@ class VoucherBookWindow : public platform::Window {
     platform::ComboBox* accountEditor_;
     platform::ComboBox* subAccountEditor_;
     platform::TextBox* noteEditor_;
+
+    // The names each name column (NameColumn order) was last fitted to, and the width they gave.
+    struct FittedNames {
+        std::vector<std::string> names;
+        int twips = 0;
+    };
+    std::array<FittedNames, 4> fittedNames_;
 
     VoucherMonths months_;
     std::vector<PartyChoice> fromChoices_, toChoices_;

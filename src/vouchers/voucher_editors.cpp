@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 
+#include <initializer_list>
 #include <memory>
 
 namespace lukana {
@@ -24,6 +25,7 @@ using namespace platform;
 namespace {
 
 const QString kFullDayMessage = QStringLiteral("1日に入力できる伝票は401件までです。");
+const QString kExemptTaxMessage = QStringLiteral("非課税の伝票には消費税を入力できません。");
 
 // The item whose text is the cell's, none for an empty cell or a text no item has.
 int itemOf(const ComboBox& editor, const QString& cellText) {
@@ -99,9 +101,27 @@ void VoucherBookWindow::moveTo(int row, int col) {
 }
 
 void VoucherBookWindow::onGridClicked() {
+    if (refusedExemptTax())
+        return;
     lastRow_ = voucherGrid_->row();
+    lastCol_ = voucherGrid_->col();
     hideEditors();
     placeEditor();
+}
+
+bool VoucherBookWindow::refusedExemptTax() {
+    const int slot = slotOfRow(voucherGrid_->row());
+    if (voucherGrid_->col() != kTaxCol || slot < 0 || shownDay().taxExempt[slot] == 0)
+        return false;
+    // The editor open before keeps its cell: its edits must not land in the tax cell.
+    voucherGrid_->setCurrentCell(lastRow_, lastCol_);
+    msgBox(kExemptTaxMessage);
+    for (QWidget* editor : std::initializer_list<QWidget*>{
+             exemptEditor_, entryTypeEditor_, fromEditor_, amountEditor_, taxEditor_, toEditor_,
+             accountEditor_, subAccountEditor_, noteEditor_})
+        if (editor->isVisible())
+            editor->setFocus();
+    return true;
 }
 
 // Placing an editor changes nothing: its value is loaded quietly.
@@ -122,8 +142,6 @@ void VoucherBookWindow::placeEditor() {
     case kTaxCol: {
         TextBox* box = col == kAmountCol ? amountEditor_ : taxEditor_;
         opened_ = {slot, col, figureInCell(row, col), day.kept[slot], day.tax[slot]};
-        // An exempt voucher has no tax: its editor takes nothing that it would not keep.
-        box->setReadOnly(col == kTaxCol && day.taxExempt[slot] != 0);
         editors_->place(*box, row, col, opened_.text);
         break;
     }
@@ -241,7 +259,6 @@ void VoucherBookWindow::onPartyChosen(ComboBox* editor, const std::vector<PartyC
         return;
     const PartyChoice chosen = none ? PartyChoice{} : choices[item];
     voucherGrid_->setText(lastRow_, lastCol_, platform::toQString(chosen.text));
-    fitTextColumns();
     DenpyouDay& day = shownDay();
     (from ? day.fromKind : day.toKind)[slot] = chosen.kind;
     (from ? day.fromId : day.toId)[slot] = chosen.id;
@@ -266,7 +283,6 @@ void VoucherBookWindow::onAccountChosen() {
     }
     voucherGrid_->setText(lastRow_, lastCol_, text);
     day.accountId[slot] = none ? 0 : tekiyouIds[item];
-    fitTextColumns();
     appendOnEntryRow();
     showTotals();
 }
@@ -282,7 +298,6 @@ void VoucherBookWindow::onSubAccountChosen() {
         return;
     const SubAccountChoice chosen = none ? SubAccountChoice{} : subAccountChoices_[item];
     voucherGrid_->setText(lastRow_, lastCol_, platform::toQString(chosen.text));
-    fitTextColumns();
     shownDay().subAccountId[slot] = !none && chosen.position < tyCount ? tyIds[chosen.position] : 0;
     appendOnEntryRow();
     showTotals();
@@ -342,7 +357,7 @@ void VoucherBookWindow::onNoteChanged() {
     const QString text = noteEditor_->text();
     voucherGrid_->setText(lastRow_, lastCol_, text);
     shownDay().note[slot] = KanmaNuki(text.toStdString());
-    fitTextColumns();
+    fitNoteColumn();
     appendOnEntryRow();
     vouchersChanged_ = true;
 }

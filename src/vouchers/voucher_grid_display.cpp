@@ -17,6 +17,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,7 @@ void VoucherBookWindow::setUpGrids() {
             else if (c != kNumberCol)
                 voucherGrid_->setCellFont(0, c, headingFont(8));
         }
+        fitNameColumns();
         voucherGrid_->setRows(2);
         voucherGrid_->setText(1, kNumberCol, QStringLiteral("1"));
         voucherGrid_->setCellBackground(1, kExemptCol, kExemptYellow);
@@ -163,7 +166,7 @@ void VoucherBookWindow::showDay() {
             voucherGrid_->setText(r, kNoteCol, platform::toQString(day.note[i]));
         }
         addEntryRow();
-        fitTextColumns();
+        fitNoteColumn();
     }
     totalsFrame_->setTitle(platform::toQString(
         periodCaption(simeGenkin, curMonth, curDay, monthBefore(curYear, curMonth).month)));
@@ -180,7 +183,8 @@ void VoucherBookWindow::addEntryRow() {
     voucherGrid_->setCellBackground(r, kExemptCol, kExemptYellow);
     if (fromEditor_->count() == 1)
         voucherGrid_->setText(r, kFromCol, departmentName());
-    // Whatever an earlier entry row left in this slot never became a voucher.
+    // A slot past the day's count holds what never became a voucher: the last voucher's fields
+    // a delete moved up from, a tick on an earlier entry row. The new voucher starts empty.
     if (const int slot = slotOfRow(r); slot >= 0 && slot >= denpyouMonth[curDay].denpyouCount) {
         DenpyouDay& day = denpyouMonth[curDay];
         day.toKind[slot] = day.toId[slot] = day.fromKind[slot] = day.fromId[slot] = 0;
@@ -193,11 +197,35 @@ void VoucherBookWindow::addEntryRow() {
     voucherGrid_->setCurrentCell(lastRow_, lastCol_);
 }
 
-void VoucherBookWindow::fitTextColumns() {
-    for (int c : {kFromCol, kToCol, kAccountCol, kSubAccountCol, kNoteCol})
-        voucherGrid_->fitColWidthToTexts(c, kColumnWidths[c]);
+void VoucherBookWindow::fitNameColumns() {
+    // Fitted to every name the registers give, not to the day's: a column after them keeps its
+    // place from day to day, so that the same click lands in the same column.
+    const std::pair<int, NameColumn> columns[] = {{kFromCol, NameColumn::From},
+                                                  {kToCol, NameColumn::To},
+                                                  {kAccountCol, NameColumn::AccountTitle},
+                                                  {kSubAccountCol, NameColumn::SubAccount}};
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        const auto& [col, column] = columns[i];
+        // Measured again only when the names changed: a day moved to measures nothing.
+        FittedNames& fitted = fittedNames_[i];
+        std::vector<std::string> names = namesShownIn(column);
+        if (fitted.twips == 0 || names != fitted.names) {
+            QStringList texts;
+            for (const std::string& name : names)
+                texts << platform::toQString(name);
+            voucherGrid_->setColWidthFitting(col, kColumnWidths[col], texts);
+            fitted = {std::move(names), voucherGrid_->colWidth(col)};
+        } else {
+            voucherGrid_->setColWidth(col, fitted.twips);
+        }
+    }
     // The amounts come after どこから: a long department name must not push them out of view.
     voucherGrid_->limitNameColumn(kFromCol, kWidestFromColumn);
+}
+
+void VoucherBookWindow::fitNoteColumn() {
+    // The last column: its width moves no other.
+    voucherGrid_->fitColWidthToTexts(kNoteCol, kColumnWidths[kNoteCol]);
 }
 
 void VoucherBookWindow::fillAccountList() {

@@ -14,6 +14,7 @@
 #include "support/voucher_lines.h"
 #include "support/window_clicks.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -106,26 +107,107 @@ TEST_F(SummaryWindowsTest, PeriodListOpensOnTheFiscalYearAndListsIt) {
     EXPECT_EQ(w.listGrid()->rows(), 5);
 }
 
-TEST_F(SummaryWindowsTest, PeriodListPrintoutNamesThePeriodOfItsRows) {
-    PeriodListWindow w;
-    w.load();
-    w.periodEntry()->date(0)->box(DatePart::Year)->setText(QStringLiteral("2001"));
-    TestScript script;
-    script.printer(true);
-    w.printButton()->click();
-    ASSERT_EQ(script.printouts().size(), 1u);
-    const PrintRecording rec = script.printouts()[0];
-    EXPECT_EQ(rec.orientation, Orientation::Landscape);
-    EXPECT_EQ(rec.documentName, "期間集計表_本店_20030401-20040331");
-    EXPECT_TRUE(rec.ended);
-    const QStringList texts = rec.texts(0);
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(
-        texts[0],
-        QStringLiteral("500,50 2003年4月1日～2004年3月31日　　種別全て；全てから全てへ全ての"));
-    EXPECT_TRUE(texts.contains(QStringLiteral("110,340 合計")));
-    for (double rule : {800, 1380, 1960})
-        EXPECT_TRUE(texts.contains(printedBefore(rule, 340, QStringLiteral("¥")))) << rule;
+// 印刷 prints the period the boxes show: one typed or spun since the last recalculation is listed
+// first, and the printout names it and holds its rows. A typed date that is no date is refused
+// with its one message, and nothing is printed.
+TEST_F(SummaryWindowsTest, PeriodListPrintsThePeriodItsBoxesShow) {
+    auto dateText = [](const SpinDate& d) {
+        return QString::asprintf("%04d%02d%02d", d.year, d.month, d.day);
+    };
+    vouchers(2003, 4, 1, 1);
+    vouchers(2004, 3, 31, 2);
+    vouchers(2004, 4, 1, 1);
+    const struct {
+        const char* what;
+        void (*change)(PeriodListWindow&);
+        bool throughWindow; // 印刷 clicked as the user clicks it, else by the program
+        const char* title;  // the period printed, none when refused
+        int rows;           // listed
+    } cases[] = {
+        {"nothing changed", [](PeriodListWindow&) {}, false, "2003年4月1日～2004年3月31日", 3},
+        {"end month typed",
+         [](PeriodListWindow& w) {
+             w.periodEntry()->date(1)->box(DatePart::Month)->setText(QStringLiteral("12"));
+         },
+         false, "2003年4月1日～2004年12月31日", 4},
+        {"end month typed, 印刷 clicked",
+         [](PeriodListWindow& w) {
+             w.periodEntry()->date(1)->box(DatePart::Month)->setText(QStringLiteral("12"));
+         },
+         true, "2003年4月1日～2004年12月31日", 4},
+        {"start year typed",
+         [](PeriodListWindow& w) {
+             w.periodEntry()->date(0)->box(DatePart::Year)->setText(QStringLiteral("2001"));
+         },
+         false, "2001年4月1日～2004年3月31日", 3},
+        {"end year typed before the start",
+         [](PeriodListWindow& w) {
+             w.periodEntry()->date(1)->box(DatePart::Year)->setText(QStringLiteral("2002"));
+         },
+         false, "2003年4月1日～2002年3月31日", 0},
+        {"start day spun",
+         [](PeriodListWindow& w) { w.periodEntry()->date(0)->spinner(DatePart::Day)->stepUp(); },
+         false, "2003年4月2日～2004年3月31日", 2},
+        {"a month that is no month typed",
+         [](PeriodListWindow& w) {
+             w.periodEntry()->date(1)->box(DatePart::Month)->setText(QStringLiteral("13"));
+         },
+         false, nullptr, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PeriodListWindow w;
+        w.load();
+        ASSERT_EQ(w.listGrid()->rows(), 4);
+        if (c.throughWindow) {
+            w.show();
+            w.activateWindow();
+            QApplication::processEvents();
+        }
+        TestScript script;
+        if (c.title)
+            script.printer(true);
+        else
+            script.answer(Answer::Ok);
+        c.change(w);
+        if (c.throughWindow)
+            clickThroughWindow(w.printButton());
+        else
+            w.printButton()->click();
+        EXPECT_EQ(w.listGrid()->rows(), c.rows + 1);
+        if (!c.title) {
+            EXPECT_TRUE(script.printouts().empty());
+            ASSERT_EQ(script.boxes().size(), 1u);
+            EXPECT_EQ(w.periodEntry()->spinnerDate(1), (SpinDate{2004, 3, 31}));
+            continue;
+        }
+        EXPECT_TRUE(script.boxes().empty());
+        ASSERT_EQ(script.printouts().size(), 1u);
+        const PrintRecording rec = script.printouts()[0];
+        EXPECT_EQ(rec.orientation, Orientation::Landscape);
+        EXPECT_TRUE(rec.ended);
+        EXPECT_EQ(rec.documentName, QStringLiteral("期間集計表_本店_") +
+                                        dateText(w.periodEntry()->spinnerDate(0)) + "-" +
+                                        dateText(w.periodEntry()->spinnerDate(1)));
+        const QStringList texts = rec.texts(0);
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts[0], QStringLiteral("500,50 ") + QString::fromUtf8(c.title) +
+                                QStringLiteral("　　種別全て；全てから全てへ全ての"));
+        int dates = 0;
+        for (const QString& t : texts)
+            dates +=
+                t.contains(QRegularExpression(QStringLiteral("^70,\\d+ \\d\\d/ ?\\d+/ ?\\d+$")));
+        EXPECT_EQ(dates, c.rows);
+        // The totals after the last row, the yen mark alone for an empty list.
+        const int top = c.rows > 0 ? 100 * c.rows + 300 : 340;
+        EXPECT_TRUE(texts.contains(QStringLiteral("110,%1 合計").arg(top)));
+        if (c.rows == 0) {
+            for (double rule : {800, 1380, 1960})
+                EXPECT_TRUE(texts.contains(printedBefore(rule, top, QStringLiteral("¥")))) << rule;
+        } else {
+            EXPECT_EQ(texts.filter(QStringLiteral(",%1 ¥%2,000").arg(top).arg(c.rows)).size(), 1);
+        }
+    }
 }
 
 TEST_F(SummaryWindowsTest, PrintoutPagesHold33Rows) {
@@ -188,6 +270,41 @@ TEST_F(SummaryWindowsTest, MonthlySummaryCutsAtTheClosingDayAndRecalculatesOnlyW
     w.previousMonthButton()->click();
     EXPECT_EQ(w.listGrid()->rows(), 3);
     EXPECT_EQ(w.shownMonth().month, 2);
+}
+
+// 印刷 after the closing day changed lists the month by the closing day the box shows first, and
+// prints its rows; unchanged, it prints the list as it stands.
+TEST_F(SummaryWindowsTest, MonthlySummaryPrintsByTheClosingDayItsBoxShows) {
+    vouchers(2003, 2, 25, 1);
+    vouchers(2003, 2, 26, 1);
+    vouchers(2003, 3, 25, 1);
+    vouchers(2003, 3, 26, 1);
+    const struct {
+        const char* closingDay; // typed, or none
+        const char* caption;
+        QStringList dates;
+    } cases[] = {
+        {nullptr, " 2月 26日～ 3月 25日", {" 2/ 26", " 3/ 25"}},
+        {"0", " 3月 1日～ 3月 31日", {" 3/ 25", " 3/ 26"}},
+        {"25", " 2月 26日～ 3月 25日", {" 2/ 26", " 3/ 25"}},
+    };
+    MonthlySummaryWindow w;
+    w.load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        if (c.closingDay)
+            w.closingDay()->box()->setText(QString::fromLatin1(c.closingDay));
+        TestScript script;
+        script.printer(true);
+        w.printButton()->click();
+        EXPECT_EQ(w.periodCaption()->text(), c.caption);
+        ASSERT_EQ(script.printouts().size(), 1u);
+        QStringList dates;
+        for (const QString& t : script.printouts()[0].texts(0))
+            if (t.startsWith(QStringLiteral("110,")) && t.contains(QStringLiteral("/")))
+                dates << t.section(QLatin1Char(' '), 1);
+        EXPECT_EQ(dates, c.dates);
+    }
 }
 
 TEST_F(SummaryWindowsTest, AccountTitleRefillsTheSubAccountList) {

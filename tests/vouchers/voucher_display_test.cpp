@@ -1,4 +1,7 @@
 // Showing a day: the grid's cells, the split, the period caption, the labels and the summaries.
+#include "platform/controls/text_box.h"
+#include "platform/dates/date_boxes.h"
+#include "platform/dates/date_navigator.h"
 #include "support/painted_figures.h"
 #include "voucher_book_fixture.h"
 
@@ -250,5 +253,53 @@ TEST_F(VoucherDisplayTest, ALongDepartmentNameLeavesTheAmountsInView) {
         for (int col = 0; col <= Window::kExcludedCol; ++col)
             EXPECT_TRUE(grid.viewport()->rect().contains(grid.cellRect(1, col, grid.viewport())))
                 << grid.text(0, col).toStdString();
+    });
+}
+
+// The columns keep their places from day to day: a day with a bank account in どこへ and long
+// names, a day with short ones and a day without vouchers lay them out alike, and so does a
+// party chosen on the entry row. Only the last column, 備考, fits the day's notes; a register
+// with a longer name makes room for it.
+TEST_F(VoucherDisplayTest, ColumnsKeepTheirPlacesFromDayToDay) {
+    tekiyouNames[0] = "長い名前の勘定科目です";
+    tyNames[0] = "長い名前の補助科目です";
+    append((*april)[2], {1000, 2, 0, 4, 1, 3, tekiyouIds[0], tyIds[0], 1, 0, "長い備考の一件"});
+    append((*april)[3], {500, 2, 0, 1, 10, 1, 13});
+    saveMonths();
+    TestScript script;
+    withVoucherBook(script, [&](Window& w) {
+        Grid& grid = *w.voucherGrid();
+        auto places = [&] {
+            std::vector<int> x;
+            for (int col = 0; col < Window::kColumnCount; ++col)
+                x.push_back(grid.cellRect(0, col, grid.viewport()).left());
+            return x;
+        };
+        auto showDay = [&](int day) {
+            TextBox* box = w.dateNavigator()->boxes()->box(DatePart::Day);
+            box->selectAll();
+            typeText(box, QString::number(day));
+            sendKey(box, Qt::Key_Return);
+            ASSERT_EQ(curDay, day);
+        };
+        ASSERT_EQ(cell(w, 1, Window::kToCol), "みずほ 新宿 普通 1234567");
+        const std::vector<int> first = places();
+        for (int day : {3, 4, 2, 3}) {
+            SCOPED_TRACE(day);
+            showDay(day);
+            EXPECT_EQ(places(), first);
+        }
+        click(w, 2, Window::kToCol);
+        ASSERT_TRUE(w.toEditor()->isVisible());
+        w.toEditor()->setListIndex(w.toEditor()->count() - 1);
+        EXPECT_EQ(places(), first);
+        // A register changed meanwhile (its window opens from the menu): the next day shown
+        // makes room for its longer name.
+        siireNames[2] = "有限会社 魚のやまだ 東京中央卸売市場 本店営業部 仕入れ窓口";
+        showDay(2);
+        const std::vector<int> widened = places();
+        EXPECT_GT(widened[Window::kAccountCol] - widened[Window::kToCol],
+                  first[Window::kAccountCol] - first[Window::kToCol]);
+        w.unloadWindow();
     });
 }

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <array>
 #include <optional>
@@ -283,27 +284,57 @@ TEST_F(VoucherEditingTest, ATypedTaxIsKept) {
     });
 }
 
-// An exempt voucher has no tax, so its tax editor takes no key: a typed figure would show and
-// then be lost.
-TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherTakesNoKey) {
+// An exempt voucher keeps no tax, so a click on its tax cell is refused with a message: no editor
+// opens there, and the editor open before stays on its own cell as it was, the 非課税 mark with
+// its tick, a note taking what is typed. No longer exempt, the voucher takes a typed tax again.
+TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherIsRefusedWithAMessage) {
     (*april)[2].taxExempt[0] = 1;
+    append((*april)[2], {2200, 2, 0, 1, 10, 1, 13});
     saveMonths();
+    const QString message = QStringLiteral("非課税の伝票には消費税を入力できません。");
     TestScript script;
-    script.answer(Answer::No);
+    for (int i = 0; i < 3; ++i)
+        script.answer(Answer::Ok);
     withVoucherBook(script, [&](W& w) {
+        const QStringList row1 = rowTexts(w, 1);
         click(w, 1, W::kTaxCol);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, message);
+        EXPECT_EQ(shownEditors(w), 0);
+        EXPECT_EQ(rowTexts(w, 1), row1);
+        EXPECT_FALSE(w.vouchersChanged());
+
+        // A note being typed on another row keeps its cell.
+        click(w, 2, W::kNoteCol);
+        typeText(w.noteEditor(), QStringLiteral("月末"));
+        click(w, 1, W::kTaxCol);
+        ASSERT_EQ(script.boxes().size(), 2u);
+        ASSERT_TRUE(w.noteEditor()->isVisible());
+        typeText(w.noteEditor(), QStringLiteral("払い"));
+        EXPECT_EQ(cell(w, 2, W::kNoteCol), "月末払い");
+        EXPECT_EQ(denpyouMonth[2].note[1], "月末払い");
+        EXPECT_EQ(rowTexts(w, 1), row1);
+
+        // The mark just ticked stays laid over its cell, ticked, and a click on it clears it.
+        click(w, 2, W::kExemptCol);
+        ASSERT_TRUE(w.exemptEditor()->isVisible());
+        click(w, 2, W::kTaxCol);
+        ASSERT_EQ(script.boxes().size(), 3u);
+        EXPECT_EQ(shownEditors(w), 1);
+        EXPECT_TRUE(w.exemptEditor()->isVisible());
+        EXPECT_EQ(w.exemptEditor()->value(), 1);
+        EXPECT_EQ(cell(w, 2, W::kExemptCol), "◎");
+        EXPECT_EQ(cell(w, 2, W::kTaxCol), "");
+        clickAt(w.exemptEditor(), acrossTheMiddle(w.exemptEditor(), 0.5));
+        EXPECT_EQ(cell(w, 2, W::kExemptCol), "");
+        EXPECT_EQ(denpyouMonth[2].taxExempt[1], 0);
+        click(w, 2, W::kTaxCol);
         ASSERT_TRUE(w.taxEditor()->isVisible());
         typeText(w.taxEditor(), "50");
-        EXPECT_EQ(w.taxEditor()->text(), "");
-        EXPECT_EQ(cell(w, 1, W::kTaxCol), "");
-        EXPECT_EQ(denpyouMonth[2].tax[0], 0);
-        // A voucher that is not exempt takes it again (a click on the mark's cell clears it).
-        click(w, 1, W::kExemptCol);
-        click(w, 1, W::kTaxCol);
-        w.taxEditor()->clear();
-        typeText(w.taxEditor(), "50");
-        EXPECT_EQ(cell(w, 1, W::kTaxCol), "50");
-        EXPECT_EQ(denpyouMonth[2].tax[0], 50);
+        EXPECT_EQ(cell(w, 2, W::kTaxCol), "50");
+        EXPECT_EQ(denpyouMonth[2].tax[1], 50);
+        EXPECT_EQ(script.boxes().size(), 3u);
+        w.unloadWindow();
     });
 }
 
@@ -835,4 +866,112 @@ TEST_F(VoucherEditingTest, EscapePutsTheVoucherBack) {
                 w.unloadWindow(); // closes without the save question
             });
         }
+}
+
+// The entry row is no voucher yet: a new voucher typed into it has only what is typed, whatever
+// its slot held before. A delete leaves the last voucher's fields behind in the slot that becomes
+// the entry row's, and a tick on the entry row stays in its slot when the day is shown again.
+TEST_F(VoucherEditingTest, ANewVoucherOnTheEntryRowHasOnlyWhatIsTyped) {
+    const struct {
+        const char* what;
+        void (*before)(W&);
+        int entryRow; // afterwards
+    } cases[] = {
+        {"a row deleted",
+         [](W& w) {
+             click(w, 1, W::kNoteCol);
+             clickThroughWindow(w.deleteButton());
+         },
+         2},
+        {"ticked on the entry row, another day and back",
+         [](W& w) {
+             click(w, 3, W::kExemptCol);
+             ASSERT_EQ(denpyouMonth[2].taxExempt[2], 1);
+             awayAndBack(w, DatePart::Day, curDay, 3);
+         },
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        april = std::make_unique<DenpyouMonth>();
+        append((*april)[2], {1050, 2, 0, 1, 10, 1, 13, 1, 0, 0, "メモ"});
+        append((*april)[2], {2200, 2, 0, 1, 11, 3, 13, 1, 1, 160, "二件目"});
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](W& w) {
+            c.before(w);
+            const int row = c.entryRow;
+            ASSERT_EQ(w.voucherGrid()->rows(), row + 1);
+            click(w, row, W::kNoteCol);
+            typeText(w.noteEditor(), QStringLiteral("新規"));
+            EXPECT_EQ(rowTexts(w, row), (QStringList{QString::number(row), "", "", "", "", "", "",
+                                                     "", "", "", "新規"}));
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        const DenpyouDay& day = (*saved)[2];
+        const int slot = c.entryRow - 1;
+        ASSERT_EQ(day.denpyouCount, c.entryRow);
+        EXPECT_EQ(day.note[slot], "新規");
+        EXPECT_EQ(day.amount[slot], 0);
+        EXPECT_EQ(day.tax[slot], 0);
+        EXPECT_EQ(day.taxExempt[slot], 0);
+        EXPECT_EQ(day.entryType[slot], 0);
+        EXPECT_EQ(day.toKind[slot], 0);
+        EXPECT_EQ(day.toId[slot], 0);
+        EXPECT_EQ(day.fromKind[slot], 0);
+        EXPECT_EQ(day.accountId[slot], 0);
+        EXPECT_EQ(day.subAccountId[slot], 0);
+    }
+}
+
+// A tax kept while the voucher is exempt survives a scroll of the grid, which closes the mark and
+// draws other rows, and is back once the mark is cleared, whether it was typed or stored.
+TEST_F(VoucherEditingTest, AKeptTaxSurvivesAScrollOfTheGrid) {
+    const struct {
+        const char* what;
+        double stored;
+        const char* typed;
+    } taxes[] = {{"typed", 0, "2000"}, {"stored", 2000, nullptr}};
+    for (const auto& t : taxes) {
+        SCOPED_TRACE(t.what);
+        april = std::make_unique<DenpyouMonth>();
+        append((*april)[2], {33000, 2, 0, 1, 10, 1, 13, 0, 0, t.stored});
+        for (int i = 2; i <= 60; ++i)
+            append((*april)[2], {100.0 * i, 2, 0, 1, 10});
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](W& w) {
+            Grid& grid = *w.voucherGrid();
+            if (t.typed) {
+                click(w, 1, W::kTaxCol);
+                typeText(w.taxEditor(), QString::fromLatin1(t.typed));
+            }
+            click(w, 1, W::kExemptCol);
+            ASSERT_EQ(cell(w, 1, W::kExemptCol), "◎");
+            ASSERT_EQ(cell(w, 1, W::kTaxCol), "");
+            ASSERT_TRUE(w.exemptEditor()->isVisible());
+            // Down by the wheel until the first row is out of view, and back.
+            for (int notches : {-3, 3}) {
+                const int before = grid.topRow();
+                const QPointF at = grid.viewport()->rect().center();
+                QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), {}, {0, 120 * notches},
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(grid.viewport(), &wheel);
+                ASSERT_NE(grid.topRow(), before);
+                EXPECT_FALSE(w.exemptEditor()->isVisible());
+            }
+            ASSERT_EQ(grid.topRow(), 1);
+            click(w, 1, W::kExemptCol);
+            EXPECT_EQ(cell(w, 1, W::kExemptCol), "");
+            EXPECT_EQ(cell(w, 1, W::kTaxCol), "2000");
+            EXPECT_EQ(cell(w, 1, W::kExcludedCol), "31000");
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        EXPECT_EQ((*saved)[2].taxExempt[0], 0);
+        EXPECT_EQ((*saved)[2].tax[0], 2000);
+    }
 }

@@ -203,12 +203,12 @@ TEST_F(VoucherLoadSaveTest, AnEntryRowShownAgainStartsFromAnEmptySlot) {
         TestScript script;
         script.answer(Answer::Yes);
         withVoucherBook(script, [&](Window& w) {
-            if (c.tick) {
+            click(w, 2, Window::kTaxCol);
+            typeText(w.taxEditor(), "5");
+            if (c.tick) { // after the tax: an exempt voucher takes none
                 click(w, 2, Window::kExemptCol);
                 w.exemptEditor()->setValue(1);
             }
-            click(w, 2, Window::kTaxCol);
-            typeText(w.taxEditor(), "5");
             Spinner* day = w.dateNavigator()->boxes()->spinner(DatePart::Day);
             day->stepDown();
             day->stepUp();

@@ -94,6 +94,35 @@ std::string subAccountName(int subAccountId) {
     return nameById(tyCount, tyNames, tyIds, subAccountId);
 }
 
+std::vector<std::string> namesShownIn(NameColumn column) {
+    std::vector<std::string> names;
+    auto listed = [&](int count, const std::vector<std::string>& list) {
+        names.insert(names.end(), list.begin(),
+                     list.begin() + std::clamp<int>(count, 0, static_cast<int>(list.size())));
+    };
+    switch (column) {
+    case NameColumn::AccountTitle:
+        listed(tekiyouCount, tekiyouNames);
+        break;
+    case NameColumn::SubAccount:
+        listed(tyCount, tyNames);
+        break;
+    case NameColumn::From:
+    case NameColumn::To:
+        // Suppliers of every department: a stored voucher may name one the lists do not offer.
+        listed(siireCount, siireNames);
+        names.push_back(departmentName());
+        names.push_back("本部");
+        if (column == NameColumn::To)
+            names.push_back("その他");
+        for (int slot = 1; slot <= kOtherBankSlots + 1; ++slot)
+            for (bool withType : {true, false})
+                names.push_back(bankText(slot, withType));
+        break;
+    }
+    return names;
+}
+
 std::vector<PartyChoice> fromChoices(int entryType) {
     switch (entryType) {
     case 0:

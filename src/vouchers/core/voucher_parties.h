@@ -18,6 +18,11 @@ std::string partyName(int kind, int id, bool fromColumn);
 std::string accountTitleName(int accountId);
 std::string subAccountName(int subAccountId);
 
+// The name columns of the voucher grid, and every text each may hold, shown or chosen, for the
+// registers and the department as they stand: what fixes their widths for a day of any content.
+enum class NameColumn { From, To, AccountTitle, SubAccount };
+std::vector<std::string> namesShownIn(NameColumn column);
+
 // One item of a party list: what it shows and what choosing it stores.
 struct PartyChoice {
     std::string text;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lukana;
 
 namespace {
@@ -144,3 +146,31 @@ TEST(EntryTypeWords, FiveWordsElseEmpty) {
 }
 
 } // namespace
+
+// The names a grid column is fitted to hold every text the column can show for any stored
+// voucher, and every item its editor can write; no register entry past the count.
+TEST_F(VoucherPartiesTest, NamesShownInAColumnCoverWhatItShowsAndOffers) {
+    siireNames[4] = "登録外の長い名前";
+    tekiyouCount = 2, tekiyouNames[0] = "仕入", tekiyouNames[1] = "水道光熱費";
+    tekiyouNames[2] = "登録外";
+    tyCount = 1, tyNames[0] = "電気", tyNames[1] = "登録外";
+    auto holds = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (bool from : {true, false}) {
+        SCOPED_TRACE(from ? "from" : "to");
+        const std::vector<std::string> names =
+            namesShownIn(from ? NameColumn::From : NameColumn::To);
+        for (int kind = 0; kind <= 5; ++kind)
+            for (int id = -1; id <= 13; ++id)
+                EXPECT_TRUE(holds(names, partyName(kind, id, from))) << kind << "/" << id;
+        for (int type = 0; type < kEntryTypeCount; ++type)
+            for (const PartyChoice& c : from ? fromChoices(type) : toChoices(type))
+                EXPECT_TRUE(holds(names, c.text)) << type << " " << c.text;
+        EXPECT_EQ(holds(names, "その他"), !from);
+        EXPECT_FALSE(holds(names, "登録外の長い名前"));
+    }
+    EXPECT_EQ(namesShownIn(NameColumn::AccountTitle),
+              (std::vector<std::string>{"仕入", "水道光熱費"}));
+    EXPECT_EQ(namesShownIn(NameColumn::SubAccount), (std::vector<std::string>{"電気"}));
+}
