@@ -7,6 +7,7 @@
 #include "daily/openers.h"
 #include "daily/sales_list_window.h"
 #include "platform/controls/text_box.h"
+#include "platform/dates/closing_day_box.h"
 #include "platform/dates/date_navigator.h"
 #include "platform/system/clock.h"
 #include "platform/windows/pointer.h"
@@ -17,6 +18,7 @@
 #include "storage/paths.h"
 #include "storage/routines.h"
 #include "storage/state.h"
+#include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"
 #include "support/departments.h"
 #include "support/temp_dir.h"
@@ -716,6 +718,57 @@ TEST_F(DateEntryTest, AClosingDayTypedCountsOnceCommittedAndAFractionIsRefused) 
             EXPECT_EQ(file("simebi.dat"), c.file);
         } else {
             EXPECT_FALSE(std::filesystem::exists(busyoFilePath("本店", "simebi.dat")));
+        }
+    }
+}
+
+// The monthly summary's closing day: typed, it counts once a use of the window commits it (a
+// fraction refused then with one message); the close box and Escape, which save nothing, drop
+// it without a word.
+TEST_F(DateEntryTest, TheMonthlySummarysClosingDayCountsOnceUsed) {
+    using Act = std::function<void(MonthlySummaryWindow&, QWidget*)>;
+    const Act recalculate = [](MonthlySummaryWindow& w, QWidget*) {
+        clickThroughWindow(w.recalculateButton());
+    };
+    const Act closeBox = [](MonthlySummaryWindow& w, QWidget*) { w.windowHandle()->close(); };
+    const Act escape = [](MonthlySummaryWindow&, QWidget* box) { sendKey(box, Qt::Key_Escape); };
+    const struct {
+        const char* typed;
+        const char* way;
+        Act act;
+        bool refused;
+        int kept; // the closing day the summary lists by afterwards
+    } cases[] = {
+        {"7", "再計算", recalculate, false, 7},      {"7.5", "再計算", recalculate, true, 20},
+        {"7", "the close box", closeBox, false, 20}, {"7.5", "the close box", closeBox, false, 20},
+        {"7.5", "Escape", escape, false, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.way);
+        freshState();
+        simeGenkin = 20;
+        TestScript script;
+        if (c.refused)
+            script.answer(platform::Answer::Ok);
+        script.window<MonthlySummaryWindow>([&](MonthlySummaryWindow& w) {
+            activate(w);
+            platform::TextBox* box = w.closingDay()->box();
+            ASSERT_EQ(box->text(), "20");
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            typeText(box, c.typed);
+            EXPECT_EQ(simeGenkin, 20); // nothing for a digit on the way
+            c.act(w, box);
+            EXPECT_EQ(simeGenkin, c.kept);
+            EXPECT_EQ(w.closingDay()->day(), c.kept);
+            if (w.isOpen())
+                w.unloadWindow();
+        });
+        MonthlySummaryWindow window;
+        platform::runModal(window);
+        ASSERT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
         }
     }
 }
