@@ -53,6 +53,7 @@ AnalysisWindow::AnalysisWindow(AnalysisKind kind, MonthSourceMaker months, QWidg
             return std::unique_ptr<MonthSource>(std::make_unique<DepartmentMonths>(department));
         };
     setWindowTitle(QStringLiteral("売れ筋メニュー分析"));
+    setClosingSavesNothing();
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("部署名"), this));
     departmentList_ = new platform::ComboBox(this);

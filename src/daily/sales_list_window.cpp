@@ -37,6 +37,7 @@ QFont headingFont() {
 
 SalesListWindow::SalesListWindow(QWidget* parent) : platform::Window(parent) {
     setWindowTitle(QStringLiteral("Form1"));
+    setClosingSavesNothing();
     departmentList_ = new platform::ComboBox(this);
     departmentList_->setObjectName(QStringLiteral("departmentList"));
     departmentList_->setMinimumWidth(200);

@@ -83,6 +83,7 @@ ClosingDaysDialog::ClosingDaysDialog(QWidget* parent)
         closingDays_[i]->onChange([this, i] { days_[i] = closingDays_[i]->day(); });
     setDefaultButton(okButton_);
     setEscapeCloses();
+    setClosingSavesNothing(); // only OK and a change of department write
     connect(okButton_, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 

@@ -20,6 +20,7 @@ SummaryWindow::SummaryWindow(DateForm dateForm, const QString& fromHeading,
       printButton_(new QPushButton(QStringLiteral("印刷"), this)),
       backButton_(new QPushButton(QStringLiteral("戻る"), this)), dateForm_(dateForm),
       fromHeading_(fromHeading), toHeading_(toHeading), rows_(list_, dateForm) {
+    setClosingSavesNothing();
     layOutSummaryGrids(*listGrid_, *totalsGrid_, fromHeading_, toHeading_, dateForm_);
     listGrid_->setRowSource(&rows_);
     listGrid_->scrollSidewaysWith(*totalsGrid_); // the totals stay under their columns

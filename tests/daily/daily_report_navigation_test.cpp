@@ -78,13 +78,17 @@ TEST_F(DailyReportTest, DateMovesWithAnEditPending) {
          "7",
          " 10",
          false},
-        {"31 typed into the day box on 10 April: the 30th",
+        {"31 typed into the day box on 10 April, Enter: the 30th",
          {2026, 4, 10},
-         [](DailyReportWindow& w) { typeInto(w, DatePart::Day, "31"); },
+         [](DailyReportWindow& w) {
+             typeInto(w, DatePart::Day, "31");
+             EXPECT_EQ(SpinDate({curYear, curMonth, curDay}), SpinDate({2026, 4, 10}));
+             sendKey(w.dateNavigator()->boxes()->box(DatePart::Day), Qt::Key_Return);
+         },
          {A::No},
          {2026, 4, 30},
          "4",
-         "31",
+         " 30",
          false},
         {"45 typed into the day box and Enter: refused, the day kept",
          {2026, 4, 10},

@@ -379,10 +379,11 @@ TEST_F(DailyReportTest, AClickOrTabIntoAFilledBoxTakesTheFigureTyped) {
             ASSERT_EQ(day->text().trimmed(), QStringLiteral("12"));
             way.reach(day);
             typeText(day, QStringLiteral("7"));
-            EXPECT_EQ(curDay, 7);
+            EXPECT_EQ(curDay, 12); // shown once the box is left
             TextBox* costs = w.amounts()->fixedCostsBox();
             ASSERT_EQ(costs->text(), QStringLiteral("600000"));
             way.reach(costs);
+            EXPECT_EQ(curDay, 7);
             typeText(costs, QStringLiteral("650000"));
             w.closeWindow();
         });

@@ -2,19 +2,23 @@
 // used is the date the boxes show, or one message comes and nothing is used.
 #include "analysis/analysis_window.h"
 #include "analysis/period_frame.h"
+#include "daily/amount_panel.h"
 #include "daily/daily_report_window.h"
 #include "daily/openers.h"
 #include "daily/sales_list_window.h"
 #include "platform/controls/text_box.h"
+#include "platform/dates/closing_day_box.h"
 #include "platform/dates/date_navigator.h"
 #include "platform/system/clock.h"
 #include "platform/windows/pointer.h"
 #include "shell/closing_days.h"
 #include "shell/tax_settings.h"
 #include "storage/masters.h"
+#include "storage/months.h"
 #include "storage/paths.h"
 #include "storage/routines.h"
 #include "storage/state.h"
+#include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"
 #include "support/departments.h"
 #include "support/temp_dir.h"
@@ -24,6 +28,7 @@
 #include "vouchers/voucher_book_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,10 +70,9 @@ struct Form {
     DatePart part; // where the entry has no such box: a year goes to the day, a day to the month
     bool backspace;
     QString keys;
-    // What it gives typed as a day (of April, 30 days), a month or a year; 0: refused.
+    // What it gives typed as a day (of April, 30 days), a month or a year; 0: refused. Its
+    // digits pass through other days ("78" the 7th, "25" the 2nd), which are never shown.
     int asDay, asMonth, asYear;
-    // The days a day box moves to key by key, before the typing is committed.
-    std::vector<int> daysOnTheWay;
 };
 
 constexpr const char* kMonth = "月は1から12までです";
@@ -77,19 +81,21 @@ constexpr const char* kYear = "年は1から9999までです";
 
 // Every entry starts in April.
 const Form kForms[] = {
-    {"13 in the month", DatePart::Month, false, "13", 0, 0, 0, {}},
-    {"0", DatePart::Day, false, "0", 0, 0, 0, {}},
-    {"emptied", DatePart::Day, true, "", 0, 0, 0, {}},
-    {"-3", DatePart::Day, false, "-3", 0, 0, 0, {}},
-    {"ー５", DatePart::Day, false, "ー５", 0, 0, 0, {}},
-    {"45", DatePart::Day, false, "45", 0, 0, 0, {4}},
-    {"500", DatePart::Day, false, "500", 0, 0, 0, {5}},
-    {"10000 in the day", DatePart::Day, false, "10000", 0, 0, 0, {1, 10}},
-    {"1.4", DatePart::Day, false, "1.4", 0, 0, 0, {1}},
-    {"0.6", DatePart::Day, false, "0.6", 0, 0, 0, {}},
-    {"10000 in the year", DatePart::Year, false, "10000", 0, 0, 0, {1, 10}},
-    {"Backspace, then 10", DatePart::Day, true, "10", 10, 10, 0, {1, 10}},
-    {"31 in a 30-day month", DatePart::Day, false, "31", 30, 0, 0, {3, 30}},
+    {"13 in the month", DatePart::Month, false, "13", 0, 0, 0},
+    {"0", DatePart::Day, false, "0", 0, 0, 0},
+    {"emptied", DatePart::Day, true, "", 0, 0, 0},
+    {"-3", DatePart::Day, false, "-3", 0, 0, 0},
+    {"ー５", DatePart::Day, false, "ー５", 0, 0, 0},
+    {"45", DatePart::Day, false, "45", 0, 0, 0},
+    {"78", DatePart::Day, false, "78", 0, 0, 0},
+    {"500", DatePart::Day, false, "500", 0, 0, 0},
+    {"10000 in the day", DatePart::Day, false, "10000", 0, 0, 0},
+    {"1.4", DatePart::Day, false, "1.4", 0, 0, 0},
+    {"0.6", DatePart::Day, false, "0.6", 0, 0, 0},
+    {"25", DatePart::Day, false, "25", 25, 0, 0},
+    {"10000 in the year", DatePart::Year, false, "10000", 0, 0, 0},
+    {"Backspace, then 10", DatePart::Day, true, "10", 10, 10, 0},
+    {"31 in a 30-day month", DatePart::Day, false, "31", 30, 0, 0},
 };
 
 struct Use {
@@ -268,6 +274,44 @@ std::vector<DateWindow> DateEntryTest::windows() {
     auto workingMonth = [](platform::Window&) {
         return std::optional<SpinDate>(SpinDate{curYear, curMonth, 1});
     };
+    // Both analyses: a window that saves nothing, whose period is typed in its frame.
+    auto analysisWindow = [this, analysis, fileAsked](const char* what,
+                                                      AnalysisKind kind) -> DateWindow {
+        return {
+            what,
+            true,
+            [this, kind](auto body, TestScript&) {
+                AnalysisWindow w(kind, [this](const std::string&) {
+                    return std::make_unique<MonthsRead>(reads);
+                });
+                platform::showModeless(w);
+                activate(w);
+                w.periodFrame()->selectPreset(PeriodPreset::ThisMonth); // 1 to 30 April
+                reads.clear();
+                body(w, *entryOf(w.periodFrame()->box(0, DatePart::Day)));
+                w.unloadWindow();
+            },
+            {
+                kEnter,
+                kTab,
+                click(
+                    "再計算",
+                    [analysis](platform::Window& w) {
+                        return analysis(w).periodFrame()->recalculateButton();
+                    },
+                    [this](platform::Window&) { return !reads.empty(); },
+                    [analysis](platform::Window& w) {
+                        const AnalysisPeriod p = analysis(w).periodFrame()->period();
+                        return std::optional<SpinDate>(
+                            SpinDate{p.fromYear, p.fromMonth, p.fromDay});
+                    }),
+                click(
+                    "CSV", [analysis](platform::Window& w) { return analysis(w).tableCsvButton(); },
+                    nullptr, nullptr, fileAsked),
+                savingNothing(closeBox()),
+                savingNothing(pressKey("Escape", Qt::Key_Escape)),
+            }};
+    };
 
     return {
         {"tax settings",
@@ -386,7 +430,8 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "戻る", [sales](platform::Window& w) { return sales(w).backButton(); }, closed,
                  workingMonth),
-             closeBox(),
+             savingNothing(closeBox()),
+             savingNothing(pressKey("Escape", Qt::Key_Escape)),
          }},
         {"period list",
          true,
@@ -405,39 +450,11 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "戻る", [periods](platform::Window& w) { return periods(w).backButton(); },
                  closed),
-             closeBox(),
+             savingNothing(closeBox()),
+             savingNothing(pressKey("Escape", Qt::Key_Escape)),
          }},
-        {"customer analysis",
-         true,
-         [this](auto body, TestScript&) {
-             AnalysisWindow w(AnalysisKind::Customers, [this](const std::string&) {
-                 return std::make_unique<MonthsRead>(reads);
-             });
-             platform::showModeless(w);
-             activate(w);
-             w.periodFrame()->selectPreset(PeriodPreset::ThisMonth); // 1 to 30 April
-             reads.clear();
-             body(w, *entryOf(w.periodFrame()->box(0, DatePart::Day)));
-             w.unloadWindow();
-         },
-         {
-             kEnter,
-             kTab,
-             click(
-                 "再計算",
-                 [analysis](platform::Window& w) {
-                     return analysis(w).periodFrame()->recalculateButton();
-                 },
-                 [this](platform::Window&) { return !reads.empty(); },
-                 [analysis](platform::Window& w) {
-                     const AnalysisPeriod p = analysis(w).periodFrame()->period();
-                     return std::optional<SpinDate>(SpinDate{p.fromYear, p.fromMonth, p.fromDay});
-                 }),
-             click(
-                 "CSV", [analysis](platform::Window& w) { return analysis(w).tableCsvButton(); },
-                 nullptr, nullptr, fileAsked),
-             closeBox(),
-         }},
+        analysisWindow("customer analysis", AnalysisKind::Customers),
+        analysisWindow("menu analysis", AnalysisKind::Menu),
     };
 }
 
@@ -481,19 +498,17 @@ Outcome outcome(const Form& form, DatePart part, SpinDate start) {
     return {start, nullptr};
 }
 
-// Every date the entry moves through: the days typed key by key, then the date it ends on.
-std::vector<SpinDate> passes(const Form& form, DatePart part, SpinDate start, SpinDate end) {
-    std::vector<SpinDate> moves;
-    SpinDate at = start;
-    if (part == DatePart::Day)
-        for (int day : form.daysOnTheWay)
-            if (day != at.day) {
-                at.day = day;
-                moves.push_back(at);
-            }
-    if (end != at)
-        moves.push_back(end);
-    return moves;
+// Every date the entry moves through: the one it ends on, nothing on the way.
+std::vector<SpinDate> passes(SpinDate start, SpinDate end) {
+    return end == start ? std::vector<SpinDate>{} : std::vector<SpinDate>{end};
+}
+
+// The weekday a window shows beside its date, where it shows one.
+std::optional<QString> weekdayShown(DateBoxes& entry) {
+    if (auto* nav = qobject_cast<platform::DateNavigator*>(entry.parentWidget()))
+        if (nav->weekdayLabel())
+            return nav->weekdayLabel()->text();
+    return std::nullopt;
 }
 
 } // namespace
@@ -524,6 +539,13 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                             QObject::connect(&entry, &DateBoxes::dateMoved, &entry,
                                              [&] { moved.push_back(entry.date()); });
                         QWidget* box = typeForm(entry, form);
+                        // Typed and not yet used: no day on the way shown, loaded or linked.
+                        EXPECT_EQ(entry.date(), start);
+                        EXPECT_TRUE(moved.empty());
+                        EXPECT_TRUE(reads.empty());
+                        if (const auto weekday = weekdayShown(entry)) {
+                            EXPECT_EQ(*weekday, platform::weekdayName(start));
+                        }
                         use.act(w, entry, box, script, expected.has_value() && !use.savesNothing);
                         QObject::disconnect(watch);
 
@@ -531,7 +553,7 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                         // nothing but the days typed on the way.
                         const SpinDate held = use.savesNothing ? start : expected.value_or(start);
                         EXPECT_EQ(entry.date(), held);
-                        EXPECT_EQ(moved, passes(form, part, start, held));
+                        EXPECT_EQ(moved, passes(start, held));
                         for (DatePart p : {DatePart::Year, DatePart::Month, DatePart::Day})
                             if (platform::TextBox* b = entry.box(p)) {
                                 SpinDate shownDate = held;
@@ -547,7 +569,9 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                                 messages.push_back(script.boxes()[i].text);
                         if (use.savesNothing) {
                             EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
-                            EXPECT_TRUE(use.wentOn(w));
+                            if (use.wentOn) {
+                                EXPECT_TRUE(use.wentOn(w));
+                            }
                         } else if (expected) {
                             EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
                             if (use.wentOn) {
@@ -575,6 +599,176 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                     EXPECT_FALSE(std::filesystem::exists(busyoFilePath("本店", "kesan.dat")));
                 }
             }
+        }
+    }
+}
+
+// The daily report with its month's fixed costs: a day typed and refused, or taken, leaves a
+// 仮想粗利 in the month file for the days the owner chose only, none for the digits on the way
+// ("78" passes through the 7th, "25" the 2nd).
+TEST_F(DateEntryTest, TheDailyReportSavesOnlyTheDaysCommitted) {
+    const struct {
+        const char* typed;
+        std::vector<int> saved; // the days holding a 仮想粗利
+    } cases[] = {
+        {"78", {12}}, {"45", {12}}, {"1.4", {12}}, {"10000", {12}}, {"25", {12, 25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        freshState();
+        const bool refused = c.saved.size() == 1;
+        TestScript script;
+        if (refused)
+            script.answer(platform::Answer::Ok);
+        script.answer(platform::Answer::Yes); // the save question
+        script.window<DailyReportWindow>([&](DailyReportWindow& w) {
+            activate(w);
+            ASSERT_EQ(working(), (SpinDate{2026, 4, 12}));
+            platform::TextBox* costs = w.amounts()->fixedCostsBox();
+            userTab(costs);
+            sendKeys(costs, {Qt::ControlModifier | Qt::Key_A, Qt::Key_Backspace});
+            typeText(costs, "700000");
+            sendKey(costs, Qt::Key_Tab);
+            platform::TextBox* day = w.dateNavigator()->boxes()->box(DatePart::Day);
+            day->setFocus(Qt::TabFocusReason);
+            day->selectAll();
+            typeText(day, c.typed);
+            sendKey(day, Qt::Key_Return);
+            EXPECT_EQ(curDay, c.saved.back());
+            w.closeWindow();
+        });
+        DailyReportWindow window;
+        platform::runModal(window);
+        ASSERT_EQ(script.boxes().size(), refused ? 2u : 1u);
+        if (refused) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
+        }
+        auto month = std::make_unique<NippouMonth>();
+        double fixedCosts = 0;
+        ASSERT_TRUE(readNippouMonth(nippouPath("本店", 2026, 4), *month, fixedCosts).ok());
+        EXPECT_EQ(fixedCosts, 700000);
+        std::vector<int> saved;
+        for (int d = 1; d <= 31; ++d)
+            if ((*month)[d].kingaku[21] != 0)
+                saved.push_back(d);
+        EXPECT_EQ(saved, c.saved);
+    }
+}
+
+// 締め日: a fraction typed is refused with one message by whatever uses it, and nothing is
+// written; the close box and Escape, which save nothing, drop the typing without a word.
+TEST_F(DateEntryTest, AClosingDayTypedCountsOnceCommittedAndAFractionIsRefused) {
+    const char* const kUntouched = " 31\r\n 31\r\n 31\r\n 31\r\n";
+    const struct {
+        const char* typed;
+        const char* way;
+        std::function<void(ClosingDaysDialog&, QWidget* box)> act;
+        bool refused;
+        const char* file; // simebi.dat afterwards; null: not written
+    } cases[] = {
+        {"0.6", "OK", [](ClosingDaysDialog& d, QWidget*) { clickThroughWindow(d.okButton()); },
+         true, kUntouched},
+        {"7.5", "Enter", [](ClosingDaysDialog&, QWidget* box) { sendKey(box, Qt::Key_Return); },
+         true, kUntouched},
+        {"15.5", "Tab", [](ClosingDaysDialog&, QWidget* box) { sendKey(box, Qt::Key_Tab); }, true,
+         kUntouched},
+        {"15.5", "the close box", [](ClosingDaysDialog& d, QWidget*) { d.windowHandle()->close(); },
+         false, nullptr},
+        {"7.5", "Escape", [](ClosingDaysDialog&, QWidget* box) { sendKey(box, Qt::Key_Escape); },
+         false, nullptr},
+        {"7", "OK", [](ClosingDaysDialog& d, QWidget*) { clickThroughWindow(d.okButton()); }, false,
+         " 31\r\n 7\r\n 31\r\n 31\r\n"},
+        {"7", "Enter", [](ClosingDaysDialog&, QWidget* box) { sendKey(box, Qt::Key_Return); },
+         false, " 31\r\n 7\r\n 31\r\n 31\r\n"},
+        {"7", "the close box", [](ClosingDaysDialog& d, QWidget*) { d.windowHandle()->close(); },
+         false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.way);
+        freshState();
+        TestScript script;
+        if (c.refused)
+            script.answer(platform::Answer::Ok);
+        script.window<ClosingDaysDialog>([&](ClosingDaysDialog& d) {
+            activate(d);
+            platform::TextBox* box = d.dayBoxes()[1];
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            typeText(box, c.typed);
+            c.act(d, box);
+            if (c.refused) {
+                EXPECT_EQ(box->text(), "31");
+                // Refused by what was to use it: the dialog stays, and OK then stores the 31
+                // from before.
+                EXPECT_TRUE(d.isOpen());
+                if (d.isOpen())
+                    clickThroughWindow(d.okButton());
+            }
+            EXPECT_FALSE(d.isOpen());
+            if (d.isOpen())
+                d.unloadWindow();
+        });
+        ClosingDaysDialog window;
+        platform::runModal(window);
+        ASSERT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
+        }
+        if (c.file) {
+            EXPECT_EQ(file("simebi.dat"), c.file);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(busyoFilePath("本店", "simebi.dat")));
+        }
+    }
+}
+
+// The monthly summary's closing day: typed, it counts once a use of the window commits it (a
+// fraction refused then with one message); the close box and Escape, which save nothing, drop
+// it without a word.
+TEST_F(DateEntryTest, TheMonthlySummarysClosingDayCountsOnceUsed) {
+    using Act = std::function<void(MonthlySummaryWindow&, QWidget*)>;
+    const Act recalculate = [](MonthlySummaryWindow& w, QWidget*) {
+        clickThroughWindow(w.recalculateButton());
+    };
+    const Act closeBox = [](MonthlySummaryWindow& w, QWidget*) { w.windowHandle()->close(); };
+    const Act escape = [](MonthlySummaryWindow&, QWidget* box) { sendKey(box, Qt::Key_Escape); };
+    const struct {
+        const char* typed;
+        const char* way;
+        Act act;
+        bool refused;
+        int kept; // the closing day the summary lists by afterwards
+    } cases[] = {
+        {"7", "再計算", recalculate, false, 7},      {"7.5", "再計算", recalculate, true, 20},
+        {"7", "the close box", closeBox, false, 20}, {"7.5", "the close box", closeBox, false, 20},
+        {"7.5", "Escape", escape, false, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.way);
+        freshState();
+        simeGenkin = 20;
+        TestScript script;
+        if (c.refused)
+            script.answer(platform::Answer::Ok);
+        script.window<MonthlySummaryWindow>([&](MonthlySummaryWindow& w) {
+            activate(w);
+            platform::TextBox* box = w.closingDay()->box();
+            ASSERT_EQ(box->text(), "20");
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            typeText(box, c.typed);
+            EXPECT_EQ(simeGenkin, 20); // nothing for a digit on the way
+            c.act(w, box);
+            EXPECT_EQ(simeGenkin, c.kept);
+            EXPECT_EQ(w.closingDay()->day(), c.kept);
+            if (w.isOpen())
+                w.unloadWindow();
+        });
+        MonthlySummaryWindow window;
+        platform::runModal(window);
+        ASSERT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
         }
     }
 }

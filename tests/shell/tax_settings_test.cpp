@@ -441,10 +441,10 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
         platform::DateBoxes& entry =
             *qobject_cast<platform::DateBoxes*>(d.dayBox()->parentWidget());
-        // A day typed moves at once; a month or year past the range waits.
+        // A day typed waits for its commit, as a month or year does.
         d.dayBox()->setText("31");
         EXPECT_EQ(d.dayBox()->text(), "31");
-        EXPECT_EQ(picked(d), (SpinDate{2004, 3, 31}));
+        EXPECT_EQ(picked(d), (SpinDate{2004, 3, 15}));
         d.monthBox()->setText("13");
         EXPECT_EQ(d.monthSpinner()->value(), 3);
         d.yearBox()->setText("10000");
@@ -455,7 +455,7 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
         // Emptying the day box moves nothing; 追加 then refuses it, adds nothing and puts back
         // the date from before the typing.
         d.dayBox()->clear();
-        EXPECT_EQ(picked(d), (SpinDate{2004, 3, 31}));
+        EXPECT_EQ(picked(d), (SpinDate{2004, 3, 15}));
         EXPECT_EQ(d.dayBox()->text(), "");
         d.rateBox()->setText("5");
         d.addButton()->click();
@@ -481,7 +481,7 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
         // range.
         d.dayBox()->setText("31");
         d.monthBox()->setText("4");
-        EXPECT_EQ(picked(d), (SpinDate{2005, 1, 31}));
+        EXPECT_EQ(picked(d), (SpinDate{2005, 1, 29}));
         EXPECT_TRUE(entry.commit());
         EXPECT_EQ(picked(d), (SpinDate{2005, 4, 30}));
         d.yearBox()->setText("9999");

@@ -60,6 +60,7 @@ void showDay(VoucherBook& w, int day) {
     TextBox* box = w.dateNavigator()->boxes()->box(DatePart::Day);
     box->selectAll();
     typeText(box, QString::number(day));
+    ASSERT_TRUE(w.dateNavigator()->boxes()->commit()); // as leaving the box commits it
     ASSERT_EQ(curDay, day);
 }
 

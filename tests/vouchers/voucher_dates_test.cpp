@@ -27,6 +27,11 @@ void typeInto(W& w, DatePart part, const QString& text) {
     box(w, part)->selectAll();
     typeText(box(w, part), text);
 }
+// Typed, then committed as leaving the box commits it.
+void typeAndCommit(W& w, DatePart part, const QString& text) {
+    typeInto(w, part, text);
+    EXPECT_TRUE(w.dateNavigator()->boxes()->commit());
+}
 
 class VoucherDatesTest : public VoucherBookTest {};
 
@@ -57,7 +62,7 @@ TEST_F(VoucherDatesTest, MovesAndTheirDates) {
          {2013, 12, 31}},
         {{2014, 2, 10},
          "31 typed in February: the 28th",
-         [](W& w) { typeInto(w, DatePart::Day, "31"); },
+         [](W& w) { typeAndCommit(w, DatePart::Day, "31"); },
          {2014, 2, 28}},
         {{2014, 2, 10},
          "0 typed moves nothing",
@@ -67,7 +72,10 @@ TEST_F(VoucherDatesTest, MovesAndTheirDates) {
              typeInto(w, DatePart::Day, "10"); // nothing for the close to refuse
          },
          {2014, 2, 10}},
-        {{2014, 4, 2}, "15 typed", [](W& w) { typeInto(w, DatePart::Day, "15"); }, {2014, 4, 15}},
+        {{2014, 4, 2},
+         "15 typed",
+         [](W& w) { typeAndCommit(w, DatePart::Day, "15"); },
+         {2014, 4, 15}},
         {{2014, 3, 31},
          "month up",
          [](W& w) { spinner(w, DatePart::Month)->stepUp(); },
@@ -117,6 +125,8 @@ TEST_F(VoucherDatesTest, WeekdayAndBoxTexts) {
         EXPECT_EQ(box(w, DatePart::Day)->text(), "2");
         EXPECT_EQ(w.dateNavigator()->weekdayLabel()->text(), "水"); // 2 April 2014
         typeInto(w, DatePart::Day, "6");
+        EXPECT_EQ(w.dateNavigator()->weekdayLabel()->text(), "水"); // not before its commit
+        EXPECT_TRUE(w.dateNavigator()->boxes()->commit());
         EXPECT_EQ(w.dateNavigator()->weekdayLabel()->text(), "日");
         EXPECT_EQ(box(w, DatePart::Day)->text(), "6"); // typed text kept
         spinner(w, DatePart::Day)->stepUp();
@@ -136,9 +146,9 @@ TEST_F(VoucherDatesTest, LeavingTheMonthAsksOnceAndCancelKeepsEverything) {
         click(w, 1, W::kNoteCol);
         w.deleteButton()->click();
         // Inside the month: no question, the day's edits stay in memory.
-        typeInto(w, DatePart::Day, "5");
+        typeAndCommit(w, DatePart::Day, "5");
         EXPECT_EQ(cell(w, 1, W::kAmountCol), "500");
-        typeInto(w, DatePart::Day, "2");
+        typeAndCommit(w, DatePart::Day, "2");
         EXPECT_EQ(w.voucherGrid()->rows(), 3);
         EXPECT_TRUE(script.boxes().empty());
         // Leaving it asks; Cancel keeps date, grid and changes.
@@ -164,7 +174,7 @@ TEST_F(VoucherDatesTest, BackFromAMenuWindowShowsTodayAndTheMainDepartment) {
     TestScript script;
     script.window<VoucherBook>([&](W& w) {
         w.departmentChoice()->setListIndex(1);
-        typeInto(w, DatePart::Day, "20");
+        typeAndCommit(w, DatePart::Day, "20");
         EXPECT_EQ(curDay, 20);
         w.menuBar()->actions()[1]->menu()->actions()[0]->trigger(); // 仕入先(&S)
         EXPECT_EQ(w.departmentChoice()->listIndex(), 0);

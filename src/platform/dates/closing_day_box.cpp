@@ -2,12 +2,18 @@
 
 #include "platform/controls/spinner.h"
 #include "platform/controls/text_box.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/pending_entry.h"
 #include "platform/windows/widget_events.h"
 #include "storage/date_carry.h"
 #include "storage/routines.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <cmath>
+#include <utility>
 
 namespace lukana::platform {
 
@@ -25,11 +31,10 @@ ClosingDayBox::ClosingDayBox(QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("日"), this));
     box_->onChange([this] { boxEdited(); });
     spinner_->onChange([this] { spinnerMoved(); });
-    onFocusLost(box_, [this] { showKeptDay(); });
+    onFocusLost(box_, [this] { commitWhenLeft(); });
+    // Enter uses the day: a refusal keeps the key from the window.
     onKeyDown(box_, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            showKeptDay();
-        return false;
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !commit();
     });
 }
 
@@ -46,6 +51,8 @@ int ClosingDayBox::day() const {
 bool ClosingDayBox::setDay(int day) {
     if (day < 1 || day > 31)
         return false;
+    typing_ = false;
+    releasePending(this);
     bool was = loading_;
     loading_ = true;
     spinner_->setValue(day);
@@ -55,17 +62,63 @@ bool ClosingDayBox::setDay(int day) {
 }
 
 void ClosingDayBox::boxEdited() {
-    TypedDay typed = typedDay(leadingNumber(box_->text().toStdString()));
+    // The line edit's modified flag tells the user's edits from the window's writes.
+    const bool users = box_->isModified() || correcting_;
+    const TypedDay typed = typedDay(leadingNumber(box_->text().toStdString()));
     if (typed.correctedText) {
         // Below 0 is the end of the month, as 0 is: the box shows the day that gives.
         const int shown = typed.spinnerValue == 0 ? 31 : typed.spinnerValue;
-        box_->setText(QString::number(shown)); // handled as typed, nested
+        const bool was = std::exchange(correcting_, users);
+        box_->setText(QString::number(shown)); // handled nested, as what it corrects
+        correcting_ = was;
         return;
     }
-    bool was = typing_;
+    if (!users) {
+        typing_ = false;
+        releasePending(this);
+        takeTyped(typed.spinnerValue);
+        return;
+    }
     typing_ = true;
-    spinner_->setValueFromBox(typed.spinnerValue);
-    typing_ = was;
+    holdPending(
+        this, box_, [this] { return commit(); }, [this] { discard(); });
+}
+
+void ClosingDayBox::takeTyped(int value) {
+    const bool was = std::exchange(taking_, true);
+    spinner_->setValueFromBox(value);
+    taking_ = was;
+}
+
+// As the date boxes do: not while the user is in another program, nor while a way out that
+// saves nothing is held down.
+void ClosingDayBox::commitWhenLeft() {
+    if (isVisible() && QApplication::activeWindow() == window() && !wayOutHeld(window()))
+        (void)commit();
+}
+
+bool ClosingDayBox::commit() {
+    releasePending(this);
+    if (!typing_)
+        return true;
+    typing_ = false;
+    const double typed = leadingNumber(box_->text().toStdString());
+    if (typed != std::floor(typed)) {
+        showKeptDay();
+        msgBox(QStringLiteral("日は1から31までです"));
+        return false;
+    }
+    takeTyped(typedDay(typed).spinnerValue);
+    showKeptDay();
+    return true;
+}
+
+void ClosingDayBox::discard() {
+    releasePending(this);
+    if (!typing_)
+        return;
+    typing_ = false;
+    showKeptDay();
 }
 
 void ClosingDayBox::spinnerMoved() {
@@ -81,8 +134,12 @@ void ClosingDayBox::spinnerMoved() {
     }
     if (loading_)
         return;
-    if (!typing_)
+    if (!taking_) {
+        // The arrows write the box: what was typed there is gone.
+        typing_ = false;
+        releasePending(this);
         box_->setTextQuietly(QString::number(value));
+    }
     if (changed_)
         changed_();
 }

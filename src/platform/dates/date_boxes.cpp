@@ -114,14 +114,9 @@ void DateBoxes::boxEdited(DatePart part) {
         takeGuarded(part);
         return;
     }
-    if (!typing_) {
-        typing_ = true;
-        beforeTyping_ = date_;
-    }
+    typing_ = true;
     holdPending(
         this, box(part), [this] { return commit(); }, [this] { discard(); });
-    if (part == DatePart::Day)
-        followTypedDay();
 }
 
 // The window filling the boxes: the spinners take what they can as it stands.
@@ -143,16 +138,11 @@ void DateBoxes::takeGuarded(DatePart part) {
         spinner(part)->setValueFromBox(*value);
 }
 
-// A day typed moves the day within the month held; the day box keeps what was typed.
-void DateBoxes::followTypedDay() {
-    if (const auto to = withTypedDay(date_, typedNumber(DatePart::Day)))
-        (void)moveTo(*to, DatePart::Day, true);
-}
-
-// A box left: its typing is committed, but not while the user is in another program; they
-// find it as they left it.
+// A box left: its typing is committed, but not while the user is in another program (they
+// find it as they left it), nor while a way out that saves nothing is held down (its click
+// drops the typing; released elsewhere, the typing stays).
 void DateBoxes::commitWhenLeft() {
-    if (isVisible() && QApplication::activeWindow() == window())
+    if (isVisible() && QApplication::activeWindow() == window() && !wayOutHeld(window()))
         (void)commit();
 }
 
@@ -187,7 +177,7 @@ bool DateBoxes::commit() {
         return true;
     typing_ = false;
     if (const QString refused = refusal(); !refused.isEmpty()) {
-        backToBeforeTyping();
+        showHeld();
         msgBox(refused);
         return false;
     }
@@ -205,13 +195,6 @@ void DateBoxes::discard() {
     if (!typing_)
         return;
     typing_ = false;
-    backToBeforeTyping();
-}
-
-// A day typed may have moved the date already: it goes back, and the boxes show it.
-void DateBoxes::backToBeforeTyping() {
-    if (beforeTyping_ != date_)
-        (void)moveTo(beforeTyping_, DatePart::Day, true);
     showHeld();
 }
 

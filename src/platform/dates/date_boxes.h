@@ -3,18 +3,19 @@
 // a month and a day box, each with its spinner and caption. The spinners hold the date that
 // counts; what is typed into the boxes counts once it is committed.
 //
-// - Typing moves no month and no year: a typed month or year waits in its box until the entry
-//   is committed. A typed day of 1 to 31 moves the day at once within the month held (29 to 31
-//   past the month's end is its last day); a day that is no day of any month (empty, 0, below
-//   0, above 31, not a whole number) moves nothing.
+// - Typing is a draft: a typed year, month or day waits in its box, and nothing of the date
+//   moves, is shown or is loaded for a digit on the way, until the entry is committed.
 // - Commit: leaving a box, Enter in it, and, through pending_entry.h and Window, any use of its
 //   window (a press outside the box, a shortcut of the active window, Escape, a close). The date
-//   typed, its day kept within its month, is then one move. A month or year that is no date,
-//   or a day that is no day, is refused with one message saying what the box takes, and the
-//   date goes back to what it was before the typing. A box left while its window is not the
-//   active one (the user is in another program) keeps its typing until it is back.
-// - A way out that saves nothing (a Cancel, Escape where it cancels, the close box of a window
-//   with a Cancel) discards the typing without a message: the date goes back as on a refusal.
+//   typed, a day past its month's end being the month's last day, is then one move. A month or
+//   year that is no date, or a day that is no day of any month (empty, 0, above 31, not whole),
+//   is refused with one message saying what the box takes; the date held stays, and the boxes
+//   show it. A box left while its window is not the
+//   active one (the user is in another program), or while a way out that saves nothing is
+//   held down, keeps its typing.
+// - A way out that saves nothing (a Cancel clicked, and the close box and Escape of a window
+//   that saves nothing on closing, window.h) discards the typing without a message: the boxes
+//   show the date held, as on a refusal.
 // - A spinner moved by its arrows carries the date by the carry rules of
 //   storage/date_carry.h, after committing what was typed.
 // - The owner gets one call per move and takes or refuses it (its save question). A refused
@@ -100,10 +101,8 @@ class DateBoxes : public QWidget {
     void addPart(DatePart part, int minimum, int maximum, const QString& caption);
     void boxEdited(DatePart part);
     void takeGuarded(DatePart part);
-    void followTypedDay();
     void spinnerMoved(DatePart part);
     void commitWhenLeft();
-    void backToBeforeTyping();
     double typedNumber(DatePart part) const; // the leading number of its box
     QString refusal() const;
     SpinDate typedDate() const;
@@ -116,8 +115,7 @@ class DateBoxes : public QWidget {
     std::array<Part, 3> parts_;
     SpinDate date_{2000, 1, 1};
     bool writing_ = false;
-    bool typing_ = false;   // the boxes hold typing not yet committed
-    SpinDate beforeTyping_; // the date held when it began
+    bool typing_ = false; // the boxes hold typing not yet committed
     const int* guard_ = nullptr;
     std::function<void()> touched_;
     std::function<bool(const DateMove&)> move_;

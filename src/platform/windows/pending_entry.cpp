@@ -1,5 +1,6 @@
 #include "platform/windows/pending_entry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -67,17 +68,41 @@ QWidget* pressTarget(QObject* receiver, const QMouseEvent& press) {
     return nullptr;
 }
 
-bool isWayOut(const QWidget* target) {
+// The way out (a Cancel) that `target` is or lies in; null for any other widget.
+QWidget* wayOutAt(const QWidget* target) {
     std::erase_if(wayOuts(), [](const QPointer<QWidget>& w) { return !w; });
     for (const QPointer<QWidget>& w : wayOuts())
         if (w->isEnabled() && (w == target || w->isAncestorOf(target)))
-            return true;
-    return false;
+            return w;
+    return nullptr;
+}
+
+// The way out pressed and not yet released.
+QPointer<QWidget>& heldWayOut() {
+    static QPointer<QWidget> held;
+    return held;
+}
+
+// A release that clicks the way out held: over it, the button still drawn down.
+bool clicksHeldWayOut(QObject* receiver, const QMouseEvent& release) {
+    QWidget* held = heldWayOut();
+    if (!held || receiver != held || release.button() != Qt::LeftButton)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(held);
+    return held->rect().contains(release.position().toPoint()) && (!button || button->isDown());
 }
 
 class UseWatch : public QObject {
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        // The window's release comes first; the button's own tells where it ended.
+        if (event->type() == QEvent::MouseButtonRelease && heldWayOut() &&
+            receiver->isWidgetType()) {
+            if (clicksHeldWayOut(receiver, *static_cast<QMouseEvent*>(event)))
+                discardPending(heldWayOut()->window());
+            heldWayOut() = nullptr;
+            return false;
+        }
         if (pending().empty())
             return false;
         switch (event->type()) {
@@ -87,10 +112,12 @@ class UseWatch : public QObject {
             QWidget* target = pressTarget(receiver, press);
             if (!target)
                 return false;
-            if (press.button() == Qt::LeftButton && isWayOut(target)) {
-                discardPending(target->window());
-                return false;
-            }
+            // A way out uses nothing typed: its click drops the typing (on the release).
+            if (press.button() == Qt::LeftButton)
+                if (QWidget* wayOut = wayOutAt(target)) {
+                    heldWayOut() = wayOut;
+                    return false;
+                }
             return !commitWhere([target](const Pending& p) {
                 return p.entry->window() == target->window() &&
                        !(p.area && (p.area == target || p.area->isAncestorOf(target)));
@@ -101,7 +128,7 @@ class UseWatch : public QObject {
             const QWidget* active = QApplication::activeWindow();
             if (!active)
                 return false;
-            if (receiver->isWidgetType() && isWayOut(static_cast<QWidget*>(receiver))) {
+            if (receiver->isWidgetType() && wayOutAt(static_cast<QWidget*>(receiver))) {
                 discardPending(active);
                 return false;
             }
@@ -145,6 +172,10 @@ void discardPending(const QWidget* window) {
     for (Pending& p : takeWhere([window](const Pending& p) { return p.entry->window() == window; }))
         if (p.entry)
             p.discard();
+}
+
+bool wayOutHeld(const QWidget* window) {
+    return heldWayOut() && heldWayOut()->window() == window;
 }
 
 void markWayOut(QWidget* button) {

@@ -10,9 +10,11 @@
 // The entry commits itself when its box is left or Enter is pressed in it. A commit that refuses
 // (after its one message) stops what was about to use the entry: the press, shortcut or close
 // goes no further.
-// A way out that saves nothing (a Cancel pressed, its mnemonic, and through Window Escape and
-// the close box of a window with a Cancel) uses nothing typed: it discards the typing of its
-// window's entries, without a message, and goes on.
+// A way out that saves nothing (a Cancel clicked, its mnemonic, and through Window the close
+// box and Escape of a window that saves nothing on closing) uses nothing typed: it discards the
+// typing of its window's entries, without a message, and goes on. A press on a Cancel commits
+// nothing and drops nothing: its click drops the typing, and a press released off it leaves the
+// typing as it was.
 #include <QWidget>
 
 #include <functional>
@@ -31,8 +33,10 @@ void releasePending(QWidget* entry);
 bool commitPending(const QWidget* window = nullptr);
 // Drops the typing of every pending entry of the window `window`, without a message.
 void discardPending(const QWidget* window);
-// A press on `button` (a Cancel) or its mnemonic discards the typing of its window instead of
+// A click on `button` (a Cancel) or its mnemonic discards the typing of its window instead of
 // committing it.
 void markWayOut(QWidget* button);
+// A way out of the window is held down: a box left for it keeps its typing.
+bool wayOutHeld(const QWidget* window);
 
 } // namespace lukana::platform

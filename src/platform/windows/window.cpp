@@ -46,6 +46,7 @@ Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void Window::setEscapeButton(QAbstractButton* button) {
     escapeButton_ = button;
+    closingSavesNothing_ = true;
     markWayOut(button);
 }
 
@@ -79,8 +80,8 @@ void Window::endModal() {
 bool Window::closeWindow() {
     if (!loaded_)
         return true;
-    // A window with a Cancel saves nothing on closing: what is typed is dropped, not used.
-    if (escapeButton_)
+    // What is typed is dropped, not used, where nothing is saved.
+    if (closingSavesNothing_)
         discardPending(this);
     else if (!commitPending(this))
         return false;
@@ -122,8 +123,12 @@ void Window::keyPressEvent(QKeyEvent* event) {
             close(); // the close box's own path
             return;
         }
-        // Escape in a box commits it, as Enter does.
-        (void)commitPending(this);
+        // Escape in a box takes the typing back where the window saves nothing on closing, and
+        // commits it, as Enter does, where it does.
+        if (closingSavesNothing_)
+            discardPending(this);
+        else
+            (void)commitPending(this);
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -6,8 +6,9 @@
 //   through the layer closes; never after a message box, a file or printer dialog, or a
 //   focus change between applications;
 // - a close request (close box, closeWindow) first commits the typing its entries hold
-//   (pending_entry.h), then asks queryUnload; either may refuse it. A window with a Cancel
-//   saves nothing on closing: its close box drops that typing instead;
+//   (pending_entry.h), then asks queryUnload; either may refuse it. A window that saves
+//   nothing on closing (one with a Cancel, a list, an analysis) drops that typing instead,
+//   without a message, on its close box and on Escape;
 // - it opens centred on the window that opened it (the screen, for the first window).
 #include <QList>
 #include <QPointer>
@@ -61,6 +62,10 @@ class Window : public QWidget {
     // Escape clicks this button, as a Cancel. The window then saves nothing on closing: its
     // Cancel, Escape and its close box drop what its date boxes hold typed, without a message.
     void setEscapeButton(QAbstractButton* button);
+    // The window saves nothing on closing (a list, an analysis, a dialog whose close box
+    // drops its edits): its close box and Escape drop what its boxes hold typed, without a
+    // message, where other windows commit it.
+    void setClosingSavesNothing() { closingSavesNothing_ = true; }
     // A dialog without a Cancel: Escape closes it as its close box does.
     void setEscapeCloses() { escapeCloses_ = true; }
     // Enter clicks this button, as an OK (see enterButton).
@@ -89,6 +94,7 @@ class Window : public QWidget {
     bool unloading_ = false;
     bool fixedDialog_ = false;
     bool escapeCloses_ = false;
+    bool closingSavesNothing_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* defaultButton_ = nullptr;
     struct EnterArea {

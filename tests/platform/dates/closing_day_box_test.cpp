@@ -107,3 +107,66 @@ TEST(ClosingDayBox, TheBoxShowsTheDayKeptOnceLeft) {
         EXPECT_EQ(QString::number(closing->day()), c.shown);
     }
 }
+
+// What the user types is a draft: the day kept moves only once the box is left or Enter is
+// pressed in it, and a number that is not whole is then refused with one message, the day from
+// before kept. Escape's way out drops the typing.
+TEST(ClosingDayBox, TypingCountsOnceCommittedAndAFractionIsRefused) {
+    QWidget window;
+    auto* closing = new ClosingDayBox(&window);
+    auto* next = new TextBox(BoxKind::Name, &window);
+    next->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        QString typed;
+        const char* done; // "left", "Enter" or "dropped"
+        int day;          // kept after it
+        bool refused;
+    } cases[] = {
+        {"0.6, Enter", "0.6", "Enter", 20, true},
+        {"7.5, left", "7.5", "left", 20, true},
+        {"15.5, Enter", "15.5", "Enter", 20, true},
+        {"25.5, left", "25.5", "left", 20, true},
+        {"31.0 reads whole", "31.0", "Enter", 31, false},
+        {"15, Enter", "15", "Enter", 15, false},
+        {"7, left", "7", "left", 7, false},
+        {"45, Enter: 31", "45", "Enter", 31, false},
+        {"0, left: the month's end", "0", "left", 31, false},
+        {"15, dropped", "15", "dropped", 20, false},
+        {"7.5, dropped without a word", "7.5", "dropped", 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        if (c.refused)
+            script.answer(Answer::Ok);
+        ASSERT_TRUE(closing->setDay(20));
+        std::vector<int> changes;
+        closing->onChange([&] { changes.push_back(closing->day()); });
+        closing->box()->setFocus();
+        QApplication::processEvents();
+        closing->box()->selectAll();
+        typeText(closing->box(), c.typed);
+        EXPECT_EQ(closing->day(), 20); // nothing kept for a digit on the way
+        EXPECT_TRUE(changes.empty());
+        if (QString(c.done) == "Enter") {
+            sendKey(closing->box(), Qt::Key_Return);
+        } else if (QString(c.done) == "left") {
+            next->setFocus();
+            QApplication::processEvents();
+        } else {
+            closing->discard();
+        }
+        EXPECT_EQ(closing->day(), c.day);
+        EXPECT_EQ(closing->box()->text(), QString::number(c.day));
+        EXPECT_EQ(changes, c.day == 20 ? std::vector<int>{} : std::vector<int>{c.day});
+        ASSERT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(script.boxes()[0].text, "日は1から31までです");
+        }
+        closing->onChange({});
+    }
+}

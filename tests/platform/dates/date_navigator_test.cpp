@@ -166,40 +166,54 @@ TEST(DateNavigator, MovesAsTheUserSpinsAndTypes) {
          false,
          {2004, 3, 15},
          {"2004", "3", ""}},
-        {"45 typed on 10 April, then Enter: the 4th, then refused and back",
+        {"45 typed on 10 April, then Enter: refused, no 4th on the way",
          {2003, 4, 10},
          typeThenEnter(Day, "45"),
-         2,
+         0,
          false,
          {2003, 4, 10},
          {"2003", "4", " 10"},
          "日は1から31までです"},
-        {"1.4 typed, then Enter: refused",
+        {"1.4 typed, then Enter: refused, no 1st on the way",
          {2003, 4, 10},
          typeThenEnter(Day, "1.4"),
-         2,
+         0,
          false,
          {2003, 4, 10},
          {"2003", "4", " 10"},
          "日は1から31までです"},
-        {"31 typed in February: the 28th",
+        {"31 typed in February waits",
          {2003, 2, 10},
          type(Day, "31"),
-         2,
+         0,
+         false,
+         {2003, 2, 10},
+         {"2003", "2", "31"}},
+        {"31 typed in February, then Enter: the 28th",
+         {2003, 2, 10},
+         typeThenEnter(Day, "31"),
+         1,
          false,
          {2003, 2, 28},
-         {"2003", "2", "31"}},
-        {"15 typed key by key",
+         {"2003", "2", " 28"}},
+        {"15 typed key by key waits, the 1st not shown on the way",
          {2003, 4, 10},
          type(Day, "15"),
-         2,
+         0,
+         false,
+         {2003, 4, 10},
+         {"2003", "4", "15"}},
+        {"15 typed key by key, then Enter: one move",
+         {2003, 4, 10},
+         typeThenEnter(Day, "15"),
+         1,
          false,
          {2003, 4, 15},
          {"2003", "4", "15"}},
-        {"1,5 typed: the comma goes",
+        {"1,5 typed, then Enter: the comma goes",
          {2003, 4, 10},
-         type(Day, "1,5"),
-         2,
+         typeThenEnter(Day, "1,5"),
+         1,
          false,
          {2003, 4, 15},
          {"2003", "4", "15"}},
@@ -336,12 +350,18 @@ TEST(DateNavigator, ARefusedMovePutsTheSpinnersBackQuietly) {
         EXPECT_EQ(boxTexts(*nav.boxes()), (QStringList{"2003", "12", "31"}));
         EXPECT_EQ(nav.weekdayLabel()->text(), "水");
     }
-    // A typed day refused: the box keeps what was typed.
+    // A typed day is not asked about until it is committed; refused then, the boxes show the
+    // date held.
     nav.boxes()->box(DatePart::Day)->setText("5");
-    EXPECT_EQ(asked, 3);
-    EXPECT_EQ(spinnerValues(*nav.boxes()), (SpinDate{2003, 12, 31}));
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(nav.boxes()->box(DatePart::Day)->text(), "5");
+    sendKey(nav.boxes()->box(DatePart::Day), Qt::Key_Return);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(nav.date(), (SpinDate{2003, 12, 31}));
+    EXPECT_EQ(spinnerValues(*nav.boxes()), (SpinDate{2003, 12, 31}));
+    EXPECT_EQ(boxTexts(*nav.boxes()), (QStringList{"2003", "12", " 31"}));
     // Taken once the window agrees: the day typed, then the arrow's step.
+    nav.boxes()->box(DatePart::Day)->setText("5");
     nav.onMove([](const DateMove&) { return true; });
     nav.boxes()->spinner(DatePart::Month)->stepDown();
     EXPECT_EQ(nav.date(), (SpinDate{2003, 11, 5}));
@@ -436,7 +456,7 @@ namespace {
 // layer's commit. Enter clicks OK; Escape clicks the Cancel where it has one.
 class DateProbe : public Window {
   public:
-    explicit DateProbe(bool withCancel)
+    explicit DateProbe(bool withCancel, bool savesNothing = false)
         : nav(new DateNavigator(DateBoxes::Parts::YearMonthDay, {}, this)),
           other(new QLineEdit(this)), print(new QPushButton(QStringLiteral("印刷(&P)"), this)),
           ok(new QPushButton(QStringLiteral("OK"), this)),
@@ -452,6 +472,8 @@ class DateProbe : public Window {
         setDefaultButton(ok);
         if (withCancel)
             setEscapeButton(cancel);
+        if (savesNothing)
+            setClosingSavesNothing();
         for (QPushButton* b : {print, ok})
             connect(b, &QPushButton::clicked, this, [this] { used.push_back(nav->date()); });
         connect(cancel, &QPushButton::clicked, this, [this] { ++cancelled; });
@@ -489,6 +511,7 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
     const struct {
         const char* what;
         bool withCancel;
+        bool savesNothing;
         const char* month;
         int key;
         SpinDate date;              // the date held after the key
@@ -498,6 +521,7 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
     } cases[] = {
         {"Enter: OK uses the month typed",
          false,
+         false,
          "5",
          Qt::Key_Return,
          {2003, 5, 10},
@@ -505,6 +529,7 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
          nullptr,
          0},
         {"Enter: a month refused, OK not clicked",
+         false,
          false,
          "13",
          Qt::Key_Return,
@@ -514,14 +539,34 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
          0},
         {"Escape without a Cancel commits",
          false,
+         false,
          "5",
          Qt::Key_Escape,
          {2003, 5, 10},
          {},
          nullptr,
          0},
+        {"Escape where closing saves nothing: a refused month dropped, no message",
+         false,
+         true,
+         "13",
+         Qt::Key_Escape,
+         {2003, 4, 10},
+         {},
+         nullptr,
+         0},
+        {"Escape where closing saves nothing: a month dropped",
+         false,
+         true,
+         "5",
+         Qt::Key_Escape,
+         {2003, 4, 10},
+         {},
+         nullptr,
+         0},
         {"Escape clicks the Cancel: a refused month dropped",
          true,
+         false,
          "13",
          Qt::Key_Escape,
          {2003, 4, 10},
@@ -530,6 +575,7 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
          1},
         {"Escape clicks the Cancel: a month dropped",
          true,
+         false,
          "5",
          Qt::Key_Escape,
          {2003, 4, 10},
@@ -542,7 +588,7 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
         TestScript script;
         if (c.message)
             script.answer(Answer::Ok);
-        DateProbe probe(c.withCancel);
+        DateProbe probe(c.withCancel, c.savesNothing);
         probe.typeMonth(c.month);
         {
             QWidget elsewhere; // the user's other program, in front
@@ -613,4 +659,43 @@ TEST(DateNavigator, AShortcutCommitsTheActiveWindowsTypingOnly) {
     EXPECT_EQ(script.boxes().size(), 1u); // no second message
     EXPECT_EQ(cancelled.month()->text(), " 4");
     EXPECT_EQ(cancelled.nav->date(), (SpinDate{2003, 4, 10}));
+}
+
+// A Cancel drops the typing at its click: pressed, the typing stays, and a press released off
+// the button leaves it in place, the dialog open, without a message.
+TEST(DateNavigator, ACancelDropsTheTypingAtItsClickNotAtThePress) {
+    TestScript script;
+    DateProbe probe(true);
+    probe.typeMonth("13");
+    QWidget* top = probe.window();
+    auto mouse = [&](QWidget* over, QEvent::Type type, int time) {
+        const QPoint at = over->rect().center();
+        qt_handleMouseEvent(top->windowHandle(), over->mapTo(top, at), over->mapToGlobal(at),
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::LeftButton, type, Qt::NoModifier, time);
+    };
+    mouse(probe.cancel, QEvent::MouseButtonPress, 100000);
+    EXPECT_TRUE(probe.cancel->isDown());
+    EXPECT_EQ(probe.month()->text(), "13");
+    mouse(probe.ok, QEvent::MouseButtonRelease, 100050); // released off the button
+    EXPECT_EQ(probe.cancelled, 0);
+    EXPECT_TRUE(probe.used.empty());
+    EXPECT_TRUE(script.boxes().empty());
+    EXPECT_EQ(probe.month()->text(), "13");
+    EXPECT_EQ(probe.nav->date(), (SpinDate{2003, 4, 10}));
+
+    // The typing is still there to be used: OK then refuses it.
+    script.answer(Answer::Ok);
+    clickThroughWindow(probe.ok);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kMonthRefused));
+    EXPECT_TRUE(probe.used.empty());
+
+    probe.typeMonth("5");
+    clickThroughWindow(probe.cancel);
+    EXPECT_EQ(probe.cancelled, 1);
+    EXPECT_EQ(script.boxes().size(), 1u); // no second message
+    EXPECT_EQ(probe.month()->text(), " 4");
+    EXPECT_EQ(probe.nav->date(), (SpinDate{2003, 4, 10}));
+    EXPECT_TRUE(probe.moves.empty());
 }

@@ -24,25 +24,37 @@ TEST(PeriodEntry, CarriesAndTypingsOfEitherDate) {
             typeText(d.box(part), text);
         };
     };
+    auto typeAndCommit = [typeInto](DatePart part, QString text) {
+        return [typeInto, part, text](DateBoxes& d) {
+            typeInto(part, text)(d);
+            EXPECT_TRUE(d.commit());
+        };
+    };
     const Case cases[] = {
-        {"31 in an April day: its last",
+        {"31 in an April day waits",
          0,
          {2003, 4, 10},
          typeInto(Day, "31"),
-         {2003, 4, 30},
+         {2003, 4, 10},
          {"2003", "4", "31"}},
-        {"45 in a day, no day: the 4th typed on the way stays until the commit",
+        {"31 in an April day, committed: its last",
+         0,
+         {2003, 4, 10},
+         typeAndCommit(Day, "31"),
+         {2003, 4, 30},
+         {"2003", "4", " 30"}},
+        {"45 in a day, no day: no 4th on the way",
          0,
          {2003, 4, 10},
          typeInto(Day, "45"),
-         {2003, 4, 4},
+         {2003, 4, 10},
          {"2003", "4", "45"}},
-        {"30 in February: its last",
+        {"30 in February, committed: its last",
          1,
          {2004, 2, 10},
-         typeInto(Day, "30"),
+         typeAndCommit(Day, "30"),
          {2004, 2, 29},
-         {"2004", "2", "30"}},
+         {"2004", "2", " 29"}},
         {"month 13 ignored",
          0,
          {2003, 4, 10},
@@ -132,7 +144,9 @@ TEST(PeriodEntry, GuardTakesTheNumbersAsTheyAreAndReportsNothing) {
     EXPECT_EQ(changes, 0);
 
     hyoujiChu = 0;
-    from.box(DatePart::Day)->setText("30"); // 30 February: the 29th
+    from.box(DatePart::Day)->setText("30"); // 30 February: the 29th, once committed
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(from.commit());
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(entry.boxTexts(0), (QStringList{"2004", "2", "30"}));
+    EXPECT_EQ(entry.boxTexts(0), (QStringList{"2004", "2", " 29"}));
 }
