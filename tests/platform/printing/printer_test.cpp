@@ -5,6 +5,8 @@
 #include "platform/printing/print_recording.h"
 #include "platform/printing/printer.h"
 #include "platform/windows/dialogs.h"
+#include "storage/atomic_file.h"
+#include "support/disk_room.h"
 #include "support/files.h"
 #include "support/pdf_choice.h"
 #include "support/temp_dir.h"
@@ -342,6 +344,54 @@ TEST(Printer, AbortedPdfLeavesNoFileAndKeepsAnOlderOne) {
             EXPECT_EQ(readBytes(path), "older");
         }
         EXPECT_EQ(filesIn(dir).size(), older ? 1u : 0u);
+    }
+}
+
+// A disk that fills while the PDF is written: the printout says so, the file of that name is the
+// one from before, and nothing else is left beside it.
+TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
+    struct Case {
+        const char* what;
+        bool older;
+        rlim_t room; // bytes a file may take; RLIM_INFINITY: as many as it likes
+        bool noSync; // the data does not reach the disk when flushed
+    };
+    const Case cases[] = {
+        {"no room at all, over an older file", true, 0, false},
+        {"room for part of it, over an older file", true, 4096, false},
+        {"room for part of it, no older file", false, 4096, false},
+        {"room enough, but the flush to the disk fails", true, RLIM_INFINITY, true},
+    };
+    const QString message = QStringLiteral("失敗");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = (dir.path() / "sales.pdf").string();
+        const std::string older = "%PDF-1.4 the good one of the same name";
+        if (c.older)
+            writeBytes(path, older);
+        TestScript script;
+        script.answer(Answer::Ok);
+        setPrintoutHook({}); // the printer choice itself
+        PdfChoice choice(path);
+        if (c.noSync)
+            lukana::setWriteFaultHook(
+                [](lukana::WriteStage stage) { return stage == lukana::WriteStage::Sync; });
+        bool printed = true;
+        {
+            DiskRoom room(c.room);
+            printed = runPrintout(Orientation::Portrait, QStringLiteral("sales"), drawTwoPages,
+                                  {.failureMessage = message});
+        }
+        lukana::setWriteFaultHook({});
+        EXPECT_FALSE(printed);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, message);
+        if (c.older) {
+            EXPECT_TRUE(readBytes(path) == older) << "the older file was replaced";
+        }
+        EXPECT_EQ(filesIn(dir),
+                  c.older ? std::vector<std::string>{"sales.pdf"} : std::vector<std::string>{});
     }
 }
 
