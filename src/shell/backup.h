@@ -19,9 +19,6 @@ class QPushButton;
 
 namespace lukana {
 
-// The volume or folder chosen in either dialog; it stands where a drive letter would.
-extern std::string backupDrive;
-
 struct VolumeEntry {
     QString path;  // where it is mounted
     QString label; // its name, may be empty

@@ -53,6 +53,32 @@ Status moveFile(const fs::path& from, const fs::path& to) {
     return writeFileAtomically(to.string(), bytes);
 }
 
+// The folders beside a copy that its next replacement uses: the new copy while it is written,
+// and the older one set aside while the new one takes its name.
+fs::path besideCopy(const fs::path& copy, const char* suffix) {
+    return copy.parent_path() / ("." + copy.filename().string() + suffix);
+}
+
+// An earlier replacement that was cut off (the program killed, the power lost) left a half new
+// copy, which goes, or the older copy set aside: it is the copy again unless the new one had
+// already taken its name.
+Status settleEarlierReplacement(const fs::path& copy, const fs::path& fresh,
+                                const fs::path& older) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(older, ec))) {
+        if (fs::exists(fs::symlink_status(copy, ec)))
+            fs::remove_all(older, ec);
+        else
+            fs::rename(older, copy, ec);
+        if (ec)
+            return failure("以前のバックアップを片付けられません", older, ec);
+    }
+    fs::remove_all(fresh, ec);
+    if (ec)
+        return failure("作業フォルダーを削除できません", fresh, ec);
+    return {};
+}
+
 } // namespace
 
 bool foldersOverlap(const std::string& a, const std::string& b) {
@@ -78,13 +104,58 @@ Status backupDataRoot(const std::string& chosen) {
 }
 
 Status copyDataRoot(const std::string& target) {
-    if (Status s = copyFolderMerge(dataRoot(), target, kNeverCopied); !s)
+    fs::path copy = fs::path(target).lexically_normal();
+    if (!copy.has_filename())
+        copy = copy.parent_path();
+    const fs::path fresh = besideCopy(copy, ".new");
+    const fs::path older = besideCopy(copy, ".old");
+    if (Status s = settleEarlierReplacement(copy, fresh, older); !s)
         return s;
-    // A lock an older backup took along goes; recovery leaves it out in any case.
-    std::error_code ignored;
-    for (const std::string& name : kNeverCopied)
-        fs::remove(fs::path(target) / name, ignored);
-    return {};
+    std::error_code ec;
+    auto dropFresh = [&] {
+        std::error_code ignored;
+        fs::remove_all(fresh, ignored);
+    };
+    auto fail = [&](Status s) {
+        dropFresh();
+        return s;
+    };
+
+    if (Status s = copyFolderMerge(dataRoot(), fresh.string(), kNeverCopied); !s)
+        return fail(s);
+    const bool hadOlder = fs::is_directory(copy, ec);
+    if (hadOlder) {
+        // What only the older copy holds (a department deleted since) stays, as it would
+        // under a copy made over it. A lock it took along goes.
+        if (Status s =
+                copyFolderMerge(copy.string(), fresh.string(), kNeverCopied, Namesakes::Keep);
+            !s)
+            return fail(s);
+        const fs::perms mode = fs::status(copy, ec).permissions();
+        if (!ec)
+            fs::permissions(fresh, mode, ec); // the folder keeps what the user set on it
+    }
+    if (Status s = syncFolderTree(fresh.string()); !s)
+        return fail(s);
+
+    // Only now, the new copy complete on the disk, does it take the older one's place; the
+    // older one goes last.
+    if (hadOlder) {
+        fs::rename(copy, older, ec);
+        if (ec)
+            return fail(failure("バックアップを置き換えられません", copy, ec));
+    }
+    fs::rename(fresh, copy, ec);
+    if (ec) {
+        const Status s = failure("バックアップを置き換えられません", copy, ec);
+        if (hadOlder)
+            fs::rename(older, copy, ec);
+        return fail(s);
+    }
+    const Status synced = syncFolder(copy.parent_path().string());
+    if (hadOlder)
+        fs::remove_all(older, ec); // what is left of it goes with the next copy
+    return synced;
 }
 
 RestoreOutcome restoreDataRoot(const std::string& chosen) {

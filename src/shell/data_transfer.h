@@ -20,12 +20,14 @@ std::string transferFolder(const std::string& chosen);
 // Where a recovery gathers the backup before it touches the data root: beside the data root.
 std::string stagingFolder();
 
-// Copies the data root into transferFolder(chosen): files of the same name are replaced, files
-// that only the target holds stay.
+// Copies the data root into transferFolder(chosen) as copyDataRoot does.
 Status backupDataRoot(const std::string& chosen);
 
-// Copies the data root into target as backupDataRoot does: all but the login lock, which a
-// copy never holds.
+// Makes target a copy of the data root: all but the login lock, which a copy never holds. What an
+// older copy at target holds alone (a department deleted since) stays in the new one. The new
+// copy is written whole in a folder beside target, and takes target's name only once every file
+// of it is on the disk; the older copy goes only then. A failure leaves the older copy as it was
+// and no part of the new one.
 Status copyDataRoot(const std::string& target);
 
 struct RestoreOutcome {

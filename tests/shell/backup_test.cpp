@@ -3,17 +3,29 @@
 #include "shell/backup.h"
 #include "shell/data_transfer.h"
 #include "shell/id_counter_merge.h"
+#include "shell/shell_state.h"
 #include "storage/masters.h"
+#include "support/disk_room.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+
+#include <set>
 
 using namespace lukana;
 using platform::Answer;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The names a folder holds.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
 
 // Every file below a folder with its bytes, by relative path.
 std::map<std::string, std::string> treeOf(const fs::path& folder) {
@@ -83,6 +95,98 @@ TEST_F(BackupTest, BackupCopiesTheDataRootIntoTheChosenVolume) {
     expected["閉店/simebi.dat"] = " 1\r\n";
     expected.erase("login.dat"); // the lock of the running program stays behind
     EXPECT_EQ(treeOf(usbRoot()), expected);
+    EXPECT_EQ(namesIn(usb.path()), std::set<std::string>{"ktlukana"}); // nothing left beside it
+}
+
+// A disk that fills part-way through a backup over an older one, chosen or automatic: the older
+// backup stays exactly as it was, and nothing of the new one is left beside it.
+TEST_F(BackupTest, ABackupThatFailsPartWayLeavesTheOlderOneWhole) {
+    // More files than the disk takes, each one newer than the older backup's.
+    departments({"本店", "支店"});
+    for (const char* name : {"misena.dat", "tekiyou.dat", "ty.dat", "本店/simebi.dat",
+                             "本店/200403.dat", "支店/simebi.dat"})
+        writeBytes(root(name), std::string("new ") + name + "\r\n");
+    const std::string older = "older";
+    auto olderBackup = [&](const fs::path& copy) {
+        for (const char* name : {"misena.dat", "tekiyou.dat", "ty.dat", "本店/simebi.dat",
+                                 "本店/200403.dat", "支店/simebi.dat", "閉店/simebi.dat"}) {
+            fs::create_directories((copy / name).parent_path());
+            writeBytes((copy / name).string(), older + " " + name);
+        }
+        return treeOf(copy);
+    };
+
+    enum Fault { FillsAtTheThirdFile, FileLargerThanTheRoomLeft };
+    const struct {
+        const char* what;
+        Fault fault;
+        bool automatic; // the exit's copy into ktlukanabu, else the dialog's onto the volume
+    } cases[] = {
+        {"backup: the disk fills at the third file", FillsAtTheThirdFile, false},
+        {"backup: a file larger than the room left", FileLargerThanTheRoomLeft, false},
+        {"automatic: the disk fills at the third file", FillsAtTheThirdFile, true},
+        {"automatic: a file larger than the room left", FileLargerThanTheRoomLeft, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path copy = c.automatic ? fs::path(backupRoot()) : fs::path(usbRoot());
+        fs::remove_all(copy);
+        const auto before = olderBackup(copy);
+        if (c.fault == FileLargerThanTheRoomLeft)
+            writeBytes(root("本店/large.dat"), std::string(8192, 'x'));
+        int writes = 0;
+        if (c.fault == FillsAtTheThirdFile)
+            setWriteFaultHook(
+                [&](WriteStage s) { return s == WriteStage::Write && ++writes == 3; });
+        {
+            DiskRoom room(c.fault == FileLargerThanTheRoomLeft ? 4096 : RLIM_INFINITY);
+            if (c.automatic) {
+                EXPECT_FALSE(copyDataRoot(backupRoot()).ok());
+            } else {
+                TestScript script;
+                script.answer(Answer::Ok);
+                const QStringList boxes = run<BackupDialog>(script, [](BackupDialog& d) {
+                    d.okButton()->click();
+                    EXPECT_TRUE(d.isOpen());
+                    d.cancelButton()->click();
+                });
+                ASSERT_EQ(boxes.size(), 1);
+                EXPECT_TRUE(boxes[0].startsWith("書き込みに失敗しました。"));
+            }
+        }
+        setWriteFaultHook({});
+        fs::remove(root("本店/large.dat"));
+        EXPECT_EQ(treeOf(copy), before);
+        EXPECT_EQ(namesIn(copy.parent_path()).count("." + copy.filename().string() + ".new"), 0u);
+        EXPECT_EQ(namesIn(copy.parent_path()).count("." + copy.filename().string() + ".old"), 0u);
+    }
+}
+
+// A backup cut off earlier (the program killed, the power lost) left a half copy beside the
+// older one, or the older one set aside: the next backup starts from the older one.
+TEST_F(BackupTest, ABackupCutOffEarlierIsSettledByTheNext) {
+    const fs::path copy = usbRoot();
+    const fs::path fresh = usb.path() / ".ktlukana.new";
+    const fs::path aside = usb.path() / ".ktlukana.old";
+    const struct {
+        const char* what;
+        fs::path older; // where the older backup was left
+    } cases[] = {{"a half new copy beside the older one", copy},
+                 {"the older one set aside", aside}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(copy);
+        fs::create_directories(c.older / "閉店");
+        writeBytes((c.older / "閉店/simebi.dat").string(), " 1\r\n");
+        fs::create_directories(fresh / "半端");
+        writeBytes((fresh / "半端/simebi.dat").string(), " 2\r\n");
+        ASSERT_TRUE(backupDataRoot(usb.str()).ok());
+        auto expected = treeOf(root());
+        expected.erase("login.dat");
+        expected["閉店/simebi.dat"] = " 1\r\n"; // the older backup's, never the half copy's
+        EXPECT_EQ(treeOf(copy), expected);
+        EXPECT_EQ(namesIn(usb.path()), std::set<std::string>{"ktlukana"});
+    }
 }
 
 TEST_F(BackupTest, TheLoginLockIsNeitherBackedUpNorRecovered) {
@@ -170,6 +274,61 @@ TEST_F(BackupTest, ChoosingTheFolderOrAVolumeThatIsNotThere) {
     EXPECT_EQ(boxes,
               (QStringList{"デバイスが準備されていません", "バックアップが正常に終了しました"}));
     EXPECT_EQ(readBytes(other + "/ktlukana/misena.dat"), "departments\r\n");
+}
+
+// Both dialogs offer the volume or folder chosen last in either of them, the data's own volume
+// only while none was chosen or when the one chosen is gone.
+TEST_F(BackupTest, BothDialogsOfferTheFolderChosenLast) {
+    const std::string other = (usb.path() / "elsewhere").string();
+    fs::create_directories(other);
+    const QString usbEntry = QString::fromStdString(usb.str()) + " (USB)";
+    const QString dataVolume = QString::fromStdString(drive.str()) + " (DATA)";
+    setVolumeListHook([&] {
+        return std::vector<VolumeEntry>{{QString::fromStdString(usb.str()), "USB"},
+                                        {QString::fromStdString(drive.str()), "DATA"}};
+    });
+    setFolderChoiceHook([&](const QString&) { return QString::fromStdString(other); });
+    enum Step { Backup, Recovery };
+    enum Action { PickFolder, PickUsb, Nothing };
+    const struct {
+        const char* what;
+        Step dialog;
+        QString offered;
+        Action then;
+        bool ok; // OK, else キャンセル
+    } steps[] = {
+        {"nothing chosen yet", Backup, dataVolume, PickFolder, true},
+        {"the backup's folder", Backup, QString::fromStdString(other), Nothing, false},
+        {"the backup's folder, to recover from", Recovery, QString::fromStdString(other), PickUsb,
+         false},
+        {"a volume chosen and cancelled", Backup, usbEntry, PickFolder, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        TestScript script;
+        if (step.ok)
+            script.answer(Answer::Ok);
+        auto act = [&](DriveChoiceDialog& d) {
+            EXPECT_EQ(d.driveChoice()->currentText(), step.offered);
+            if (step.then == PickFolder)
+                d.otherFolderButton()->click();
+            if (step.then == PickUsb)
+                d.driveChoice()->setListIndex(0);
+            (step.ok ? d.okButton() : d.cancelButton())->click();
+        };
+        if (step.dialog == Backup)
+            run<BackupDialog>(script, act);
+        else
+            run<RecoveryDialog>(script, act);
+    }
+    EXPECT_EQ(backupDrive, other);
+    // The folder chosen last is gone: the data's volume again.
+    fs::remove_all(other);
+    TestScript script;
+    run<RecoveryDialog>(script, [&](RecoveryDialog& d) {
+        EXPECT_EQ(d.driveChoice()->currentText(), dataVolume);
+        d.cancelButton()->click();
+    });
 }
 
 // The folder button keeps the focus after its picker, yet Enter then presses OK, the default.
@@ -315,6 +474,7 @@ TEST_F(RecoveryTest, AVolumeWithoutBackupOrOverlappingTheStagingFolderIsRefused)
     overlap.answer(Answer::Ok);
     EXPECT_EQ(run<RecoveryDialog>(overlap,
                                   [](RecoveryDialog& d) {
+                                      d.driveChoice()->setListIndex(0); // not the one chosen last
                                       d.okButton()->click();
                                       d.cancelButton()->click();
                                   }),
