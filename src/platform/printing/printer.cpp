@@ -91,6 +91,7 @@ class PrinterPageWriter : public SettingsPassing {
             pdf_->setPdfVersion(printer_->pdfVersion());
             pdf_->setTitle(printer_->docName());
             pdf_->setCreator(printer_->creator());
+            grey_ = printer_->colorMode() == QPrinter::GrayScale;
             beginOn(&*pdf_);
             return;
         }
@@ -124,13 +125,13 @@ class PrinterPageWriter : public SettingsPassing {
         draw([&](PainterSurface& s) { s.line(from, to); });
     }
     void line(QPointF from, QPointF to, QColor color) override {
-        draw([&](PainterSurface& s) { s.line(from, to, color); });
+        draw([&](PainterSurface& s) { s.line(from, to, inked(color)); });
     }
     void box(QPointF corner, QPointF opposite) override {
         draw([&](PainterSurface& s) { s.box(corner, opposite); });
     }
     void filledBox(QPointF corner, QPointF opposite, QColor color) override {
-        draw([&](PainterSurface& s) { s.filledBox(corner, opposite, color); });
+        draw([&](PainterSurface& s) { s.filledBox(corner, opposite, inked(color)); });
     }
     void pie(QPointF centre, double radius, double start, double end) override {
         draw([&](PainterSurface& s) { s.pie(centre, radius, start, end); });
@@ -178,7 +179,9 @@ class PrinterPageWriter : public SettingsPassing {
 
   protected:
     void set(const DrawingSetting& setting) override {
-        onSurface([&](PainterSurface& s) { setting.makeOn(s); });
+        DrawingSetting inkedSetting = setting;
+        inkedSetting.color = inked(setting.color);
+        onSurface([&](PainterSurface& s) { inkedSetting.makeOn(s); });
         set_.take(setting);
     }
 
@@ -221,6 +224,14 @@ class PrinterPageWriter : public SettingsPassing {
         if (!ended_ && printer_->printerState() == QPrinter::Error)
             failed_ = true;
     }
+    // A printer turns colours grey itself when the dialog asked for grey; a PDF made here is
+    // given them grey.
+    QColor inked(QColor color) const {
+        if (!grey_ || !color.isValid())
+            return color;
+        const int grey = qGray(color.rgb());
+        return QColor(grey, grey, grey, color.alpha());
+    }
     // The paged device the document is drawn on: the PDF in memory or the printer.
     QPagedPaintDevice& document() {
         return pdf_ ? static_cast<QPagedPaintDevice&>(*pdf_) : *printer_;
@@ -242,6 +253,7 @@ class PrinterPageWriter : public SettingsPassing {
     QString pdfTarget_;
     QBuffer pdfBytes_;              // the PDF until it is written whole
     std::optional<QPdfWriter> pdf_; // draws into pdfBytes_
+    bool grey_ = false;             // the PDF in grey, as the dialog asked
     Discard discard_;
     std::optional<QPdfWriter> measuring_; // until the printer's job begins
     DrawingSettings set_;                 // for the printer's page when the job begins

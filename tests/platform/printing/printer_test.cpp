@@ -395,6 +395,39 @@ TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
     }
 }
 
+// A PDF is in grey when the printer dialog asked for grey, as a printer prints it.
+TEST(Printer, APdfIsInGreyWhenTheDialogAskedForGrey) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "no pdftoppm";
+    for (const bool grey : {false, true}) {
+        SCOPED_TRACE(grey ? "grey" : "colour");
+        TempDir dir;
+        const std::string path = (dir.path() / "chart.pdf").string();
+        {
+            PdfChoice choice(path, [&](QPrinter& printer) {
+                printer.setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
+            });
+            Printout printout = startPrintout(Orientation::Portrait, QStringLiteral("chart"));
+            ASSERT_EQ(printout.status, Printout::Status::Ready);
+            printout.writer->setScale({0, 0}, {100, 100});
+            printout.writer->filledBox({10, 10}, {90, 90}, QColor(220, 0, 0));
+            ASSERT_TRUE(finishPrintout(*printout.writer, kNoPrinter));
+        }
+        const QString image = QString::fromStdString((dir.path() / "page").string());
+        ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("10"),
+                                               QStringLiteral("-singlefile"),
+                                               QString::fromStdString(path), image}),
+                  0);
+        const QImage page(image + QStringLiteral(".ppm"));
+        ASSERT_FALSE(page.isNull());
+        const QColor middle = page.pixelColor(page.width() / 2, page.height() / 2);
+        EXPECT_LT(middle.green(), 200); // inked
+        EXPECT_EQ(middle.red() == middle.green(), grey)
+            << middle.red() << " " << middle.green() << " " << middle.blue();
+    }
+}
+
 TEST(Printer, APdfGetsTheUsualModeAndOneWrittenOverKeepsItsOwn) {
     const struct {
         const char* what;
