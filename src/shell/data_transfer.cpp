@@ -38,6 +38,12 @@ Status failure(const std::string& what, const fs::path& path, const std::error_c
     return systemFailure(what, path.string(), ec);
 }
 
+// Where a file of the data root waits while a recovery puts its namesake in: beside it, on the same
+// file system, so that it is put back by a rename.
+fs::path asideOf(const fs::path& file) {
+    return file.parent_path() / ("." + file.filename().string() + ".recovery-old");
+}
+
 // Moves one staged file over its namesake in the data root. A rename replaces the file in one
 // step; across file systems the file is written through the atomic writer instead.
 Status moveFile(const fs::path& from, const fs::path& to) {
@@ -213,32 +219,72 @@ RestoreOutcome restoreDataRoot(const std::string& chosen) {
                     false};
         }
 
-    bool touched = false;
+    // Each file replaced keeps its older self beside it until every file is in, so that a failure
+    // part-way puts the data root back as it was; only what cannot be put back leaves it touched.
+    std::vector<fs::path> made;                    // folders made, parents first
+    std::vector<std::pair<fs::path, bool>> placed; // files put in, and whether one was replaced
+    auto putBack = [&] {
+        bool whole = true;
+        std::error_code ec2;
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+            const auto& [rel, replaced] = *it;
+            const fs::path file = root / rel;
+            const bool refused =
+                faultHook() && faultHook()(rel.generic_string(), RestoreStep::PutBack);
+            if (replaced) {
+                if (!refused)
+                    fs::rename(asideOf(file), file, ec2);
+                whole = whole && !refused && !ec2;
+            } else {
+                const bool removed = !refused && fs::remove(file, ec2);
+                whole = whole && removed;
+            }
+        }
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            whole = fs::remove(*it, ec2) && whole;
+        return whole;
+    };
     auto fail = [&](Status s) {
+        const bool whole = putBack();
         dropStaging();
-        return RestoreOutcome{std::move(s), touched};
+        return RestoreOutcome{std::move(s), !whole};
     };
     if (!fs::is_directory(root, ec)) {
         fs::create_directories(root, ec);
         if (ec)
             return fail(failure("フォルダーを作成できません", root, ec));
-        touched = true;
+        made.push_back(root);
     }
     for (const fs::path& rel : folders) {
-        const bool made = fs::create_directory(root / rel, ec);
+        if (fs::create_directory(root / rel, ec))
+            made.push_back(root / rel);
         if (ec)
             return fail(failure("フォルダーを作成できません", root / rel, ec));
-        touched = touched || made;
     }
     for (const fs::path& rel : files) {
-        if (faultHook() && faultHook()(rel.generic_string()))
-            return fail(Status::failure("ファイルを置き換えられません: " + (root / rel).string()));
-        if (Status s = moveFile(staging / rel, root / rel); !s)
+        const fs::path file = root / rel;
+        const bool replaced = fs::exists(fs::symlink_status(file, ec));
+        if (replaced) {
+            fs::rename(file, asideOf(file), ec);
+            if (ec)
+                return fail(failure("ファイルを置き換えられません", file, ec));
+        }
+        Status s = faultHook() && faultHook()(rel.generic_string(), RestoreStep::PutIn)
+                       ? Status::failure("ファイルを置き換えられません: " + file.string())
+                       : moveFile(staging / rel, file);
+        if (!s) {
+            if (replaced)
+                placed.emplace_back(rel, true); // its older self is put back with the others
             return fail(s);
-        touched = true;
+        }
+        placed.emplace_back(rel, replaced);
     }
+    // All in: the older files go.
+    for (const auto& [rel, replaced] : placed)
+        if (replaced)
+            fs::remove(asideOf(root / rel), ec);
     dropStaging();
-    return {Status{}, touched};
+    return {Status{}, !placed.empty() || !made.empty()};
 }
 
 void setRestoreFaultHook(RestoreFaultHook hook) {

@@ -441,19 +441,50 @@ TEST_F(RecoveryTest, AFailureBeforeTheDataRootIsTouchedLeavesItAsItWas) {
     }
 }
 
-TEST_F(RecoveryTest, AFailureAfterTheDataRootWasTouchedEndsTheRun) {
+// A file that cannot be put in part-way through a recovery: the files put in before it make way
+// for their older selves again, and the data root is as it was. Only when an older file cannot be
+// put back is the data root left mixed, and the run ends.
+TEST_F(RecoveryTest, AFailureWhileFilesArePutInPutsTheDataRootBack) {
     ASSERT_TRUE(backupDataRoot(usb.str()).ok());
-    setRestoreFaultHook([](const std::string& rel) { return rel == "本店/simebi.dat"; });
-    TestScript script;
-    script.answer(Answer::Ok);
-    const QStringList boxes = run<RecoveryDialog>(script, [](RecoveryDialog& d) {
-        d.okButton()->click();
-        EXPECT_FALSE(d.isOpen());
-    });
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(
-        boxes[0].startsWith("リカバリー失敗しました。\r本体のデータは一部だけ置き換えられて"));
-    EXPECT_EQ(recovDone, 1); // the main window ends the run
+    writeBytes(root("misena.dat"), "changed\r\n");
+    writeBytes(root("本店/simebi.dat"), " 1\r\n");
+    writeBytes(usbRoot("本店/new.dat"), "new\r\n"); // one the data root lacks
+    const auto before = treeOf(root());
+    const struct {
+        const char* what;
+        bool putBackFails;
+    } cases[] = {{"the older files put back", false}, {"an older file cannot be put back", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Files are put in in path order: misena.dat, ..., 本店/new.dat, 本店/simebi.dat.
+        setRestoreFaultHook([&](const std::string& rel, RestoreStep step) {
+            if (step == RestoreStep::PutIn)
+                return rel == "本店/simebi.dat";
+            return c.putBackFails && rel == "misena.dat";
+        });
+        recovDone = 0;
+        TestScript script;
+        script.answer(Answer::Ok);
+        const QStringList boxes = run<RecoveryDialog>(script, [&](RecoveryDialog& d) {
+            d.okButton()->click();
+            EXPECT_EQ(d.isOpen(), !c.putBackFails);
+            if (d.isOpen())
+                d.cancelButton()->click();
+        });
+        setRestoreFaultHook({});
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_FALSE(fs::exists(stagingFolder()));
+        if (c.putBackFails) {
+            EXPECT_TRUE(boxes[0].startsWith(
+                "リカバリー失敗しました。\r本体のデータは一部だけ置き換えられて"));
+            EXPECT_EQ(recovDone, 1); // the main window ends the run
+        } else {
+            EXPECT_TRUE(
+                boxes[0].startsWith("リカバリー失敗しました。\r本体のデータは元のままです。"));
+            EXPECT_EQ(recovDone, 0);
+            EXPECT_EQ(treeOf(root()), before); // no older file left beside its namesake either
+        }
+    }
 }
 
 TEST_F(RecoveryTest, AVolumeWithoutBackupOrOverlappingTheStagingFolderIsRefused) {
