@@ -6,6 +6,7 @@
 #include "shell/shell_state.h"
 #include "storage/masters.h"
 #include "support/disk_room.h"
+#include "support/small_disk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -160,6 +161,37 @@ TEST_F(BackupTest, ABackupThatFailsPartWayLeavesTheOlderOneWhole) {
         EXPECT_EQ(namesIn(copy.parent_path()).count("." + copy.filename().string() + ".new"), 0u);
         EXPECT_EQ(namesIn(copy.parent_path()).count("." + copy.filename().string() + ".old"), 0u);
     }
+}
+
+// The same on a real disk: each newer file is larger than its older namesake, and the disk has
+// room for three of them.
+TEST_F(BackupTest, ABackupOntoARealFullDiskLeavesTheOlderOneWhole) {
+    SmallDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small disk";
+    setVolumeListHook([&] {
+        return std::vector<VolumeEntry>{{QString::fromStdString(disk.str()), "USB"}};
+    });
+    const fs::path copy = disk.path() / "ktlukana";
+    const char* const names[] = {"misena.dat",      "tekiyou.dat",     "ty.dat",          "opt.dat",
+                                 "本店/simebi.dat", "本店/200403.dat", "本店/200403u.dat"};
+    for (const char* name : names) {
+        writeBytes(root(name), std::string(6000, 'n'));
+        fs::create_directories((copy / name).parent_path());
+        writeBytes((copy / name).string(), "older");
+    }
+    const auto before = treeOf(copy);
+    disk.leaveFree(3 * 4096);
+    TestScript script;
+    script.answer(Answer::Ok);
+    const QStringList boxes = run<BackupDialog>(script, [](BackupDialog& d) {
+        d.okButton()->click();
+        d.cancelButton()->click();
+    });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("書き込みに失敗しました。"));
+    EXPECT_EQ(treeOf(copy), before);
+    EXPECT_EQ(namesIn(disk.path()), (std::set<std::string>{"filler", "ktlukana"}));
 }
 
 // A backup cut off earlier (the program killed, the power lost) left a half copy beside the

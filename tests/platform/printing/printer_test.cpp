@@ -9,6 +9,7 @@
 #include "support/disk_room.h"
 #include "support/files.h"
 #include "support/pdf_choice.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -393,6 +395,30 @@ TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
         EXPECT_EQ(filesIn(dir),
                   c.older ? std::vector<std::string>{"sales.pdf"} : std::vector<std::string>{});
     }
+}
+
+// The same on a real disk with 4 KiB left, over the good file of the same name.
+TEST(Printer, APdfOntoARealFullDiskIsToldAndReplacesNothing) {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const std::string path = (disk.path() / "sales.pdf").string();
+    const std::string older = "%PDF-1.4 the good one of the same name";
+    writeBytes(path, older);
+    disk.leaveFree(4096);
+    TestScript script;
+    script.answer(Answer::Ok);
+    setPrintoutHook({}); // the printer choice itself
+    PdfChoice choice(path);
+    EXPECT_FALSE(runPrintout(Orientation::Portrait, QStringLiteral("sales"), drawTwoPages,
+                             {.failureMessage = QStringLiteral("失敗")}));
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("失敗"));
+    EXPECT_TRUE(readBytes(path) == older) << "the older file was replaced";
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"filler", "sales.pdf"}));
 }
 
 // A PDF is in grey when the printer dialog asked for grey, as a printer prints it.
