@@ -158,9 +158,11 @@ Status copyDataRoot(const std::string& target) {
             fs::rename(older, copy, ec);
         return fail(s);
     }
+    // Until the new name is on the disk, the older copy stays set aside; the next copy clears it,
+    // as it does what is left of it when it cannot be removed now.
     const Status synced = syncFolder(copy.parent_path().string());
-    if (hadOlder)
-        fs::remove_all(older, ec); // what is left of it goes with the next copy
+    if (hadOlder && synced)
+        fs::remove_all(older, ec);
     return synced;
 }
 
