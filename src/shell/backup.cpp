@@ -24,8 +24,6 @@ namespace lukana {
 
 using namespace platform;
 
-std::string backupDrive;
-
 namespace {
 
 VolumeListHook& volumeHook() {
@@ -110,10 +108,20 @@ void DriveChoiceDialog::formLoad() {
     size_t longest = 0;
     for (const VolumeEntry& v : writableVolumes()) {
         driveChoice_->addItem(entryText(v), v.path);
-        // Like a drive list, it starts on the volume of the program's data.
+        // Until one is chosen, it starts on the volume of the program's data, as a drive list does.
         const std::string mount = local(v.path);
         if (!mount.empty() && isSameDrive(mount) && mount.size() > longest) {
             longest = mount.size();
+            start = driveChoice_->count() - 1;
+        }
+    }
+    // The folder chosen last in either dialog, a backup's folder the recovery's too, while it is
+    // still there.
+    const QString chosen = QString::fromStdString(backupDrive);
+    if (!chosen.isEmpty() && isReady(chosen)) {
+        start = driveChoice_->findData(chosen);
+        if (start < 0) {
+            driveChoice_->addItem(chosen, chosen);
             start = driveChoice_->count() - 1;
         }
     }

@@ -2,8 +2,8 @@
 // The backup and recovery dialogs: the data root is copied to, or restored from, the folder
 // rootName on another volume, or in any other folder the user picks (an external disk
 // mounted elsewhere). A successful recovery sets recovDone, and the main window then ends the
-// program through its exit routine; so does a recovery that failed after the data root was
-// partly replaced, so that no window goes on with a mixed data set.
+// program through its exit routine; so does a recovery that failed part-way and could not put
+// the data root back as it was, so that no window goes on with a mixed data set.
 #include "platform/controls/combo_box.h"
 #include "platform/windows/window.h"
 
@@ -18,9 +18,6 @@ class QLabel;
 class QPushButton;
 
 namespace lukana {
-
-// The volume or folder chosen in either dialog; it stands where a drive letter would.
-extern std::string backupDrive;
 
 struct VolumeEntry {
     QString path;  // where it is mounted

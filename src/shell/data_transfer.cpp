@@ -38,6 +38,12 @@ Status failure(const std::string& what, const fs::path& path, const std::error_c
     return systemFailure(what, path.string(), ec);
 }
 
+// Where a file of the data root waits while a recovery puts its namesake in: beside it, on the same
+// file system, so that it is put back by a rename.
+fs::path asideOf(const fs::path& file) {
+    return file.parent_path() / ("." + file.filename().string() + ".recovery-old");
+}
+
 // Moves one staged file over its namesake in the data root. A rename replaces the file in one
 // step; across file systems the file is written through the atomic writer instead.
 Status moveFile(const fs::path& from, const fs::path& to) {
@@ -51,6 +57,32 @@ Status moveFile(const fs::path& from, const fs::path& to) {
     if (Status s = readWholeFile(from.string(), bytes); !s)
         return s;
     return writeFileAtomically(to.string(), bytes);
+}
+
+// The folders beside a copy that its next replacement uses: the new copy while it is written,
+// and the older one set aside while the new one takes its name.
+fs::path besideCopy(const fs::path& copy, const char* suffix) {
+    return copy.parent_path() / ("." + copy.filename().string() + suffix);
+}
+
+// An earlier replacement that was cut off (the program killed, the power lost) left a half new
+// copy, which goes, or the older copy set aside: it is the copy again unless the new one had
+// already taken its name.
+Status settleEarlierReplacement(const fs::path& copy, const fs::path& fresh,
+                                const fs::path& older) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(older, ec))) {
+        if (fs::exists(fs::symlink_status(copy, ec)))
+            fs::remove_all(older, ec);
+        else
+            fs::rename(older, copy, ec);
+        if (ec)
+            return failure("以前のバックアップを片付けられません", older, ec);
+    }
+    fs::remove_all(fresh, ec);
+    if (ec)
+        return failure("作業フォルダーを削除できません", fresh, ec);
+    return {};
 }
 
 } // namespace
@@ -78,13 +110,60 @@ Status backupDataRoot(const std::string& chosen) {
 }
 
 Status copyDataRoot(const std::string& target) {
-    if (Status s = copyFolderMerge(dataRoot(), target, kNeverCopied); !s)
+    fs::path copy = fs::path(target).lexically_normal();
+    if (!copy.has_filename())
+        copy = copy.parent_path();
+    const fs::path fresh = besideCopy(copy, ".new");
+    const fs::path older = besideCopy(copy, ".old");
+    if (Status s = settleEarlierReplacement(copy, fresh, older); !s)
         return s;
-    // A lock an older backup took along goes; recovery leaves it out in any case.
-    std::error_code ignored;
-    for (const std::string& name : kNeverCopied)
-        fs::remove(fs::path(target) / name, ignored);
-    return {};
+    std::error_code ec;
+    auto dropFresh = [&] {
+        std::error_code ignored;
+        fs::remove_all(fresh, ignored);
+    };
+    auto fail = [&](Status s) {
+        dropFresh();
+        return s;
+    };
+
+    if (Status s = copyFolderMerge(dataRoot(), fresh.string(), kNeverCopied); !s)
+        return fail(s);
+    const bool hadOlder = fs::is_directory(copy, ec);
+    if (hadOlder) {
+        // What only the older copy holds (a department deleted since) stays, as it would
+        // under a copy made over it. A lock it took along goes.
+        if (Status s =
+                copyFolderMerge(copy.string(), fresh.string(), kNeverCopied, Namesakes::Keep);
+            !s)
+            return fail(s);
+        const fs::perms mode = fs::status(copy, ec).permissions();
+        if (!ec)
+            fs::permissions(fresh, mode, ec); // the folder keeps what the user set on it
+    }
+    if (Status s = syncFolderTree(fresh.string()); !s)
+        return fail(s);
+
+    // Only now, the new copy complete on the disk, does it take the older one's place; the
+    // older one goes last.
+    if (hadOlder) {
+        fs::rename(copy, older, ec);
+        if (ec)
+            return fail(failure("バックアップを置き換えられません", copy, ec));
+    }
+    fs::rename(fresh, copy, ec);
+    if (ec) {
+        const Status s = failure("バックアップを置き換えられません", copy, ec);
+        if (hadOlder)
+            fs::rename(older, copy, ec);
+        return fail(s);
+    }
+    // Until the new name is on the disk, the older copy stays set aside; the next copy clears it,
+    // as it does what is left of it when it cannot be removed now.
+    const Status synced = syncFolder(copy.parent_path().string());
+    if (hadOlder && synced)
+        fs::remove_all(older, ec);
+    return synced;
 }
 
 RestoreOutcome restoreDataRoot(const std::string& chosen) {
@@ -142,32 +221,72 @@ RestoreOutcome restoreDataRoot(const std::string& chosen) {
                     false};
         }
 
-    bool touched = false;
+    // Each file replaced keeps its older self beside it until every file is in, so that a failure
+    // part-way puts the data root back as it was; only what cannot be put back leaves it touched.
+    std::vector<fs::path> made;                    // folders made, parents first
+    std::vector<std::pair<fs::path, bool>> placed; // files put in, and whether one was replaced
+    auto putBack = [&] {
+        bool whole = true;
+        std::error_code ec2;
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+            const auto& [rel, replaced] = *it;
+            const fs::path file = root / rel;
+            const bool refused =
+                faultHook() && faultHook()(rel.generic_string(), RestoreStep::PutBack);
+            if (replaced) {
+                if (!refused)
+                    fs::rename(asideOf(file), file, ec2);
+                whole = whole && !refused && !ec2;
+            } else {
+                const bool removed = !refused && fs::remove(file, ec2);
+                whole = whole && removed;
+            }
+        }
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            whole = fs::remove(*it, ec2) && whole;
+        return whole;
+    };
     auto fail = [&](Status s) {
+        const bool whole = putBack();
         dropStaging();
-        return RestoreOutcome{std::move(s), touched};
+        return RestoreOutcome{std::move(s), !whole};
     };
     if (!fs::is_directory(root, ec)) {
         fs::create_directories(root, ec);
         if (ec)
             return fail(failure("フォルダーを作成できません", root, ec));
-        touched = true;
+        made.push_back(root);
     }
     for (const fs::path& rel : folders) {
-        const bool made = fs::create_directory(root / rel, ec);
+        if (fs::create_directory(root / rel, ec))
+            made.push_back(root / rel);
         if (ec)
             return fail(failure("フォルダーを作成できません", root / rel, ec));
-        touched = touched || made;
     }
     for (const fs::path& rel : files) {
-        if (faultHook() && faultHook()(rel.generic_string()))
-            return fail(Status::failure("ファイルを置き換えられません: " + (root / rel).string()));
-        if (Status s = moveFile(staging / rel, root / rel); !s)
+        const fs::path file = root / rel;
+        const bool replaced = fs::exists(fs::symlink_status(file, ec));
+        if (replaced) {
+            fs::rename(file, asideOf(file), ec);
+            if (ec)
+                return fail(failure("ファイルを置き換えられません", file, ec));
+        }
+        Status s = faultHook() && faultHook()(rel.generic_string(), RestoreStep::PutIn)
+                       ? Status::failure("ファイルを置き換えられません: " + file.string())
+                       : moveFile(staging / rel, file);
+        if (!s) {
+            if (replaced)
+                placed.emplace_back(rel, true); // its older self is put back with the others
             return fail(s);
-        touched = true;
+        }
+        placed.emplace_back(rel, replaced);
     }
+    // All in: the older files go.
+    for (const auto& [rel, replaced] : placed)
+        if (replaced)
+            fs::remove(asideOf(root / rel), ec);
     dropStaging();
-    return {Status{}, touched};
+    return {Status{}, !placed.empty() || !made.empty()};
 }
 
 void setRestoreFaultHook(RestoreFaultHook hook) {

@@ -20,12 +20,14 @@ std::string transferFolder(const std::string& chosen);
 // Where a recovery gathers the backup before it touches the data root: beside the data root.
 std::string stagingFolder();
 
-// Copies the data root into transferFolder(chosen): files of the same name are replaced, files
-// that only the target holds stay.
+// Copies the data root into transferFolder(chosen) as copyDataRoot does.
 Status backupDataRoot(const std::string& chosen);
 
-// Copies the data root into target as backupDataRoot does: all but the login lock, which a
-// copy never holds.
+// Makes target a copy of the data root: all but the login lock, which a copy never holds. What an
+// older copy at target holds alone (a department deleted since) stays in the new one. The new
+// copy is written whole in a folder beside target, and takes target's name only once every file
+// of it is on the disk; the older copy goes only then. A failure leaves the older copy as it was
+// and no part of the new one.
 Status copyDataRoot(const std::string& target);
 
 struct RestoreOutcome {
@@ -36,12 +38,15 @@ struct RestoreOutcome {
 // Restores transferFolder(chosen) over the data root, a login lock in it left out. The backup is
 // first copied whole into the staging folder, so that an unreadable backup or a full disk leave the
 // data root as it was; only then are the staged files moved into the data root, each replacing its
-// namesake. Files that only the data root holds stay.
+// namesake, which waits beside it until all are in: a failure part-way puts the data root back as
+// it was, and only what cannot be put back leaves it touched. Files that only the data root holds
+// stay.
 RestoreOutcome restoreDataRoot(const std::string& chosen);
 
-// Test seam: when set and it returns true for a file (its path relative to the data root),
-// putting that file in place fails as if the disk had.
-using RestoreFaultHook = std::function<bool(const std::string& relativePath)>;
+// Test seam: when set and it returns true for a file (its path relative to the data root) and a
+// step, putting that file in place, or putting its older self back, fails as if the disk had.
+enum class RestoreStep { PutIn, PutBack };
+using RestoreFaultHook = std::function<bool(const std::string& relativePath, RestoreStep step)>;
 void setRestoreFaultHook(RestoreFaultHook hook);
 
 } // namespace lukana

@@ -6,6 +6,7 @@ std::string password;
 int passwMissing = 0;
 int loginLock = 0;
 int recovDone = 0;
+std::string backupDrive;
 MainWindow* mainForm = nullptr;
 
 void resetShellState() {
@@ -13,6 +14,7 @@ void resetShellState() {
     passwMissing = 0;
     loginLock = 0;
     recovDone = 0;
+    backupDrive.clear();
     mainForm = nullptr;
 }
 

@@ -3,17 +3,30 @@
 #include "shell/backup.h"
 #include "shell/data_transfer.h"
 #include "shell/id_counter_merge.h"
+#include "shell/shell_state.h"
 #include "storage/masters.h"
+#include "support/disk_room.h"
+#include "support/small_disk.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+
+#include <set>
 
 using namespace lukana;
 using platform::Answer;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The names a folder holds.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
 
 // Every file below a folder with its bytes, by relative path.
 std::map<std::string, std::string> treeOf(const fs::path& folder) {
@@ -83,6 +96,129 @@ TEST_F(BackupTest, BackupCopiesTheDataRootIntoTheChosenVolume) {
     expected["閉店/simebi.dat"] = " 1\r\n";
     expected.erase("login.dat"); // the lock of the running program stays behind
     EXPECT_EQ(treeOf(usbRoot()), expected);
+    EXPECT_EQ(namesIn(usb.path()), std::set<std::string>{"ktlukana"}); // nothing left beside it
+}
+
+// A disk that fills part-way through a backup over an older one, chosen or automatic: the older
+// backup stays exactly as it was, and nothing of the new one is left beside it.
+TEST_F(BackupTest, ABackupThatFailsPartWayLeavesTheOlderOneWhole) {
+    // More files than the disk takes, each one newer than the older backup's.
+    departments({"本店", "支店"});
+    for (const char* name : {"misena.dat", "tekiyou.dat", "ty.dat", "本店/simebi.dat",
+                             "本店/200403.dat", "支店/simebi.dat"})
+        writeBytes(root(name), std::string("new ") + name + "\r\n");
+    const std::string older = "older";
+    auto olderBackup = [&](const fs::path& copy) {
+        for (const char* name : {"misena.dat", "tekiyou.dat", "ty.dat", "本店/simebi.dat",
+                                 "本店/200403.dat", "支店/simebi.dat", "閉店/simebi.dat"}) {
+            fs::create_directories((copy / name).parent_path());
+            writeBytes((copy / name).string(), older + " " + name);
+        }
+        return treeOf(copy);
+    };
+
+    enum Fault { FillsAtTheThirdFile, FileLargerThanTheRoomLeft };
+    const struct {
+        const char* what;
+        Fault fault;
+        bool automatic; // the exit's copy into ktlukanabu, else the dialog's onto the volume
+    } cases[] = {
+        {"backup: the disk fills at the third file", FillsAtTheThirdFile, false},
+        {"backup: a file larger than the room left", FileLargerThanTheRoomLeft, false},
+        {"automatic: the disk fills at the third file", FillsAtTheThirdFile, true},
+        {"automatic: a file larger than the room left", FileLargerThanTheRoomLeft, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path copy = c.automatic ? fs::path(backupRoot()) : fs::path(usbRoot());
+        fs::remove_all(copy);
+        const auto before = olderBackup(copy);
+        if (c.fault == FileLargerThanTheRoomLeft)
+            writeBytes(root("本店/large.dat"), std::string(8192, 'x'));
+        int writes = 0;
+        if (c.fault == FillsAtTheThirdFile)
+            setWriteFaultHook(
+                [&](WriteStage s) { return s == WriteStage::Write && ++writes == 3; });
+        {
+            DiskRoom room(c.fault == FileLargerThanTheRoomLeft ? 4096 : RLIM_INFINITY);
+            if (c.automatic) {
+                EXPECT_FALSE(copyDataRoot(backupRoot()).ok());
+            } else {
+                TestScript script;
+                script.answer(Answer::Ok);
+                const QStringList boxes = run<BackupDialog>(script, [](BackupDialog& d) {
+                    d.okButton()->click();
+                    EXPECT_TRUE(d.isOpen());
+                    d.cancelButton()->click();
+                });
+                ASSERT_EQ(boxes.size(), 1);
+                EXPECT_TRUE(boxes[0].startsWith("書き込みに失敗しました。"));
+            }
+        }
+        setWriteFaultHook({});
+        fs::remove(root("本店/large.dat"));
+        EXPECT_EQ(treeOf(copy), before);
+        EXPECT_EQ(namesIn(copy.parent_path()).count("." + copy.filename().string() + ".new"), 0u);
+        EXPECT_EQ(namesIn(copy.parent_path()).count("." + copy.filename().string() + ".old"), 0u);
+    }
+}
+
+// The same on a real disk: each newer file is larger than its older namesake, and the disk has
+// room for three of them.
+TEST_F(BackupTest, ABackupOntoARealFullDiskLeavesTheOlderOneWhole) {
+    SmallDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small disk";
+    setVolumeListHook([&] {
+        return std::vector<VolumeEntry>{{QString::fromStdString(disk.str()), "USB"}};
+    });
+    const fs::path copy = disk.path() / "ktlukana";
+    const char* const names[] = {"misena.dat",      "tekiyou.dat",     "ty.dat",          "opt.dat",
+                                 "本店/simebi.dat", "本店/200403.dat", "本店/200403u.dat"};
+    for (const char* name : names) {
+        writeBytes(root(name), std::string(6000, 'n'));
+        fs::create_directories((copy / name).parent_path());
+        writeBytes((copy / name).string(), "older");
+    }
+    const auto before = treeOf(copy);
+    disk.leaveFree(3 * 4096);
+    TestScript script;
+    script.answer(Answer::Ok);
+    const QStringList boxes = run<BackupDialog>(script, [](BackupDialog& d) {
+        d.okButton()->click();
+        d.cancelButton()->click();
+    });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("書き込みに失敗しました。"));
+    EXPECT_EQ(treeOf(copy), before);
+    EXPECT_EQ(namesIn(disk.path()), (std::set<std::string>{"filler", "ktlukana"}));
+}
+
+// A backup cut off earlier (the program killed, the power lost) left a half copy beside the
+// older one, or the older one set aside: the next backup starts from the older one.
+TEST_F(BackupTest, ABackupCutOffEarlierIsSettledByTheNext) {
+    const fs::path copy = usbRoot();
+    const fs::path fresh = usb.path() / ".ktlukana.new";
+    const fs::path aside = usb.path() / ".ktlukana.old";
+    const struct {
+        const char* what;
+        fs::path older; // where the older backup was left
+    } cases[] = {{"a half new copy beside the older one", copy},
+                 {"the older one set aside", aside}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(copy);
+        fs::create_directories(c.older / "閉店");
+        writeBytes((c.older / "閉店/simebi.dat").string(), " 1\r\n");
+        fs::create_directories(fresh / "半端");
+        writeBytes((fresh / "半端/simebi.dat").string(), " 2\r\n");
+        ASSERT_TRUE(backupDataRoot(usb.str()).ok());
+        auto expected = treeOf(root());
+        expected.erase("login.dat");
+        expected["閉店/simebi.dat"] = " 1\r\n"; // the older backup's, never the half copy's
+        EXPECT_EQ(treeOf(copy), expected);
+        EXPECT_EQ(namesIn(usb.path()), std::set<std::string>{"ktlukana"});
+    }
 }
 
 TEST_F(BackupTest, TheLoginLockIsNeitherBackedUpNorRecovered) {
@@ -170,6 +306,61 @@ TEST_F(BackupTest, ChoosingTheFolderOrAVolumeThatIsNotThere) {
     EXPECT_EQ(boxes,
               (QStringList{"デバイスが準備されていません", "バックアップが正常に終了しました"}));
     EXPECT_EQ(readBytes(other + "/ktlukana/misena.dat"), "departments\r\n");
+}
+
+// Both dialogs offer the volume or folder chosen last in either of them, the data's own volume
+// only while none was chosen or when the one chosen is gone.
+TEST_F(BackupTest, BothDialogsOfferTheFolderChosenLast) {
+    const std::string other = (usb.path() / "elsewhere").string();
+    fs::create_directories(other);
+    const QString usbEntry = QString::fromStdString(usb.str()) + " (USB)";
+    const QString dataVolume = QString::fromStdString(drive.str()) + " (DATA)";
+    setVolumeListHook([&] {
+        return std::vector<VolumeEntry>{{QString::fromStdString(usb.str()), "USB"},
+                                        {QString::fromStdString(drive.str()), "DATA"}};
+    });
+    setFolderChoiceHook([&](const QString&) { return QString::fromStdString(other); });
+    enum Step { Backup, Recovery };
+    enum Action { PickFolder, PickUsb, Nothing };
+    const struct {
+        const char* what;
+        Step dialog;
+        QString offered;
+        Action then;
+        bool ok; // OK, else キャンセル
+    } steps[] = {
+        {"nothing chosen yet", Backup, dataVolume, PickFolder, true},
+        {"the backup's folder", Backup, QString::fromStdString(other), Nothing, false},
+        {"the backup's folder, to recover from", Recovery, QString::fromStdString(other), PickUsb,
+         false},
+        {"a volume chosen and cancelled", Backup, usbEntry, PickFolder, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        TestScript script;
+        if (step.ok)
+            script.answer(Answer::Ok);
+        auto act = [&](DriveChoiceDialog& d) {
+            EXPECT_EQ(d.driveChoice()->currentText(), step.offered);
+            if (step.then == PickFolder)
+                d.otherFolderButton()->click();
+            if (step.then == PickUsb)
+                d.driveChoice()->setListIndex(0);
+            (step.ok ? d.okButton() : d.cancelButton())->click();
+        };
+        if (step.dialog == Backup)
+            run<BackupDialog>(script, act);
+        else
+            run<RecoveryDialog>(script, act);
+    }
+    EXPECT_EQ(backupDrive, other);
+    // The folder chosen last is gone: the data's volume again.
+    fs::remove_all(other);
+    TestScript script;
+    run<RecoveryDialog>(script, [&](RecoveryDialog& d) {
+        EXPECT_EQ(d.driveChoice()->currentText(), dataVolume);
+        d.cancelButton()->click();
+    });
 }
 
 // The folder button keeps the focus after its picker, yet Enter then presses OK, the default.
@@ -282,19 +473,50 @@ TEST_F(RecoveryTest, AFailureBeforeTheDataRootIsTouchedLeavesItAsItWas) {
     }
 }
 
-TEST_F(RecoveryTest, AFailureAfterTheDataRootWasTouchedEndsTheRun) {
+// A file that cannot be put in part-way through a recovery: the files put in before it make way
+// for their older selves again, and the data root is as it was. Only when an older file cannot be
+// put back is the data root left mixed, and the run ends.
+TEST_F(RecoveryTest, AFailureWhileFilesArePutInPutsTheDataRootBack) {
     ASSERT_TRUE(backupDataRoot(usb.str()).ok());
-    setRestoreFaultHook([](const std::string& rel) { return rel == "本店/simebi.dat"; });
-    TestScript script;
-    script.answer(Answer::Ok);
-    const QStringList boxes = run<RecoveryDialog>(script, [](RecoveryDialog& d) {
-        d.okButton()->click();
-        EXPECT_FALSE(d.isOpen());
-    });
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(
-        boxes[0].startsWith("リカバリー失敗しました。\r本体のデータは一部だけ置き換えられて"));
-    EXPECT_EQ(recovDone, 1); // the main window ends the run
+    writeBytes(root("misena.dat"), "changed\r\n");
+    writeBytes(root("本店/simebi.dat"), " 1\r\n");
+    writeBytes(usbRoot("本店/new.dat"), "new\r\n"); // one the data root lacks
+    const auto before = treeOf(root());
+    const struct {
+        const char* what;
+        bool putBackFails;
+    } cases[] = {{"the older files put back", false}, {"an older file cannot be put back", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Files are put in in path order: misena.dat, ..., 本店/new.dat, 本店/simebi.dat.
+        setRestoreFaultHook([&](const std::string& rel, RestoreStep step) {
+            if (step == RestoreStep::PutIn)
+                return rel == "本店/simebi.dat";
+            return c.putBackFails && rel == "misena.dat";
+        });
+        recovDone = 0;
+        TestScript script;
+        script.answer(Answer::Ok);
+        const QStringList boxes = run<RecoveryDialog>(script, [&](RecoveryDialog& d) {
+            d.okButton()->click();
+            EXPECT_EQ(d.isOpen(), !c.putBackFails);
+            if (d.isOpen())
+                d.cancelButton()->click();
+        });
+        setRestoreFaultHook({});
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_FALSE(fs::exists(stagingFolder()));
+        if (c.putBackFails) {
+            EXPECT_TRUE(boxes[0].startsWith(
+                "リカバリー失敗しました。\r本体のデータは一部だけ置き換えられて"));
+            EXPECT_EQ(recovDone, 1); // the main window ends the run
+        } else {
+            EXPECT_TRUE(
+                boxes[0].startsWith("リカバリー失敗しました。\r本体のデータは元のままです。"));
+            EXPECT_EQ(recovDone, 0);
+            EXPECT_EQ(treeOf(root()), before); // no older file left beside its namesake either
+        }
+    }
 }
 
 TEST_F(RecoveryTest, AVolumeWithoutBackupOrOverlappingTheStagingFolderIsRefused) {
@@ -315,6 +537,7 @@ TEST_F(RecoveryTest, AVolumeWithoutBackupOrOverlappingTheStagingFolderIsRefused)
     overlap.answer(Answer::Ok);
     EXPECT_EQ(run<RecoveryDialog>(overlap,
                                   [](RecoveryDialog& d) {
+                                      d.driveChoice()->setListIndex(0); // not the one chosen last
                                       d.okButton()->click();
                                       d.cancelButton()->click();
                                   }),

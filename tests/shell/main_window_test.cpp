@@ -5,6 +5,8 @@
 
 #include <QScreen>
 
+#include <map>
+
 using namespace lukana;
 using platform::Answer;
 using platform::Buttons;
@@ -80,6 +82,41 @@ TEST_F(ShellTest, BackupThatFailsTwiceIsToldAndTheLockStillGoes) {
     ASSERT_EQ(script.boxes().size(), before + 3);
     EXPECT_TRUE(script.boxes()[before].text.startsWith("ttid.dat を保存できませんでした。"));
     EXPECT_TRUE(script.boxes()[before + 2].text.startsWith("自動バックアップに失敗しました。"));
+    EXPECT_FALSE(fs::exists(root("login.dat")));
+}
+
+// The disk fills part-way through the automatic backup, at both tries: the older backup stays
+// as it was, the failure is told, and the program still ends.
+TEST_F(ShellTest, AnAutomaticBackupOntoAFullDiskLeavesTheOlderOneWhole) {
+    TestScript script;
+    auto main = firstStart(script);
+    ASSERT_TRUE(main);
+    const fs::path backup = drive.path() / "ktlukanabu";
+    std::map<std::string, std::string> older;
+    for (const auto& e : fs::recursive_directory_iterator(root()))
+        if (e.is_regular_file()) {
+            const std::string rel = fs::relative(e.path(), root()).generic_string();
+            older[rel] = "older " + rel;
+            fs::create_directories((backup / rel).parent_path());
+            writeBytes((backup / rel).string(), older[rel]);
+        }
+    ASSERT_GT(older.size(), 3u);
+    // ttid.dat is written first; the backup's third file finds the disk full.
+    int writes = 0;
+    setWriteFaultHook([&](WriteStage stage) { return stage == WriteStage::Write && ++writes > 3; });
+    const size_t before = script.boxes().size();
+    script.answer(Answer::Yes).answer(Answer::Ok);
+    main->button("exitButton")->click();
+    setWriteFaultHook({});
+
+    ASSERT_EQ(script.boxes().size(), before + 2);
+    EXPECT_TRUE(script.boxes()[before + 1].text.startsWith("自動バックアップに失敗しました。"));
+    std::map<std::string, std::string> kept;
+    for (const auto& e : fs::recursive_directory_iterator(backup))
+        if (e.is_regular_file())
+            kept[fs::relative(e.path(), backup).generic_string()] = readBytes(e.path().string());
+    EXPECT_EQ(kept, older);
+    EXPECT_FALSE(fs::exists(drive.path() / ".ktlukanabu.new"));
     EXPECT_FALSE(fs::exists(root("login.dat")));
 }
 

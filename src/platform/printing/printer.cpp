@@ -7,6 +7,7 @@
 #include "platform/windows/message_box.h"
 #include "storage/atomic_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,10 +18,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace lukana::platform {
@@ -72,18 +72,27 @@ class Discard : public QIODevice {
     qint64 writeData(const char*, qint64 length) override { return length; }
 };
 
-// A document on a QPrinter. A PDF goes to a temporary file beside its target and takes the
-// target's name only once the document is complete. A printer's job, once begun, cannot be
-// taken back (the print server gets it at the end whatever happens), so it begins only with the
-// first drawing: until then texts are measured on a PDF of the same page and resolution, which
-// is what a printer's document is drawn as, and what was set is carried over.
+// A document on a QPrinter, or in a PDF file when the printer choice asked for one. Qt's own
+// PDF output does not tell when the disk is full, so a PDF is made in memory with the page the
+// printer was given, and the whole of it is written the way every data file is: a temporary file
+// checked, flushed and synced, then renamed over the target. A printer's job, once begun, cannot
+// be taken back (the print server gets it at the end whatever happens), so it begins only with
+// the first drawing: until then texts are measured on a PDF of the same page and resolution,
+// which is what a printer's document is drawn as, and what was set is carried over.
 class PrinterPageWriter : public SettingsPassing {
   public:
-    PrinterPageWriter(std::unique_ptr<QPrinter> printer, QString pdfTarget, QString pdfTemp)
-        : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)),
-          pdfTemp_(std::move(pdfTemp)) {
-        if (!pdfTemp_.isEmpty()) {
-            beginOn(printer_.get());
+    PrinterPageWriter(std::unique_ptr<QPrinter> printer, QString pdfTarget)
+        : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)) {
+        if (!pdfTarget_.isEmpty()) {
+            pdfBytes_.open(QIODevice::WriteOnly);
+            pdf_.emplace(&pdfBytes_);
+            pdf_->setResolution(printer_->resolution());
+            pdf_->setPageLayout(printer_->pageLayout());
+            pdf_->setPdfVersion(printer_->pdfVersion());
+            pdf_->setTitle(printer_->docName());
+            pdf_->setCreator(printer_->creator());
+            grey_ = printer_->colorMode() == QPrinter::GrayScale;
+            beginOn(&*pdf_);
             return;
         }
         measuring_.emplace(&discard_);
@@ -116,23 +125,24 @@ class PrinterPageWriter : public SettingsPassing {
         draw([&](PainterSurface& s) { s.line(from, to); });
     }
     void line(QPointF from, QPointF to, QColor color) override {
-        draw([&](PainterSurface& s) { s.line(from, to, color); });
+        draw([&](PainterSurface& s) { s.line(from, to, inked(color)); });
     }
     void box(QPointF corner, QPointF opposite) override {
         draw([&](PainterSurface& s) { s.box(corner, opposite); });
     }
     void filledBox(QPointF corner, QPointF opposite, QColor color) override {
-        draw([&](PainterSurface& s) { s.filledBox(corner, opposite, color); });
+        draw([&](PainterSurface& s) { s.filledBox(corner, opposite, inked(color)); });
     }
     void pie(QPointF centre, double radius, double start, double end) override {
         draw([&](PainterSurface& s) { s.pie(centre, radius, start, end); });
     }
     QSizeF areaTwips() const override {
-        const double twipsPerDot = 1440.0 / printer_->resolution();
-        return {printer_->width() * twipsPerDot, printer_->height() * twipsPerDot};
+        const QPagedPaintDevice& paper = document();
+        const double twipsPerDot = 1440.0 / paper.logicalDpiX();
+        return {paper.width() * twipsPerDot, paper.height() * twipsPerDot};
     }
     void newPage() override {
-        if (ready() && (!startJob() || !printer_->newPage()))
+        if (ready() && (!startJob() || !document().newPage()))
             failed_ = true;
         check();
     }
@@ -148,7 +158,7 @@ class PrinterPageWriter : public SettingsPassing {
             failed_ = true;
             return;
         }
-        if (!pdfTemp_.isEmpty() && !replaceTarget()) {
+        if (pdf_ && !writePdf()) {
             failed_ = true;
             return;
         }
@@ -158,19 +168,20 @@ class PrinterPageWriter : public SettingsPassing {
         if (ended_ || aborted_)
             return;
         aborted_ = true;
-        if (!measuring_)
+        if (!measuring_ && !pdf_)
             printer_->abort();
         if (painter_.isActive())
             painter_.end();
-        if (!pdfTemp_.isEmpty())
-            QFile::remove(pdfTemp_);
+        pdfBytes_.buffer().clear();
     }
     bool failed() const override { return failed_; }
     bool ended() const override { return ended_; }
 
   protected:
     void set(const DrawingSetting& setting) override {
-        onSurface([&](PainterSurface& s) { setting.makeOn(s); });
+        DrawingSetting inkedSetting = setting;
+        inkedSetting.color = inked(setting.color);
+        onSurface([&](PainterSurface& s) { inkedSetting.makeOn(s); });
         set_.take(setting);
     }
 
@@ -180,7 +191,7 @@ class PrinterPageWriter : public SettingsPassing {
             failed_ = true;
             return;
         }
-        surface_.emplace(painter_, QRectF(0, 0, printer_->width(), printer_->height()));
+        surface_.emplace(painter_, QRectF(0, 0, device->width(), device->height()));
     }
     // The job on the printer, begun with the settings and the text position measured so far.
     bool startJob() {
@@ -213,20 +224,36 @@ class PrinterPageWriter : public SettingsPassing {
         if (!ended_ && printer_->printerState() == QPrinter::Error)
             failed_ = true;
     }
-    // The temporary file is the owner's alone; the PDF gets the mode every written file gets.
-    bool replaceTarget() {
-        const QByteArray temp = QFile::encodeName(pdfTemp_);
-        const QByteArray target = QFile::encodeName(pdfTarget_);
-        ::chmod(temp.constData(), fileModeFor(target.toStdString()));
-        if (std::rename(temp.constData(), target.constData()) == 0)
-            return true;
-        QFile::remove(pdfTemp_);
-        return false;
+    // A printer turns colours grey itself when the dialog asked for grey; a PDF made here is
+    // given them grey.
+    QColor inked(QColor color) const {
+        if (!grey_ || !color.isValid())
+            return color;
+        const int grey = qGray(color.rgb());
+        return QColor(grey, grey, grey, color.alpha());
+    }
+    // The paged device the document is drawn on: the PDF in memory or the printer.
+    QPagedPaintDevice& document() {
+        return pdf_ ? static_cast<QPagedPaintDevice&>(*pdf_) : *printer_;
+    }
+    const QPagedPaintDevice& document() const {
+        return pdf_ ? static_cast<const QPagedPaintDevice&>(*pdf_) : *printer_;
+    }
+    bool writePdf() {
+        const QByteArray& bytes = pdfBytes_.buffer();
+        const bool written =
+            writeFileAtomically(QFile::encodeName(pdfTarget_).toStdString(),
+                                std::string_view(bytes.constData(), size_t(bytes.size())))
+                .ok();
+        pdfBytes_.buffer().clear();
+        return written;
     }
 
     std::unique_ptr<QPrinter> printer_;
     QString pdfTarget_;
-    QString pdfTemp_;
+    QBuffer pdfBytes_;              // the PDF until it is written whole
+    std::optional<QPdfWriter> pdf_; // draws into pdfBytes_
+    bool grey_ = false;             // the PDF in grey, as the dialog asked
     Discard discard_;
     std::optional<QPdfWriter> measuring_; // until the printer's job begins
     DrawingSettings set_;                 // for the printer's page when the job begins
@@ -237,14 +264,16 @@ class PrinterPageWriter : public SettingsPassing {
     bool aborted_ = false;
 };
 
-// A fresh, unused name beside the target, so that a half-written PDF never bears its name.
-QString temporaryBeside(const QString& target) {
+// Whether a file can be made beside the target, asked before anything is drawn; the PDF itself
+// is written only at the end.
+bool canWriteBeside(const QString& target) {
     std::string name = temporaryTemplateBeside(QFile::encodeName(target).toStdString());
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        return {};
+        return false;
     ::close(fd);
-    return QFile::decodeName(QByteArray::fromStdString(name));
+    ::unlink(name.c_str());
+    return true;
 }
 
 // The print dialog offers the document's name in the folder last used for PDF files, should the
@@ -285,17 +314,14 @@ Printout startPrintout(Orientation orientation, const QString& documentName) {
     if (printer->outputFormat() != QPrinter::PdfFormat)
         printer->setOutputFileName(QString()); // a printer was chosen: no file
     QString target;
-    QString temp;
     if (printer->outputFormat() == QPrinter::PdfFormat) {
         target = printer->outputFileName();
         // A file without a name is what the platform falls back to with no printer at all.
         if (target.isEmpty())
             return {Printout::Status::NoPrinter, nullptr};
         rememberFolder(FileKind::Pdf, target);
-        temp = temporaryBeside(target);
-        if (temp.isEmpty())
+        if (!canWriteBeside(target))
             return {Printout::Status::Failed, nullptr};
-        printer->setOutputFileName(temp);
     } else if (!printer->isValid()) {
         const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
         return {none ? Printout::Status::NoPrinter : Printout::Status::Failed, nullptr};
@@ -305,7 +331,7 @@ Printout startPrintout(Orientation orientation, const QString& documentName) {
         printer->setCopyCount(1);                    // the copies are drawn
     printer->setPageOrder(QPrinter::FirstPageFirst); // and so is the order
     return {Printout::Status::Ready,
-            std::make_unique<PrinterPageWriter>(std::move(printer), target, temp), choice};
+            std::make_unique<PrinterPageWriter>(std::move(printer), target), choice};
 }
 
 bool printoutStarted(const Printout& printout, const QString& failureMessage) {

@@ -5,8 +5,11 @@
 #include "platform/printing/print_recording.h"
 #include "platform/printing/printer.h"
 #include "platform/windows/dialogs.h"
+#include "storage/atomic_file.h"
+#include "support/disk_room.h"
 #include "support/files.h"
 #include "support/pdf_choice.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 
@@ -23,6 +26,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +346,111 @@ TEST(Printer, AbortedPdfLeavesNoFileAndKeepsAnOlderOne) {
             EXPECT_EQ(readBytes(path), "older");
         }
         EXPECT_EQ(filesIn(dir).size(), older ? 1u : 0u);
+    }
+}
+
+// A disk that fills while the PDF is written: the printout says so, the file of that name is the
+// one from before, and nothing else is left beside it.
+TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
+    struct Case {
+        const char* what;
+        bool older;
+        rlim_t room; // bytes a file may take; RLIM_INFINITY: as many as it likes
+        bool noSync; // the data does not reach the disk when flushed
+    };
+    const Case cases[] = {
+        {"no room at all, over an older file", true, 0, false},
+        {"room for part of it, over an older file", true, 4096, false},
+        {"room for part of it, no older file", false, 4096, false},
+        {"room enough, but the flush to the disk fails", true, RLIM_INFINITY, true},
+    };
+    const QString message = QStringLiteral("失敗");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = (dir.path() / "sales.pdf").string();
+        const std::string older = "%PDF-1.4 the good one of the same name";
+        if (c.older)
+            writeBytes(path, older);
+        TestScript script;
+        script.answer(Answer::Ok);
+        setPrintoutHook({}); // the printer choice itself
+        PdfChoice choice(path);
+        if (c.noSync)
+            lukana::setWriteFaultHook(
+                [](lukana::WriteStage stage) { return stage == lukana::WriteStage::Sync; });
+        bool printed = true;
+        {
+            DiskRoom room(c.room);
+            printed = runPrintout(Orientation::Portrait, QStringLiteral("sales"), drawTwoPages,
+                                  {.failureMessage = message});
+        }
+        lukana::setWriteFaultHook({});
+        EXPECT_FALSE(printed);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, message);
+        if (c.older) {
+            EXPECT_TRUE(readBytes(path) == older) << "the older file was replaced";
+        }
+        EXPECT_EQ(filesIn(dir),
+                  c.older ? std::vector<std::string>{"sales.pdf"} : std::vector<std::string>{});
+    }
+}
+
+// The same on a real disk with 4 KiB left, over the good file of the same name.
+TEST(Printer, APdfOntoARealFullDiskIsToldAndReplacesNothing) {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const std::string path = (disk.path() / "sales.pdf").string();
+    const std::string older = "%PDF-1.4 the good one of the same name";
+    writeBytes(path, older);
+    disk.leaveFree(4096);
+    TestScript script;
+    script.answer(Answer::Ok);
+    setPrintoutHook({}); // the printer choice itself
+    PdfChoice choice(path);
+    EXPECT_FALSE(runPrintout(Orientation::Portrait, QStringLiteral("sales"), drawTwoPages,
+                             {.failureMessage = QStringLiteral("失敗")}));
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("失敗"));
+    EXPECT_TRUE(readBytes(path) == older) << "the older file was replaced";
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"filler", "sales.pdf"}));
+}
+
+// A PDF is in grey when the printer dialog asked for grey, as a printer prints it.
+TEST(Printer, APdfIsInGreyWhenTheDialogAskedForGrey) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "no pdftoppm";
+    for (const bool grey : {false, true}) {
+        SCOPED_TRACE(grey ? "grey" : "colour");
+        TempDir dir;
+        const std::string path = (dir.path() / "chart.pdf").string();
+        {
+            PdfChoice choice(path, [&](QPrinter& printer) {
+                printer.setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
+            });
+            Printout printout = startPrintout(Orientation::Portrait, QStringLiteral("chart"));
+            ASSERT_EQ(printout.status, Printout::Status::Ready);
+            printout.writer->setScale({0, 0}, {100, 100});
+            printout.writer->filledBox({10, 10}, {90, 90}, QColor(220, 0, 0));
+            ASSERT_TRUE(finishPrintout(*printout.writer, kNoPrinter));
+        }
+        const QString image = QString::fromStdString((dir.path() / "page").string());
+        ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("10"),
+                                               QStringLiteral("-singlefile"),
+                                               QString::fromStdString(path), image}),
+                  0);
+        const QImage page(image + QStringLiteral(".ppm"));
+        ASSERT_FALSE(page.isNull());
+        const QColor middle = page.pixelColor(page.width() / 2, page.height() / 2);
+        EXPECT_LT(middle.green(), 200); // inked
+        EXPECT_EQ(middle.red() == middle.green(), grey)
+            << middle.red() << " " << middle.green() << " " << middle.blue();
     }
 }
 
