@@ -62,15 +62,18 @@ bool mayBreak(char32_t before, char32_t after) {
 
 } // namespace
 
-ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks breaks) {
+ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks breaks,
+                           std::size_t whole) {
     const bool words = breaks == LabelBreaks::BetweenWords;
     const std::vector<Character> chars = characters(label);
     const auto per = static_cast<std::size_t>(perLine);
     const std::size_t n = chars.size();
+    const std::size_t kept = n - std::min(whole, n); // the first character kept whole
     const auto byteAt = [&](std::size_t i) { return i < n ? chars[i].at : label.size(); };
     ChartLabelLines shaped;
     shaped.label = std::string(label);
     shaped.perLine = perLine;
+    shaped.wholeAt = byteAt(kept);
     for (std::size_t i = 0; i < n;) {
         std::size_t cut = n;
         if (n - i > per) {
@@ -90,6 +93,9 @@ ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks brea
                 while (splitsDigits(cut))
                     ++cut;
             }
+            // A figure read in two pieces reads as two figures.
+            if (cut > kept && cut < n)
+                cut = kept > i ? kept : n;
         }
         std::size_t end = cut;
         while (words && end > i && isSpace(chars[end - 1].code))
@@ -170,11 +176,12 @@ std::vector<std::string> splitByCharacters(std::string_view text, int perLine) {
     return lines;
 }
 
-ChartLabelLines chartLabelLines(std::string_view label, int lineBase, LabelBreaks breaks) {
+ChartLabelLines chartLabelLines(std::string_view label, int lineBase, LabelBreaks breaks,
+                                std::size_t whole) {
     const int pieces = static_cast<int>(splitByCharacters(label, 16).size());
     if (pieces <= 1)
-        return {9, {std::string(label)}, std::string(label), {0}, 16};
-    ChartLabelLines shaped = labelLines(label, 3 * (pieces - 2) + lineBase, breaks);
+        return labelLines(label, 16, breaks, whole);
+    ChartLabelLines shaped = labelLines(label, 3 * (pieces - 2) + lineBase, breaks, whole);
     shaped.points = std::max(1, 9 - pieces);
     return shaped;
 }

@@ -144,3 +144,49 @@ TEST(Headline, AnalysisKeepsTheFiltersOfItsCalculation) {
                                      "男児: 0人ピタ  女児: 0人ピタ");
     EXPECT_EQ(a.categoryText(), "全て");
 }
+
+// A figure kept whole behind a label never ends a line: the line before it ends before it, or,
+// where it starts a line, it stands whole on that line, longer than the others.
+TEST(Headline, AChartLabelKeepsItsFigureWholeOnOneLine) {
+    struct Case {
+        std::string label;
+        std::size_t whole;
+        LabelBreaks breaks;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"自家製ぬか漬け盛り合わせ; 299700",
+         8,
+         LabelBreaks::AnyCharacter,
+         {"自家製ぬか漬け盛り合わせ", "; 299700"}},
+        {"生ビール中ジョッキ; 449550",
+         8,
+         LabelBreaks::AnyCharacter,
+         {"生ビール中ジョッキ", "; 449550"}},
+        // A line of nineteen characters falls two digits before the figure's end.
+        {"牛ほほ肉の赤ワイン煮込み濃厚デミグラスとバターライス添えソースで; 509490",
+         8,
+         LabelBreaks::AnyCharacter,
+         {"牛ほほ肉の赤ワイン煮込み濃厚デミグラス", "とバターライス添えソースで", "; 509490"}},
+        // Longer than a line: whole on the line it starts.
+        {"aaaaaaaaaaaaaaaaaaa; 12345678901234567890",
+         22,
+         LabelBreaks::AnyCharacter,
+         {"aaaaaaaaaaaaaaaaaaa", "; 12345678901234567890"}},
+        // Nothing kept whole: cut every line's length.
+        {"自家製ぬか漬け盛り合わせ; 299700",
+         0,
+         LabelBreaks::AnyCharacter,
+         {"自家製ぬか漬け盛り合わせ; 29", "9700"}},
+        // Between words the blank goes with the break.
+        {"Smoked Salmon Plate; 299700",
+         8,
+         LabelBreaks::BetweenWords,
+         {"Smoked Salmon", "Plate; 299700"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChartLabelLines shaped = chartLabelLines(c.label, 16, c.breaks, c.whole);
+        EXPECT_EQ(shaped.lines, c.lines);
+        EXPECT_EQ(shaped.whole(), c.label.substr(c.label.size() - c.whole));
+    }
+}
