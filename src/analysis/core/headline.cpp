@@ -78,7 +78,8 @@ ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks brea
         std::size_t cut = n;
         if (n - i > per) {
             const auto breaksAt = [&](std::size_t c) {
-                return !words || mayBreak(chars[c - 1].code, chars[c].code);
+                return words ? mayBreak(chars[c - 1].code, chars[c].code)
+                             : !withinDigits(chars[c - 1].code, chars[c].code);
             };
             const auto splitsDigits = [&](std::size_t c) {
                 return c < n && withinDigits(chars[c - 1].code, chars[c].code);
@@ -154,25 +155,28 @@ std::string conditionLine(AnalysisKind kind, const Filters& filters, std::string
 }
 
 std::vector<std::string> splitByCharacters(std::string_view text, int perLine) {
+    const std::vector<Character> chars = characters(text);
+    const std::size_t n = chars.size();
+    const auto per = static_cast<std::size_t>(std::max(perLine, 1));
+    const auto byteAt = [&](std::size_t i) { return i < n ? chars[i].at : text.size(); };
+    const auto splitsDigits = [&](std::size_t c) {
+        return c > 0 && c < n && withinDigits(chars[c - 1].code, chars[c].code);
+    };
     std::vector<std::string> lines;
-    std::string line;
-    int chars = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        // One UTF-8 character: a lead byte and its continuation bytes.
-        std::size_t end = i + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        if (chars == perLine) {
-            lines.push_back(std::move(line));
-            line.clear();
-            chars = 0;
-        }
-        line.append(text.substr(i, end - i));
-        ++chars;
-        i = end;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t cut = std::min(n, i + per);
+        // A figure cut in two reads as two figures: it goes to the next piece, or, starting
+        // this one, stays whole on it.
+        while (cut > i && splitsDigits(cut))
+            --cut;
+        if (cut == i)
+            for (cut = i + per; splitsDigits(cut);)
+                ++cut;
+        lines.emplace_back(text.substr(byteAt(i), byteAt(cut) - byteAt(i)));
+        i = cut;
     }
-    if (!line.empty() || lines.empty())
-        lines.push_back(std::move(line));
+    if (lines.empty())
+        lines.emplace_back();
     return lines;
 }
 

@@ -20,13 +20,14 @@ std::string detailConditionText(const Filters& filters);
 std::string conditionLine(AnalysisKind kind, const Filters& filters, std::string_view categoryText,
                           bool withDetail, std::string_view mark = {});
 
-// Printed lines of at most `perLine` characters (not bytes).
+// Printed lines of at most `perLine` characters (not bytes), but that a run of digits is never
+// cut: it starts the next line, or stays whole on a longer one.
 std::vector<std::string> splitByCharacters(std::string_view text, int perLine = 45);
 
-// Where a chart label on several lines may end a line: after any character, or, for a label
-// fitted to its room, at a space, which goes with the break, or between any two characters but
-// those of one Latin word or one run of digits; a word longer than a line is cut there, but
-// never a run of digits, which stays whole on a longer line.
+// Where a chart label on several lines may end a line: between any two characters but two
+// digits, or, for a label fitted to its room, at a space, which goes with the break, or between
+// any two characters but those of one Latin word or one run of digits; a word longer than a
+// line is cut there, but never a run of digits, which stays whole on a longer line.
 enum class LabelBreaks { AnyCharacter, BetweenWords };
 
 // A chart label: up to 16 characters stay one line at 9 points. A longer one needs a piece for

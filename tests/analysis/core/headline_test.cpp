@@ -172,11 +172,11 @@ TEST(Headline, AChartLabelKeepsItsFigureWholeOnOneLine) {
          22,
          LabelBreaks::AnyCharacter,
          {"aaaaaaaaaaaaaaaaaaa", "; 12345678901234567890"}},
-        // Nothing kept whole: cut every line's length.
+        // Nothing kept whole: the digits still stay together, not so "; ".
         {"自家製ぬか漬け盛り合わせ; 299700",
          0,
          LabelBreaks::AnyCharacter,
-         {"自家製ぬか漬け盛り合わせ; 29", "9700"}},
+         {"自家製ぬか漬け盛り合わせ; ", "299700"}},
         // Between words the blank goes with the break.
         {"Smoked Salmon Plate; 299700",
          8,
@@ -189,4 +189,36 @@ TEST(Headline, AChartLabelKeepsItsFigureWholeOnOneLine) {
         EXPECT_EQ(shaped.lines, c.lines);
         EXPECT_EQ(shaped.whole(), c.label.substr(c.label.size() - c.whole));
     }
+}
+
+// A run of digits is never cut between printed pieces or a chart label's lines: it starts the
+// next, or, starting one, stays whole on it.
+TEST(Headline, PiecesAndLabelLinesNeverCutARunOfDigits) {
+    Filters filters;
+    const std::string condition = conditionLine(
+        AnalysisKind::Menu, filters, "季節のおつまみ盛り合わせ特選品", false, "(上位10品)");
+    struct Case {
+        std::string text;
+        int perLine;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {condition,
+         45,
+         {" 曜日:全て  時間帯:全て  客層:全て  分類:季節のおつまみ盛り合わせ特選品(上位",
+          "10品)】"}},
+        {"ab1234567", 4, {"ab", "1234567"}}, // a run longer than a piece: whole
+        {"12345678cd", 4, {"12345678", "cd"}},
+        {"１２３４５", 3, {"１２３４５"}}, // full-width digits too
+        {"ab12cd", 3, {"ab", "12c", "d"}},
+        {"abcdef", 3, {"abc", "def"}},
+        {"", 3, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(splitByCharacters(c.text, c.perLine), c.pieces);
+    }
+    // A name with a figure in it, on the lines of a chart label.
+    const ChartLabelLines shaped = chartLabelLines("ハイボールジョッキ大サイズ特350ml; 12", 16);
+    EXPECT_EQ(shaped.lines,
+              (std::vector<std::string>{"ハイボールジョッキ大サイズ特", "350ml; 12"}));
 }
