@@ -179,12 +179,13 @@ const Printout kPrintouts[] = {
      summary<CashBookWindow, false>,
      textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    // Ten columns of fourteen-digit sums: a portrait sheet, and B5 either way, is too narrow.
+    // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, is too
+    // narrow.
     {"SalesList",
      salesList,
      textsClearOfRules,
      {"その他雑費", "10,999,999,999,989", "上平均"},
-     {"A4Portrait", "B5Portrait", "B5Landscape"}},
+     {"A4Portrait", "B5Portrait", "B5Landscape", "JisB5Portrait"}},
     {"GuestSlips",
      guestSlips,
      textsClearOfRules,
@@ -516,9 +517,6 @@ INSTANTIATE_TEST_SUITE_P(Printouts, ThirteenDigitCashBook,
 
 namespace {
 
-// JIS B5, inside the margins of the other sheets.
-constexpr Sheet kSheetJisB5{(182 - 7) / 25.4, (257 - 7) / 25.4};
-
 // A busy month: every day 123,456,789,012 yen in each amount, from 101 groups of 999 guests;
 // the month's sums have thirteen digits.
 void busySalesList() {
@@ -544,26 +542,13 @@ void busySalesList() {
 } // namespace
 
 // Lacking room, the sales list takes the sheet's blank edges beside its frame before its texts
-// are drawn smaller: a busy month on A4 upright, and twelve-digit days summed to fourteen
-// digits on JIS B5 the list's own way round, keep the least print size, every figure whole.
+// are drawn smaller: a busy month keeps the least print size on A4 upright, every figure whole,
+// as the matrix's fourteen-digit sums do on JIS B5 the list's own way round.
 TEST(SalesListSheets, TakeTheSheetsEdgesBeforeTheirTextsShrink) {
-    const struct {
-        void (*print)();
-        SheetChoice choice;
-        QString sum;
-    } cases[] = {
-        {busySalesList, kSheetChoices[0], QStringLiteral("3,827,160,459,372")},
-        {salesList,
-         {"JisB5Landscape", kSheetJisB5, Orientation::Landscape},
-         QStringLiteral("10,999,999,999,989")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.choice.name);
-        const PrintRecording recording = printedOn(c.choice, c.print);
-        EXPECT_TRUE(textsClearOfRules(recording));
-        EXPECT_TRUE(rulesContinueTheTable(recording));
-        EXPECT_TRUE(figuresAndDatesWhole(recording, {c.sum}));
-        EXPECT_TRUE(textsAtLeast(recording, 6));
-        EXPECT_TRUE(figuresAndDatesAlike(recording));
-    }
+    const PrintRecording recording = printedOn(kSheetChoices[0], busySalesList);
+    EXPECT_TRUE(textsClearOfRules(recording));
+    EXPECT_TRUE(rulesContinueTheTable(recording));
+    EXPECT_TRUE(figuresAndDatesWhole(recording, {"3,827,160,459,372"}));
+    EXPECT_TRUE(textsAtLeast(recording, 6));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
 }
