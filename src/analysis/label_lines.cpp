@@ -35,10 +35,11 @@ double linesFitAt(const ChartLabelLines& shaped, double room, double points, dou
 }
 
 QStringList linesInRoom(const ChartLabelLines& shaped, LabelBreaks breaks, qsizetype maxLines,
-                        double room, double points, const platform::TextWidthAt& widthAt,
-                        qsizetype whole) {
+                        double room, double points, const platform::TextWidthAt& widthAt) {
     const auto fits = [&](const QString& text) { return widthAt(text, points) <= room; };
     const std::string_view label = shaped.label;
+    const QString figure = platform::toQString(shaped.whole());
+    const auto whole = static_cast<std::size_t>(figure.toUcs4().size());
     QStringList lines;
     std::size_t at = 0; // where the rest of the label starts, in bytes
     while (lines.size() + 1 < maxLines && at < label.size()) {
@@ -46,7 +47,7 @@ QStringList linesInRoom(const ChartLabelLines& shaped, LabelBreaks breaks, qsize
         // room goes on the last line, cut.
         ChartLabelLines line;
         for (int n = shaped.perLine; n > 0 && line.lines.empty(); --n) {
-            ChartLabelLines broken = labelLines(label.substr(at), n, breaks);
+            ChartLabelLines broken = labelLines(label.substr(at), n, breaks, whole);
             if (fits(platform::toQString(broken.lines[0])))
                 line = std::move(broken);
         }
@@ -58,14 +59,13 @@ QStringList linesInRoom(const ChartLabelLines& shaped, LabelBreaks breaks, qsize
         at += line.starts[1];
     }
     const QString rest = platform::toQString(std::string(label.substr(at)));
-    if (fits(rest) || rest.size() <= whole) {
+    if (fits(rest) || rest.size() <= figure.size()) {
         lines << platform::fitText(rest, room, points, points, platform::TextKeep::Start, widthAt)
                      .text;
         return lines;
     }
-    const QString figure = rest.right(whole);
-    lines << platform::fitText(rest.chopped(whole), room - widthAt(figure, points), points, points,
-                               platform::TextKeep::Start, widthAt)
+    lines << platform::fitText(rest.chopped(figure.size()), room - widthAt(figure, points), points,
+                               points, platform::TextKeep::Start, widthAt)
                      .text +
                  figure;
     return lines;

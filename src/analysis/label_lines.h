@@ -32,11 +32,10 @@ double linesFitAt(const ChartLabelLines& shaped, double room, double points, dou
                   const platform::TextWidthAt& widthAt);
 
 // A label's lines at points, at most maxLines of them and none wider than room: each takes as
-// many characters as fit there, no more than its shaped line; the last one kept takes the rest
-// of the label, cut after its start with "…" where it is wider, but for its last `whole`
-// characters (a figure behind the name), which stay whole.
+// many characters as fit there, no more than its shaped line, and none of the end the label
+// keeps whole (a figure behind the name); the last one kept takes the rest of the label, cut
+// after its start with "…" where it is wider, but for that end, which stays whole.
 QStringList linesInRoom(const ChartLabelLines& shaped, LabelBreaks breaks, qsizetype maxLines,
-                        double room, double points, const platform::TextWidthAt& widthAt,
-                        qsizetype whole = 0);
+                        double room, double points, const platform::TextWidthAt& widthAt);
 
 } // namespace lukana

@@ -16,11 +16,15 @@ constexpr double kAxisHeight = 2000;
 constexpr double kPointStep = 100;
 constexpr double kLabelFont = 8;
 
-// Two half-width digits stay together; anything else is printed one character a line.
-int pieceLength(const QString& rest) {
+// A run of half-width digits stays together, as a figure cut in two would read as two;
+// anything else is printed one character a line.
+qsizetype pieceLength(const QString& rest) {
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (rest.size() >= 2 && digit(rest[0]) && digit(rest[1]))
-        return 2;
+    qsizetype digits = 0;
+    while (digits < rest.size() && digit(rest[digits]))
+        ++digits;
+    if (digits > 0)
+        return digits;
     return rest.size() >= 2 && rest[0].isHighSurrogate() ? 2 : 1;
 }
 

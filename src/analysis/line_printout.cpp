@@ -22,11 +22,15 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Downward, a row a character, two digits in a row sharing one: "12月1日" is 12, 月, 1, 日.
+// Downward, a row a character, the digits of a run sharing one: "12月1日" is 12, 月, 1, 日,
+// "123週" 123, 週.
 QStringList labelRows(QString text) {
     QStringList rows;
     while (!text.isEmpty()) {
-        const int take = text.size() >= 2 && isDigit(text[0]) && isDigit(text[1]) ? 2 : 1;
+        qsizetype take = 0;
+        while (take < text.size() && isDigit(text[take]))
+            ++take;
+        take = std::max<qsizetype>(take, 1);
         rows << text.left(take);
         text.remove(0, take);
     }

@@ -4,6 +4,8 @@
 #include "platform/printing/surface.h"
 #include "platform/text/text.h"
 
+#include <cstdint>
+
 namespace lukana {
 namespace {
 
@@ -17,10 +19,13 @@ constexpr QPointF kCentre{4400, 2800};
 constexpr double kRadius = 2100;
 
 // Rows of 200 units; a label longer than 16 characters goes smaller in pieces, one row more
-// for each. Returns the row after the label.
-int drawLegendRow(Surface& s, int row, int color, const std::string& label) {
+// for each, its value whole on one of them. Returns the row after the label.
+int drawLegendRow(Surface& s, int row, int color, const std::string& key, std::int64_t value) {
     s.filledBox({-140, 200.0 * row + 140}, {20, 200.0 * row + 240}, paletteColor(color));
-    const ChartLabelLines shaped = chartLabelLines(label, 16);
+    const std::string figure = "; " + std::to_string(value);
+    const std::string label = key + figure;
+    const ChartLabelLines shaped =
+        chartLabelLines(label, 16, LabelBreaks::AnyCharacter, figure.size());
     if (!shaped.wrapped()) {
         s.text({100, 200.0 * row + 115}, platform::toQString(label));
         return row + 1;
@@ -50,7 +55,7 @@ void drawPass(Surface& s, const std::vector<RankingRow>& considered, double tota
         s.pie(kCentre, kRadius, start, end);
         start = end;
         if (withTexts)
-            row = drawLegendRow(s, row, color, it->label + "; " + std::to_string(it->value));
+            row = drawLegendRow(s, row, color, it->label, it->value);
         else
             ++row;
         color = nextSectorColor(color);

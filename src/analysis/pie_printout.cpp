@@ -108,12 +108,14 @@ class PiePrinter {
 
     // The key's label and its value at place, at 9 points where they fit their room, else
     // smaller; one longer than 16 characters on lines of as many characters as its length gives,
-    // in the size it gives, 25 units apart. Never below the least print size: there the lines
-    // take fewer characters, as many lines as before where the sheet holds them, the last cut
-    // with "…" before the value, which stays whole. rowLines: the row's most lines so far.
+    // in the size it gives, 25 units apart, its value whole on one line. Never below the least
+    // print size: there the lines take fewer characters, as many lines as before where the sheet
+    // holds them, the last cut with "…" before the value, which stays whole. rowLines: the row's
+    // most lines so far.
     void label(const std::string& key, const std::string& value, QPointF place, int& rowLines) {
-        const std::string text = key + "; " + value;
-        const ChartLabelLines shaped = chartLabelLines(text, 16);
+        const std::string figure = "; " + value;
+        const ChartLabelLines shaped =
+            chartLabelLines(key + figure, 16, LabelBreaks::AnyCharacter, figure.size());
         FontInForce font(page_, 9);
         const platform::TextWidthAt widthAt = font.widthAt();
         const double points = linesFitAt(
@@ -126,7 +128,7 @@ class PiePrinter {
         const QStringList lines =
             linesInRoom(shaped, LabelBreaks::AnyCharacter,
                         std::clamp<qsizetype>(onSheet, 1, qsizetype(shaped.lines.size())),
-                        kLegendRoom, points, widthAt, QString::fromStdString("; " + value).size());
+                        kLegendRoom, points, widthAt);
         page_.setTextPosition(place);
         if (shaped.wrapped()) {
             double y = place.y() - 20;

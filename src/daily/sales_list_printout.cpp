@@ -21,7 +21,11 @@ namespace lukana {
 namespace {
 
 constexpr double kRow = 70, kColumn = 300;
+constexpr double kPageWidth = 4450;
 constexpr double kLeft = 60, kRight = 4430, kFirstRule = 170, kFirstColumn = 220;
+// How far the list may grow into the sheet's blank edges beside its frame when it lacks room,
+// clear of the frame's pen.
+constexpr double kOuterLeft = 10, kOuterRight = kPageWidth - 10;
 
 constexpr double kListPoints = 8;
 
@@ -58,6 +62,7 @@ platform::PrintedTable fittedColumns(platform::DrawingSurface& page, const Sales
         rowNeeds(row);
     for (int j = 0; j < kSalesListAmountColumns; ++j)
         table.headingFrom(kFirstColumn + j * kColumn, platform::toQString(kSalesListHeadings[j]));
+    table.mayGrowTo(kOuterLeft, kOuterRight);
     table.fit(page);
     return table;
 }
@@ -78,7 +83,7 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
     const int lines = days + static_cast<int>(list.summary.size());
     const double bottom = lines * kRow + 250;
     page.setFontSize(kListPoints);
-    page.setScale({0, 0}, {4450, lines * kRow + 300});
+    page.setScale({0, 0}, {kPageWidth, lines * kRow + 300});
 
     page.setFontSize(12);
     // The title ends in the department's name, which gives way to the year and month.
@@ -94,6 +99,7 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
                       static_cast<std::ptrdiff_t>(
                           std::min(list.summary.size(), kSalesListSummaryLabels.size())));
     const platform::PrintedTable columns = fittedColumns(page, list, labels);
+    const double left = columns.rules().front(), right = columns.rules().back();
     // The labels of the days and of the summary rows, in the band left of the first column.
     for (size_t i = 0; i < labels.size(); ++i) {
         const double y = i < static_cast<size_t>(days)
@@ -115,7 +121,7 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
             line <= days ? list.days[line - 1] : list.summary[line - days - 1];
         for (int j = 0; j < kSalesListColumns; ++j)
             cell(page, columns, j, line, row[j]);
-        page.line({kLeft, line * kRow + kFirstRule}, {kRight, line * kRow + kFirstRule});
+        page.line({left, line * kRow + kFirstRule}, {right, line * kRow + kFirstRule});
     }
 
     page.setLineWidth(1);
@@ -124,8 +130,8 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
         page.line({x, kFirstRule}, {x, bottom});
     }
     page.setLineWidth(4);
-    page.box({kLeft, kFirstRule}, {kRight, bottom});
-    page.line({kLeft, days * kRow + 240}, {kRight, days * kRow + 240});
+    page.box({left, kFirstRule}, {right, bottom});
+    page.line({left, days * kRow + 240}, {right, days * kRow + 240});
     page.setLineWidth(1);
 }
 

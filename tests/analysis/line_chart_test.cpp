@@ -70,7 +70,8 @@ TEST(LineChart, RowLabelsStandDownwardsInPiecesUnderTheirPoint) {
                           {"0週", {"0", "週"}},
                           {"10月", {"10", "月"}},
                           {"１２月", {"１", "２", "月"}},
-                          {"123", {"12", "3"}}}) {
+                          {"123", {"123"}},
+                          {"123週", {"123", "週"}}}) {
         LineSurfaces s;
         Series series = seriesOf({4, 8, 2});
         series.labels[2] = c.label;

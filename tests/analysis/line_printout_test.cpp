@@ -78,24 +78,24 @@ TEST(LinePrintout, PointsStandAtTheirShareOfTheLargestValue) {
               (QStringList{"line 0,0 100,1000 255,0,0", "line 100,1000 200,2000 255,0,0"}));
 }
 
-TEST(LinePrintout, LabelsRunDownwardWithTwoDigitsToARow) {
+TEST(LinePrintout, LabelsRunDownwardWithARunOfDigitsToARow) {
     struct Case {
         std::string label;
         QStringList rows;
     };
-    const Case cases[] = {{"10週", {"10", "週"}},
-                          {"123", {"12", "3"}},
-                          {"12月1日", {"12", "月", "1", "日"}},
-                          {"1日", {"1", "日"}},
-                          {"", {}}};
+    const Case cases[] = {{"10週", {"10", "週"}},   {"123", {"123"}},
+                          {"123週", {"123", "週"}}, {"12月1日", {"12", "月", "1", "日"}},
+                          {"1日", {"1", "日"}},     {"", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        // The first point is labelled whatever stride the labels' width asks for.
         Series s = series(2);
-        s.labels[1] = c.label;
-        const QStringList texts = linePrintout(s).texts(0).mid(4);
+        s.labels[0] = c.label;
+        const QStringList texts =
+            linePrintout(s).texts(0).filter(QRegularExpression(QStringLiteral("^-10,")));
         QStringList expected;
         for (int k = 0; k < c.rows.size(); ++k)
-            expected << at(90, -50 - 80 * k, c.rows[k]);
+            expected << at(-10, -50 - 80 * k, c.rows[k]);
         EXPECT_EQ(texts, expected);
     }
 }

@@ -134,3 +134,29 @@ TEST(PieChart, LabelsBeyondOneHundredTwentyEightCharactersStayAtOnePoint) {
     EXPECT_TRUE(s.texts.calls().contains("font 1"));
     EXPECT_TRUE(s.texts.calls().filter(QRegularExpression("^font (-|0)")).isEmpty());
 }
+
+// A legend label that wraps keeps its value whole on one line behind "; ": the name gives way,
+// however the label's length falls on its lines.
+TEST(PieChart, AWrappedLegendLabelKeepsItsValueWholeOnOneLine) {
+    const struct {
+        std::string name;
+        int value;
+    } cases[] = {
+        {"自家製ぬか漬け盛り合わせ", 299700}, // the value's first two digits on the first line
+        {"生ビール中ジョッキ", 449550},       // all but its last digit
+        {"牛ほほ肉の赤ワイン煮込み濃厚デミグラスとバターライス添えソースで", 509490}, // three lines
+        {"枝豆の塩茹で", 999999999}, // "; " and the value longer than half a line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PieSurfaces s;
+        s.draw(*menuRanking({{c.name, c.value}}));
+        const QString figure = "; " + QString::number(c.value);
+        QStringList lines;
+        for (const QString& text : s.texts.recording->texts(0).mid(2))
+            lines << text.mid(text.indexOf(u' ') + 1);
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(QString()), QString::fromStdString(c.name) + figure);
+        EXPECT_TRUE(lines.last().endsWith(figure)) << lines.join(u'|').toStdString();
+    }
+}

@@ -107,10 +107,11 @@ TEST(PiePrintout, AWrappedLabelPushesTheNextRowDownByItsLines) {
     const PrintRecording rec = piePrintout(rows);
     const QStringList page = rec.page(0);
     const double line7 = 7 * 1.2 * 20 * 3900 / (11 * 1440.0);
-    const int first = static_cast<int>(page.indexOf("text 100,2500 " + QString(14, 'a') + "; "));
+    const int first = static_cast<int>(page.indexOf("text 100,2500 " + QString(14, 'a')));
     ASSERT_GT(first, 0);
     EXPECT_EQ(page[first - 1], "font 7");
-    EXPECT_EQ(page[first + 1], QStringLiteral("text 100,%1 1").arg(2500 + line7 + 25, 0, 'g', 10));
+    EXPECT_EQ(page[first + 1],
+              QStringLiteral("text 100,%1 ; 1").arg(2500 + line7 + 25, 0, 'g', 10));
     EXPECT_EQ(page[first + 2], "font 9");
     EXPECT_EQ(calls(rec, 0, "fillbox").last(), legendBox(1, 30, "255,0,0"));
 }
@@ -190,4 +191,33 @@ TEST(PiePrintout, AWrappedLabelNearTheFootKeepsItsLinesOnTheSheet) {
         EXPECT_LE(line.y + lineHeight(line.points, 3900), 3900) << line.text.toStdString();
     EXPECT_TRUE(lines.back().text.endsWith(u"…; 5")) << lines.back().text.toStdString();
     EXPECT_TRUE(readAsTheStartOf(lines, rows[0].label + "; 5", "; 5"));
+}
+
+// A legend label that wraps keeps its value whole on one line behind "; ": read back from the
+// printout, the name gives way, however the label's length falls on its lines.
+TEST(PiePrintout, AWrappedLegendLabelKeepsItsValueWholeOnOneLine) {
+    const struct {
+        std::string name;
+        std::int64_t value;
+    } cases[] = {
+        {"自家製ぬか漬け盛り合わせ", 299700}, // the value's first two digits on the first line
+        {"生ビール中ジョッキ", 449550},       // all but its last digit
+        {"牛ほほ肉の赤ワイン煮込み濃厚デミグラスとバターライス添えソースで", 509490}, // three lines
+        {"枝豆塩茹で", 999999999999}, // "; " and the value near a line's length
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RankingRow> rows = ranking({c.value});
+        rows[0].label = c.name;
+        const std::vector<PrintedLine> lines = linesAt(piePrintout(rows).pages[0], 100);
+        const QString figure = "; " + QString::number(c.value);
+        QString read, last;
+        for (const PrintedLine& line : lines) {
+            read += line.text;
+            last = line.text;
+        }
+        EXPECT_GT(lines.size(), 1u);
+        EXPECT_EQ(read, QString::fromStdString(c.name) + figure);
+        EXPECT_TRUE(last.endsWith(figure)) << last.toStdString();
+    }
 }

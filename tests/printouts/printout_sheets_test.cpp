@@ -11,8 +11,8 @@
 #include "daily/core/sales_list.h"
 #include "daily/sales_list_printout.h"
 #include "daily/slip_printout.h"
-#include "platform/system/clock.h"
 #include "platform/printing/printer.h"
+#include "platform/system/clock.h"
 #include "summaries/cash_book_window.h"
 #include "summaries/core/summaries_fixture.h"
 #include "summaries/monthly_summary_window.h"
@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -178,12 +179,13 @@ const Printout kPrintouts[] = {
      summary<CashBookWindow, false>,
      textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    // Ten columns of fourteen-digit sums: a portrait sheet, and B5 either way, is too narrow.
+    // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, is too
+    // narrow.
     {"SalesList",
      salesList,
      textsClearOfRules,
      {"その他雑費", "10,999,999,999,989", "上平均"},
-     {"A4Portrait", "B5Portrait", "B5Landscape"}},
+     {"A4Portrait", "B5Portrait", "B5Landscape", "JisB5Portrait"}},
     {"GuestSlips",
      guestSlips,
      textsClearOfRules,
@@ -512,3 +514,41 @@ INSTANTIATE_TEST_SUITE_P(Printouts, ThirteenDigitCashBook,
                          ::testing::Combine(::testing::Values(kPrintouts[2]),
                                             ::testing::ValuesIn(kSheetChoices)),
                          caseName);
+
+namespace {
+
+// A busy month: every day 123,456,789,012 yen in each amount, from 101 groups of 999 guests;
+// the month's sums have thirteen digits.
+void busySalesList() {
+    constexpr double kAmount = 123456789012;
+    auto month = std::make_unique<NippouMonth>();
+    for (int d = 1; d <= 31; ++d) {
+        NippouDay& day = (*month)[d];
+        for (int k : {7, 21, 4})
+            day.kingaku[k] = kAmount;
+        day.kingaku[12] = 101;
+        day.kingaku[13] = 999;
+        day.kingaku[16] = std::round(kAmount / 101);
+        day.kingaku[15] = std::round(kAmount / 999);
+        for (int supplier : {1, 2, 3}) {
+            day.kaidasiSiireId[day.kaidasiCount] = supplier;
+            day.kaidasiGaku[day.kaidasiCount++] = kAmount;
+        }
+    }
+    printSalesList(computeSalesList(*month, 31, {{1, 0}, {2, 1}, {3, 2}}), 2026, 12,
+                   kLongDepartment);
+}
+
+} // namespace
+
+// Lacking room, the sales list takes the sheet's blank edges beside its frame before its texts
+// are drawn smaller: a busy month keeps the least print size on A4 upright, every figure whole,
+// as the matrix's fourteen-digit sums do on JIS B5 the list's own way round.
+TEST(SalesListSheets, TakeTheSheetsEdgesBeforeTheirTextsShrink) {
+    const PrintRecording recording = printedOn(kSheetChoices[0], busySalesList);
+    EXPECT_TRUE(textsClearOfRules(recording));
+    EXPECT_TRUE(rulesContinueTheTable(recording));
+    EXPECT_TRUE(figuresAndDatesWhole(recording, {"3,827,160,459,372"}));
+    EXPECT_TRUE(textsAtLeast(recording, 6));
+    EXPECT_TRUE(figuresAndDatesAlike(recording));
+}

@@ -2,8 +2,8 @@
 // A printout on each sheet the printer dialog offers, A4 and B5 either way round, recorded at
 // 150 dpi, and what must hold on every one of them: each text on the sheet, clear of every rule,
 // frame, bar, pie and other text, large enough to read, and no figure or date cut.
-#include "platform/text/fonts.h"
 #include "platform/printing/print_recording.h"
+#include "platform/text/fonts.h"
 #include "support/ui_script.h"
 
 #include <QFontMetricsF>
@@ -67,11 +67,16 @@ inline PrintRecording printedOn(const SheetChoice& choice, const std::function<v
     return script.printouts()[0];
 }
 
+// JIS B5, the B5 of Japanese stationery, inside the same margins as the others.
+inline constexpr Sheet kSheetJisB5{(182 - 7) / 25.4, (257 - 7) / 25.4};
+
 inline const std::vector<SheetChoice> kSheetChoices = {
     {"A4Portrait", lukana::platform::kSheetA4, Orientation::Portrait},
     {"A4Landscape", lukana::platform::kSheetA4, Orientation::Landscape},
     {"B5Portrait", lukana::platform::kSheetB5, Orientation::Portrait},
     {"B5Landscape", lukana::platform::kSheetB5, Orientation::Landscape},
+    {"JisB5Portrait", kSheetJisB5, Orientation::Portrait},
+    {"JisB5Landscape", kSheetJisB5, Orientation::Landscape},
 };
 
 // Every text lies on its sheet, in the scale set last, and no rule or edge of a box runs

@@ -62,20 +62,24 @@ bool mayBreak(char32_t before, char32_t after) {
 
 } // namespace
 
-ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks breaks) {
+ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks breaks,
+                           std::size_t whole) {
     const bool words = breaks == LabelBreaks::BetweenWords;
     const std::vector<Character> chars = characters(label);
     const auto per = static_cast<std::size_t>(perLine);
     const std::size_t n = chars.size();
+    const std::size_t kept = n - std::min(whole, n); // the first character kept whole
     const auto byteAt = [&](std::size_t i) { return i < n ? chars[i].at : label.size(); };
     ChartLabelLines shaped;
     shaped.label = std::string(label);
     shaped.perLine = perLine;
+    shaped.wholeAt = byteAt(kept);
     for (std::size_t i = 0; i < n;) {
         std::size_t cut = n;
         if (n - i > per) {
             const auto breaksAt = [&](std::size_t c) {
-                return !words || mayBreak(chars[c - 1].code, chars[c].code);
+                return words ? mayBreak(chars[c - 1].code, chars[c].code)
+                             : !withinDigits(chars[c - 1].code, chars[c].code);
             };
             const auto splitsDigits = [&](std::size_t c) {
                 return c < n && withinDigits(chars[c - 1].code, chars[c].code);
@@ -90,6 +94,9 @@ ChartLabelLines labelLines(std::string_view label, int perLine, LabelBreaks brea
                 while (splitsDigits(cut))
                     ++cut;
             }
+            // A figure read in two pieces reads as two figures.
+            if (cut > kept && cut < n)
+                cut = kept > i ? kept : n;
         }
         std::size_t end = cut;
         while (words && end > i && isSpace(chars[end - 1].code))
@@ -148,33 +155,37 @@ std::string conditionLine(AnalysisKind kind, const Filters& filters, std::string
 }
 
 std::vector<std::string> splitByCharacters(std::string_view text, int perLine) {
+    const std::vector<Character> chars = characters(text);
+    const std::size_t n = chars.size();
+    const auto per = static_cast<std::size_t>(std::max(perLine, 1));
+    const auto byteAt = [&](std::size_t i) { return i < n ? chars[i].at : text.size(); };
+    const auto splitsDigits = [&](std::size_t c) {
+        return c > 0 && c < n && withinDigits(chars[c - 1].code, chars[c].code);
+    };
     std::vector<std::string> lines;
-    std::string line;
-    int chars = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        // One UTF-8 character: a lead byte and its continuation bytes.
-        std::size_t end = i + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        if (chars == perLine) {
-            lines.push_back(std::move(line));
-            line.clear();
-            chars = 0;
-        }
-        line.append(text.substr(i, end - i));
-        ++chars;
-        i = end;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t cut = std::min(n, i + per);
+        // A figure cut in two reads as two figures: it goes to the next piece, or, starting
+        // this one, stays whole on it.
+        while (cut > i && splitsDigits(cut))
+            --cut;
+        if (cut == i)
+            for (cut = i + per; splitsDigits(cut);)
+                ++cut;
+        lines.emplace_back(text.substr(byteAt(i), byteAt(cut) - byteAt(i)));
+        i = cut;
     }
-    if (!line.empty() || lines.empty())
-        lines.push_back(std::move(line));
+    if (lines.empty())
+        lines.emplace_back();
     return lines;
 }
 
-ChartLabelLines chartLabelLines(std::string_view label, int lineBase, LabelBreaks breaks) {
+ChartLabelLines chartLabelLines(std::string_view label, int lineBase, LabelBreaks breaks,
+                                std::size_t whole) {
     const int pieces = static_cast<int>(splitByCharacters(label, 16).size());
     if (pieces <= 1)
-        return {9, {std::string(label)}, std::string(label), {0}, 16};
-    ChartLabelLines shaped = labelLines(label, 3 * (pieces - 2) + lineBase, breaks);
+        return labelLines(label, 16, breaks, whole);
+    ChartLabelLines shaped = labelLines(label, 3 * (pieces - 2) + lineBase, breaks, whole);
     shaped.points = std::max(1, 9 - pieces);
     return shaped;
 }

@@ -144,3 +144,81 @@ TEST(Headline, AnalysisKeepsTheFiltersOfItsCalculation) {
                                      "男児: 0人ピタ  女児: 0人ピタ");
     EXPECT_EQ(a.categoryText(), "全て");
 }
+
+// A figure kept whole behind a label never ends a line: the line before it ends before it, or,
+// where it starts a line, it stands whole on that line, longer than the others.
+TEST(Headline, AChartLabelKeepsItsFigureWholeOnOneLine) {
+    struct Case {
+        std::string label;
+        std::size_t whole;
+        LabelBreaks breaks;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"自家製ぬか漬け盛り合わせ; 299700",
+         8,
+         LabelBreaks::AnyCharacter,
+         {"自家製ぬか漬け盛り合わせ", "; 299700"}},
+        {"生ビール中ジョッキ; 449550",
+         8,
+         LabelBreaks::AnyCharacter,
+         {"生ビール中ジョッキ", "; 449550"}},
+        // A line of nineteen characters falls two digits before the figure's end.
+        {"牛ほほ肉の赤ワイン煮込み濃厚デミグラスとバターライス添えソースで; 509490",
+         8,
+         LabelBreaks::AnyCharacter,
+         {"牛ほほ肉の赤ワイン煮込み濃厚デミグラス", "とバターライス添えソースで", "; 509490"}},
+        // Longer than a line: whole on the line it starts.
+        {"aaaaaaaaaaaaaaaaaaa; 12345678901234567890",
+         22,
+         LabelBreaks::AnyCharacter,
+         {"aaaaaaaaaaaaaaaaaaa", "; 12345678901234567890"}},
+        // Nothing kept whole: the digits still stay together, not so "; ".
+        {"自家製ぬか漬け盛り合わせ; 299700",
+         0,
+         LabelBreaks::AnyCharacter,
+         {"自家製ぬか漬け盛り合わせ; ", "299700"}},
+        // Between words the blank goes with the break.
+        {"Smoked Salmon Plate; 299700",
+         8,
+         LabelBreaks::BetweenWords,
+         {"Smoked Salmon", "Plate; 299700"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChartLabelLines shaped = chartLabelLines(c.label, 16, c.breaks, c.whole);
+        EXPECT_EQ(shaped.lines, c.lines);
+        EXPECT_EQ(shaped.whole(), c.label.substr(c.label.size() - c.whole));
+    }
+}
+
+// A run of digits is never cut between printed pieces or a chart label's lines: it starts the
+// next, or, starting one, stays whole on it.
+TEST(Headline, PiecesAndLabelLinesNeverCutARunOfDigits) {
+    Filters filters;
+    const std::string condition = conditionLine(
+        AnalysisKind::Menu, filters, "季節のおつまみ盛り合わせ特選品", false, "(上位10品)");
+    struct Case {
+        std::string text;
+        int perLine;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {condition,
+         45,
+         {" 曜日:全て  時間帯:全て  客層:全て  分類:季節のおつまみ盛り合わせ特選品(上位",
+          "10品)】"}},
+        {"ab1234567", 4, {"ab", "1234567"}}, // a run longer than a piece: whole
+        {"12345678cd", 4, {"12345678", "cd"}},
+        {"１２３４５", 3, {"１２３４５"}}, // full-width digits too
+        {"ab12cd", 3, {"ab", "12c", "d"}},
+        {"abcdef", 3, {"abc", "def"}},
+        {"", 3, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(splitByCharacters(c.text, c.perLine), c.pieces);
+    }
+    // A name with a figure in it, on the lines of a chart label.
+    const ChartLabelLines shaped = chartLabelLines("ハイボールジョッキ大サイズ特350ml; 12", 16);
+    EXPECT_EQ(shaped.lines,
+              (std::vector<std::string>{"ハイボールジョッキ大サイズ特", "350ml; 12"}));
+}

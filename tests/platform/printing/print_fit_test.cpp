@@ -416,3 +416,53 @@ TEST(PrintFit, AHeadingMovesLeftInItsColumnBeforeItIsDrawnSmaller) {
                   right - measure.width(QStringLiteral("0"), 8) / 4);
     }
 }
+
+// A column of dates beside one of figures that has no room to spare, on a sheet with blank
+// edges beside the table: lacking room, the dates first move left in their column; only where
+// that is not enough does the table take the sheet's edges, and only without them are its
+// texts drawn smaller.
+TEST(PrintFit, ATableLackingRoomMovesItsDatesLeftBeforeItTakesTheSheetsEdges) {
+    const QString date = QStringLiteral("12月31日(水)");
+    const QString figure = QStringLiteral("-¥999,999,999,999");
+    constexpr double kLeft = 400, kInset = 100;
+    struct Case {
+        double room; // of the dates' column beyond the date and its margins
+        bool moves;
+        bool grows;
+    } cases[] = {
+        {kInset + 40, false, false}, // fits where it stands
+        {kInset / 2, true, false},   // fits moved left
+        {-40, true, true},           // needs the edges
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        PageTable measure({0, 3200});
+        const double margins = measure.width(QStringLiteral("0"), 8) / 2;
+        const double dates = kLeft + measure.width(date, 8) + margins + c.room;
+        // The figures' column holds its figure with a hair to spare: it gives no room.
+        const double right = dates + measure.width(figure, 8) + margins + 1;
+        for (const bool edges : {true, false}) {
+            SCOPED_TRACE(edges);
+            PageTable t({kLeft, dates, right});
+            t.table.wholeFrom(kLeft + kInset, date);
+            t.table.figureBefore(right, figure);
+            if (edges)
+                t.table.mayGrowTo(0, 3200);
+            t.table.fit(t.page);
+            if (c.grows && !edges) {
+                EXPECT_LT(t.table.points(), 8);
+                continue;
+            }
+            EXPECT_EQ(t.table.points(), 8);
+            const std::vector<double>& rules = t.table.rules();
+            ASSERT_EQ(rules.size(), 3u);
+            EXPECT_EQ(rules.front() < kLeft || rules.back() > right + 1e-6, c.grows);
+            EXPECT_GE(rules.front(), 0);
+            EXPECT_LE(rules.back(), 3200);
+            const double placed = t.table.wholePlace(kLeft + kInset);
+            EXPECT_EQ(placed < t.table.place(kLeft + kInset), c.moves);
+            EXPECT_GE(placed, rules[0] + margins / 2 - 1e-6);
+            EXPECT_LE(placed + measure.width(date, 8), rules[1] - margins / 2 + 1e-6);
+        }
+    }
+}
