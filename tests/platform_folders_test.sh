@@ -33,7 +33,7 @@ folder_of() {
 # Checks the platform of the source tree $1.
 check_tree() {
   local src="$1" platform="$1/platform" failures=0 arrows=0
-  local file from line line_no where path quoted target to
+  local file beside from line line_no where path quoted target to
   fail() {
     echo "$1"
     failures=$((failures + 1))
@@ -45,6 +45,7 @@ check_tree() {
       fail "${file#"$src"/}: the folder $from/ is not on the architecture page"
       continue
     fi
+    beside="$(dirname "$file")"
     line_no=0
     while IFS= read -r line || [ -n "$line" ]; do
       line_no=$((line_no + 1))
@@ -61,13 +62,13 @@ check_tree() {
         continue
       fi
       # As the compiler looks: beside the including file (quotes only), then under src/.
-      if $quoted && [ -e "$(dirname "$file")/$path" ]; then
-        target="$(realpath -m "$(dirname "$file")/$path")"
+      if $quoted && [ -e "$beside/$path" ]; then
+        target="$(realpath -m "$beside/$path")"
       elif [ -e "$src/$path" ]; then
         target="$(realpath -m "$src/$path")"
-      elif $quoted && [ -n "$(folder_of "$(realpath -m "$(dirname "$file")/$path")" "$platform")" ]; then
+      elif $quoted && [ -n "$(folder_of "$(realpath -m "$beside/$path")" "$platform")" ]; then
         # Found nowhere, yet pointing into the platform: still an arrow.
-        target="$(realpath -m "$(dirname "$file")/$path")"
+        target="$(realpath -m "$beside/$path")"
       else
         target="$(realpath -m "$src/$path")"
       fi
