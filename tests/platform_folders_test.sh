@@ -73,7 +73,7 @@ check_tree() {
         target="$(realpath -m "$src/$path")"
       fi
       to="$(folder_of "$target" "$platform")"
-      [ -n "$to" ] && [ "$to" != "$from" ] || continue
+      if [ -z "$to" ] || [ "$to" = "$from" ]; then continue; fi
       arrows=$((arrows + 1))
       if [[ " ${allowed[$from]} " != *" $to "* ]]; then
         fail "$where: $from/ includes $to/ ($path), which the architecture page does not draw"

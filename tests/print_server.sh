@@ -99,7 +99,7 @@ if [ ${#home} -gt 90 ]; then
   echo "$home" >"$dir/home"
 fi
 
-rm -rf "${home:?}/conf" "$home/bin" "$home/spool" "$home/cache" "$home/log" "$dir/out"
+rm -rf "${home:?}/conf" "${home:?}/bin" "${home:?}/spool" "${home:?}/cache" "${home:?}/log" "$dir/out"
 mkdir -p "$home/conf/ppd" "$home/bin/backend" "$home/spool/tmp" "$home/cache" "$home/log" \
   "$dir/out"
 for part in filter daemon; do
