@@ -8,8 +8,9 @@
 # (out/job-N.job: its title, copies and options). The clients reach it with CUPS_SERVER=FOLDER/cups.sock.
 # Run by root, the scheduler runs its filters as the lp user; one it cannot reach FOLDER as gets
 # the server in a private folder under /tmp, FOLDER/cups.sock being a link to its socket.
-# stop ends that scheduler and waits for it, and no other process whatever its pid file names;
-# stopping a server not running is no error.
+# stop ends that scheduler and waits for it, and no other process whatever its pid file names,
+# and removes a private folder under /tmp, nothing else whatever its home file names; stopping a
+# server not running is no error.
 set -euo pipefail
 action="${1:-}"
 dir="${2:-}"
@@ -23,13 +24,35 @@ fi
 mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
 
-# Whether process PID is the scheduler started here: its command line names this server's
-# configuration. After a crash or a reboot the pid file may name any other process.
+# The private folders of servers that FOLDER's filters could not reach: only these are removed.
+private_prefix=/tmp/lukana-print-server.
+
+# Whether process PID is the scheduler started here: a cupsd whose command line names this
+# server's configuration. After a crash or a reboot the pid file may name any other process,
+# one that reads the configuration (less .../cupsd.conf) too.
 own_scheduler() {
-  local pid="$1" home="$2" args
+  local pid="$1" home="$2" args exe
   [[ "$pid" =~ ^[0-9]+$ ]] && [ -n "$home" ] || return 1
+  exe="$(readlink "/proc/$pid/exe" 2>/dev/null)" || return 1
+  # A scheduler whose program was updated since it started reads as ".../cupsd (deleted)".
+  exe="${exe% (deleted)}"
+  [ "${exe##*/}" = cupsd ] || return 1
   args="$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline")" || return 1
   grep -qxF -- "$home/conf/cupsd.conf" <<<"$args"
+}
+
+# Removes HOME where it is a private folder of this script's making, never what else a damaged or
+# altered home file names.
+remove_private_home() {
+  local home="$1" name
+  [ -n "$home" ] && [ "$home" != "$dir" ] || return 0
+  name="${home#"$private_prefix"}"
+  # mktemp's six letters and digits after the prefix, and no further folder.
+  if [ "$name" = "$home" ] || [[ ! "$name" =~ ^[A-Za-z0-9]{6}$ ]]; then
+    echo "print server: $home is no folder of a print server; left as it is" >&2
+    return 0
+  fi
+  rm -rf "$home"
 }
 
 stop() {
@@ -44,7 +67,7 @@ stop() {
     done
   fi
   rm -f "$dir/cupsd.pid"
-  [ -n "$home" ] && [ "$home" != "$dir" ] && rm -rf "$home"
+  remove_private_home "$home"
   rm -f "$dir/home"
 }
 
@@ -64,19 +87,19 @@ stop # a server left over from an earlier run
 # could not reach it there.
 home="$dir"
 if [ "$(id -u)" -eq 0 ] && ! setpriv --reuid=lp --regid=lp --clear-groups test -x "$dir"; then
-  home="$(mktemp -d /tmp/lukana-print-server.XXXXXX)"
+  home="$(mktemp -d "${private_prefix}XXXXXX")"
   chmod 755 "$home"
 fi
 echo "$home" >"$dir/home"
 # A socket's path has room for 107 bytes.
 if [ ${#home} -gt 90 ]; then
-  [ "$home" = "$dir" ] || rm -rf "$home"
-  home="$(mktemp -d /tmp/lukana-print-server.XXXXXX)"
+  remove_private_home "$home"
+  home="$(mktemp -d "${private_prefix}XXXXXX")"
   chmod 755 "$home"
   echo "$home" >"$dir/home"
 fi
 
-rm -rf "$home/conf" "$home/bin" "$home/spool" "$home/cache" "$home/log" "$dir/out"
+rm -rf "${home:?}/conf" "${home:?}/bin" "${home:?}/spool" "${home:?}/cache" "${home:?}/log" "$dir/out"
 mkdir -p "$home/conf/ppd" "$home/bin/backend" "$home/spool/tmp" "$home/cache" "$home/log" \
   "$dir/out"
 for part in filter daemon; do

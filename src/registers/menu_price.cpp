@@ -19,10 +19,12 @@ std::string priceText(double price) {
     if (!text.empty() && text.front() == ' ')
         text.erase(0, 1);
     // The stored form drops the zero before the point; the box reads better with it.
+    // One character inserted, not a string: gcc's optimiser takes a string's insert for an
+    // overlapping copy and warns.
     if (text.starts_with('.'))
-        text.insert(0, "0");
+        text.insert(text.begin(), '0');
     else if (text.starts_with("-."))
-        text.insert(1, "0");
+        text.insert(text.begin() + 1, '0');
     return text;
 }
 

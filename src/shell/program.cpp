@@ -2,7 +2,6 @@
 
 #include "main_window.h"
 #include "platform/system/end_signals.h"
-#include "platform/text/fonts.h"
 #include "platform/windows/translations.h"
 #include "startup.h"
 #include "storage/paths.h"
@@ -37,8 +36,7 @@ int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     // The program ends when the main window's exit routine has run, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::installFonts();
-    platform::installQtJapanese();
+    platform::installProgramFontsAndJapanese();
     driveRoot = chooseDriveRoot(driveArgument(argc, argv));
     programDir = QCoreApplication::applicationDirPath().toStdString();
     fillWindowLinks();

@@ -5,7 +5,6 @@
 // (tests/on_x_display.sh), whose fonts and frames are those a desktop shows.
 #include "daily/daily_report_window.h"
 #include "daily/openers.h"
-#include "platform/text/fonts.h"
 #include "platform/controls/text_box.h"
 #include "registers/bank_codes.h"
 #include "registers/openers.h"
@@ -167,16 +166,6 @@ void writeBankCodes(const std::string& folder) {
          "INSERT INTO 支店コード VALUES ('0484','001','ひばりケ丘ローンプラザ出張所','ヒバリ')"});
 }
 
-// The program's fonts for as long as it lives, as the program sets them at its start.
-class ProgramFonts {
-  public:
-    ProgramFonts() : kept_(QApplication::font()) { platform::installFonts(); }
-    ~ProgramFonts() { QApplication::setFont(kept_); }
-
-  private:
-    QFont kept_;
-};
-
 class WindowFitTest : public ShellTest {
   protected:
     // Starts with full lists, hands every kind of window to check as it opens and ends the run.
@@ -268,7 +257,6 @@ void WindowFitTest::checkEveryWindow(const std::function<void(platform::Window&)
 }
 
 TEST_F(WindowFitTest, EveryWindowFitsTheScreenWithFullLists) {
-    const ProgramFonts fonts;
     checkEveryWindow(expectFits);
 }
 
@@ -277,7 +265,6 @@ TEST_F(WindowFitTest, EveryWindowFitsAnXScreen) {
     ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "not on an X display";
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(),
               QRect(0, 0, kScreenWidth, kScreenHeight));
-    const ProgramFonts fonts;
     checkEveryWindow(expectFitsOnX);
 }
 

@@ -568,7 +568,7 @@ template <class Window> void expectTotalsScrollWithTheirList() {
     Window w;
     w.load();
     w.show();
-    w.resize(420, w.height());
+    w.setFixedWidth(420); // a window of fixed size takes no resize
     Grid& list = *w.listGrid();
     Grid& totals = *w.totalsGrid();
     list.setLeftCol(list.cols()); // as far as it goes

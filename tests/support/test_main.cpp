@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #ifdef QT_WIDGETS_LIB
+#include "platform/windows/translations.h"
+
 #include <QApplication>
 #endif
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     qputenv("CUPS_SERVER", printServer.isEmpty() ? QByteArray("/dev/null/no-print-server")
                                                  : printServer + "/cups.sock");
     QApplication app(argc, argv);
+    // Every test draws in the program's fonts and reads Qt's texts in Japanese, as the program
+    // does from its start, whichever tests run before it or alone.
+    lukana::platform::installProgramFontsAndJapanese();
 #endif
     return RUN_ALL_TESTS();
 }

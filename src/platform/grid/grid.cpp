@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -162,34 +163,38 @@ void Grid::setColWidth(int col, int twips) {
 }
 
 void Grid::setColWidthFitting(int col, int twips, const QString& widest) {
-    const int needed = fontMetrics().horizontalAdvance(widest) + 2 * kTextMarginPx + 1;
-    setColWidth(col, std::max(twips, needed * kTwipsPerPixel));
+    setColWidthFitting(col, twips, QStringList{widest});
 }
 
 void Grid::setColWidthFitting(int col, int twips, const QStringList& texts) {
-    const QFontMetrics metrics = fontMetrics();
-    QString widest;
-    int widestPx = -1;
+    // Measured as painting measures, to the fraction of a pixel: a width rounded down leaves
+    // the text too wide for its room, and it is painted smaller.
+    const ScreenFont measured(font());
+    double widest = 0;
     for (const QString& text : texts)
-        if (const int px = metrics.horizontalAdvance(text); px > widestPx) {
-            widest = text;
-            widestPx = px;
-        }
-    setColWidthFitting(col, twips, widest);
+        widest = std::max(widest, measured.widthAt(text, measured.points()));
+    const int needed = int(std::ceil(widest)) + 2 * kTextMarginPx + 1;
+    setColWidth(col, std::max(twips, needed * kTwipsPerPixel));
 }
 
 int Grid::widestStoredTextPx(int col) const {
-    int widest = 0;
+    // Measured as painting measures (setColWidthFitting), in the grid's font or a cell's own.
+    const ScreenFont gridFont(font());
+    std::optional<ScreenFont> cellFont;
+    double widest = 0;
     for (int row = 0; row < storedRowCount(); ++row) {
         const QString& text = storedText(row, col);
         if (text.isEmpty() || !isStored(row))
             continue;
-        const CellStyle* s = style(row, col);
-        const int px = s && s->font ? QFontMetrics(*s->font).horizontalAdvance(text)
-                                    : fontMetrics().horizontalAdvance(text);
-        widest = std::max(widest, px);
+        const ScreenFont* measured = &gridFont;
+        if (const CellStyle* s = style(row, col); s && s->font) {
+            if (!cellFont || cellFont->font() != *s->font)
+                cellFont.emplace(*s->font);
+            measured = &*cellFont;
+        }
+        widest = std::max(widest, measured->widthAt(text, measured->points()));
     }
-    return widest;
+    return int(std::ceil(widest));
 }
 
 void Grid::fitColWidthToTexts(int col, int twips) {

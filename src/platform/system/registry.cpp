@@ -1,6 +1,6 @@
 #include "platform/system/registry.h"
 
-#include "platform/windows/message_box.h"
+#include "platform/text/program_title.h"
 
 #include <QSettings>
 

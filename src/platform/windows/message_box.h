@@ -1,5 +1,7 @@
 #pragma once
 // Message boxes of every window: the fixed texts, buttons, icons and titles the windows use.
+#include "platform/text/program_title.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,9 +15,6 @@ namespace lukana::platform {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Warning, Critical, Question };
 enum class Answer { Ok, Cancel, Yes, No };
-
-// Caption of a box that names no title of its own.
-inline const QString kAppTitle = QStringLiteral("ルカナ");
 
 struct MessageBoxRecord {
     QString text;

@@ -1,5 +1,7 @@
 #include "platform/windows/translations.h"
 
+#include "platform/text/fonts.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -10,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -212,11 +215,17 @@ QString fileSizeText(qint64 bytes) {
 }
 
 bool installQtJapanese() {
+    // A second set of translators and listings would only be asked in vain.
+    static QPointer<QCoreApplication> installedIn;
+    static bool loaded = false;
+    if (installedIn && installedIn == QCoreApplication::instance())
+        return loaded;
+    installedIn = QCoreApplication::instance();
     // Dates and file types in the dialogs follow the default locale, not the system's.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     // Lives as long as the application: the translator must outlive every dialog.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    const bool loaded =
+    loaded =
         translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded)
@@ -228,6 +237,11 @@ bool installQtJapanese() {
     QCoreApplication::instance()->installEventFilter(
         new FileDialogListing(QCoreApplication::instance()));
     return loaded;
+}
+
+void installProgramFontsAndJapanese() {
+    installFonts();
+    installQtJapanese();
 }
 
 } // namespace lukana::platform

@@ -531,8 +531,10 @@ struct BoxInFront {
     TextBox* box;
 };
 
-// The action of the menu a right click opens in the box, by its text ("&Undo").
-QAction* menuAction(TextBox* box, const QString& text) {
+// The action of the menu a right click opens in the box, by Qt's text of it ("&Undo") as the
+// menu shows it, translated.
+QAction* menuAction(TextBox* box, const char* source) {
+    const QString text = QCoreApplication::translate("QLineEdit", source);
     const QPoint at(4, 4);
     QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &open);
@@ -546,7 +548,7 @@ QAction* menuAction(TextBox* box, const QString& text) {
 }
 
 void pickFromMenu(TextBox* box, const char* text) {
-    QAction* action = menuAction(box, QString::fromUtf8(text));
+    QAction* action = menuAction(box, text);
     ASSERT_TRUE(action) << text;
     action->trigger();
     if (QWidget* menu = QApplication::activePopupWidget())

@@ -246,6 +246,47 @@ TEST(Grid, AFigureWiderThanItsCellIsPaintedSmallerOrCutWithItsSign) {
         }
 }
 
+// A column made as wide as a figure needs, by the figure named or by the texts the column
+// holds (also in a cell's own font), paints it at its font's own size: the width is measured
+// to the fraction of a pixel, as painting measures it.
+TEST(Grid, AColumnFittedToAFigurePaintsItAtFullSize) {
+    const QString figures[] = {
+        QStringLiteral("999999999999"),
+        QStringLiteral("-¥999,999,999,999"),
+        QStringLiteral("¥999,999,999,999"),
+        QStringLiteral("-1,999,999,999,998"),
+        QStringLiteral("-¥29,999,999,999,970"),
+        QStringLiteral("@3,333,333,333,333.33"),
+        QStringLiteral("1,234"),
+    };
+    QWidget window;
+    Grid& g = *new Grid(&window);
+    g.setGeometry(0, 0, 600, 200);
+    g.setCols(3);
+    g.setRows(2);
+    QFont bold = g.font();
+    bold.setBold(true);
+    g.setCellFont(1, 2, bold);
+    window.show();
+    for (const QString& figure : figures) {
+        SCOPED_TRACE(figure.toStdString());
+        for (int col = 0; col < 3; ++col)
+            g.setText(1, col, figure);
+        g.setColWidthFitting(0, 0, figure);
+        g.fitColWidthToTexts(1, 0);
+        g.fitColWidthToTexts(2, 0);
+        ScreenTextRecording rec;
+        g.grab();
+        for (int col = 0; col < 3; ++col) {
+            const ScreenText* painted = rec.last(&g, {col, 1});
+            ASSERT_TRUE(painted) << "column " << col;
+            EXPECT_EQ(painted->fitted.text, figure) << "column " << col;
+            EXPECT_EQ(painted->fitted.points, QFontInfo(col == 2 ? bold : g.font()).pointSizeF())
+                << "column " << col;
+        }
+    }
+}
+
 // Read from the pixels: a figure too wide for its cell is drawn smaller, whole with its sign,
 // inside the cell's margins.
 TEST(Grid, AWideFigureIsDrawnSmallerInsideItsCell) {

@@ -51,6 +51,15 @@ TEST(Fonts, WindowsFontNamesRenderWithInstalledFonts) {
     }
 }
 
+// Every test program starts as the program does: a test run alone, before any other, draws in
+// the program's font and reads Qt's texts and the dates in Japanese.
+TEST(ProgramStart, EveryTestStartsInTheProgramsFontAndJapanese) {
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("キャンセル"));
+}
+
 TEST(Registry, WritesIniValuesUnderTheApplicationTitle) {
     TempDir dir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
