@@ -179,13 +179,12 @@ const Printout kPrintouts[] = {
      summary<CashBookWindow, false>,
      textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, is too
-    // narrow.
+    // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, gets the
+    // columns over two pages.
     {"SalesList",
      salesList,
      textsClearOfRules,
-     {"その他雑費", "10,999,999,999,989", "上平均"},
-     {"A4Portrait", "B5Portrait", "B5Landscape", "JisB5Portrait"}},
+     {"その他雑費", "10,999,999,999,989", "上平均"}},
     {"GuestSlips",
      guestSlips,
      textsClearOfRules,
