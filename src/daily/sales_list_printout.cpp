@@ -53,7 +53,10 @@ struct PageColumns {
 // The whole list on one page; where that sheet would draw it below the least print size, the
 // amounts up to 出金 on one page and the rest on another, each at twice the width.
 constexpr PageColumns kWholeList{0, kSalesListColumns, kColumn};
-constexpr PageColumns kHalves[] = {{0, 7, 2 * kColumn}, {7, kSalesListColumns - 7, 2 * kColumn}};
+constexpr int kFirstPageColumns = 7; // 総売上 … 出金
+constexpr PageColumns kHalves[] = {
+    {0, kFirstPageColumns, 2 * kColumn},
+    {kFirstPageColumns, kSalesListColumns - kFirstPageColumns, 2 * kColumn}};
 
 // The page's columns fitted to their texts on this page, from points down.
 platform::PrintedTable fittedColumns(platform::DrawingSurface& page, const SalesList& list,
