@@ -584,24 +584,31 @@ QStringList cellsOf(const SalesListRow& row, int first, int count) {
 
 } // namespace
 
-// Twelve digits a day in every column and sums of fourteen: a sheet that cannot hold the list
-// at the least print size gets the amounts up to 出金 on one page and the rest on a second, each
-// with the day labels, the summary rows and its own headings, every cell printed once and
-// whole, at 6 points or more. A sheet that holds it keeps the one page.
+// A sheet that cannot hold the list at the least print size gets the amounts up to 出金 on one
+// page and the rest on a second, each with the day labels, the summary rows and its own
+// headings, every cell printed once and whole, at 6 points or more: twelve digits a day and
+// sums of fourteen on every sheet but A4 and JIS B5 turned, nine digits a day on B5 upright.
+// A sheet that holds it keeps the one page.
 TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
-    const SalesList list = salesListFilled(999999999999);
     const struct {
+        double amount;
         const char* sheet;
         size_t pages;
-    } cases[] = {{"A4Landscape", 1},   {"JisB5Landscape", 1}, {"B5Portrait", 2},
-                 {"JisB5Portrait", 2}, {"A4Portrait", 2},     {"B5Landscape", 2}};
+    } cases[] = {
+        {999999999999, "A4Landscape", 1}, {999999999999, "JisB5Landscape", 1},
+        {999999999999, "B5Portrait", 2},  {999999999999, "JisB5Portrait", 2},
+        {999999999999, "A4Portrait", 2},  {999999999999, "B5Landscape", 2},
+        {123456789, "B5Portrait", 2},     {123456789, "JisB5Portrait", 2},
+        {123456789, "A4Portrait", 1},     {12345, "B5Portrait", 1},
+    };
     std::vector<QStringList> labels;
     for (int d = 1; d <= 31; ++d)
         labels.push_back({QString::fromStdString(Str(d) + weekdayName(2026, 12, d))});
     for (const char* label : kSalesListSummaryLabels)
         labels.push_back({QString::fromUtf8(label)});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sheet);
+        SCOPED_TRACE(testing::Message() << c.amount << " on " << c.sheet);
+        const SalesList list = salesListFilled(c.amount);
         const auto choice =
             std::find_if(kSheetChoices.begin(), kSheetChoices.end(),
                          [&](const SheetChoice& s) { return s.name == std::string(c.sheet); });
@@ -612,7 +619,7 @@ TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages
         EXPECT_TRUE(textsAtLeast(recording, 6));
         EXPECT_TRUE(textsClearOfRules(recording));
         EXPECT_TRUE(rulesContinueTheTable(recording));
-        EXPECT_TRUE(figuresAndDatesWhole(recording, {"10,999,999,999,989", "-999,999,999,999"}));
+        EXPECT_TRUE(figuresAndDatesWhole(recording, {}));
         EXPECT_TRUE(figuresAndDatesAlike(recording));
         const int perPage = kSalesListColumns / static_cast<int>(c.pages);
         for (size_t p = 0; p < c.pages; ++p) {
