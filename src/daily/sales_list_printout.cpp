@@ -28,69 +28,124 @@ constexpr double kLeft = 60, kRight = 4430, kFirstRule = 170, kFirstColumn = 220
 constexpr double kOuterLeft = 10, kOuterRight = kPageWidth - 10;
 
 constexpr double kListPoints = 8;
-
-// The rules of the list as laid out for every figure at its size: the frame's left edge, the
-// rule after the day labels and after each column, and the frame's right edge.
-std::vector<double> partsRules() {
-    std::vector<double> rules{kLeft};
-    for (int j = 0; j < kSalesListColumns; ++j)
-        rules.push_back(kFirstColumn + j * kColumn);
-    rules.push_back(kRight);
-    return rules;
-}
-
-// The rule column j's figures end before.
-double textRule(int j) {
-    return (j + 1) * kColumn + kFirstColumn;
-}
-
 constexpr double kLabelX = 70;
 
-// The list's columns fitted to its texts on this page.
+// The columns a page holds, from first, laid out width apart from the rule after the labels.
+struct PageColumns {
+    int first, count;
+    double width;
+
+    // The rule before the page's column k.
+    double rule(int k) const { return kFirstColumn + k * width; }
+    // The rule the figures of the page's column k end before.
+    double textRule(int k) const { return rule(k + 1); }
+    // The rules of the list as laid out for every figure at its size: the frame's left edge,
+    // the rule after the day labels and after each column, and the frame's right edge.
+    std::vector<double> rules() const {
+        std::vector<double> rules{kLeft};
+        for (int k = 0; k < count; ++k)
+            rules.push_back(rule(k));
+        rules.push_back(kRight);
+        return rules;
+    }
+};
+
+// The whole list on one page; where that sheet would draw it below the least print size, the
+// amounts up to 出金 on one page and the rest on another, each at twice the width.
+constexpr PageColumns kWholeList{0, kSalesListColumns, kColumn};
+constexpr int kFirstPageColumns = 7; // 総売上 … 出金
+constexpr PageColumns kHalves[] = {
+    {0, kFirstPageColumns, 2 * kColumn},
+    {kFirstPageColumns, kSalesListColumns - kFirstPageColumns, 2 * kColumn}};
+
+// The page's columns fitted to their texts on this page, from points down.
 platform::PrintedTable fittedColumns(platform::DrawingSurface& page, const SalesList& list,
-                                     const std::vector<std::string>& labels) {
-    platform::PrintedTable table(partsRules(), kListPoints);
+                                     const std::vector<std::string>& labels,
+                                     const PageColumns& columns, double points) {
+    platform::PrintedTable table(columns.rules(), points);
     for (const std::string& label : labels)
         table.wholeFrom(kLabelX, platform::toQString(label));
     auto rowNeeds = [&](const SalesListRow& row) {
-        for (int j = 0; j < kSalesListColumns; ++j)
-            table.figureBefore(textRule(j), platform::toQString(row[j]));
+        for (int k = 0; k < columns.count; ++k)
+            table.figureBefore(columns.textRule(k), platform::toQString(row[columns.first + k]));
     };
     for (const SalesListRow& row : list.days)
         rowNeeds(row);
     for (const SalesListRow& row : list.summary)
         rowNeeds(row);
-    for (int j = 0; j < kSalesListAmountColumns; ++j)
-        table.headingFrom(kFirstColumn + j * kColumn, platform::toQString(kSalesListHeadings[j]));
+    for (int k = 0; k < columns.count && columns.first + k < kSalesListAmountColumns; ++k)
+        table.headingFrom(columns.rule(k),
+                          platform::toQString(kSalesListHeadings[columns.first + k]));
     table.mayGrowTo(kOuterLeft, kOuterRight);
     table.fit(page);
     return table;
 }
 
-// A cell's text right-aligned between the rules of its column.
-void cell(platform::DrawingSurface& page, const platform::PrintedTable& columns, int j, int line,
-          const std::string& text) {
-    const double rule = textRule(j);
-    platform::textBetweenRules(page, columns.place(rule - kColumn), columns.place(rule),
-                               line * kRow + 180, platform::toQString(text), columns.points());
-}
-
-} // namespace
-
-void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int year, int month,
-                   const std::string& departmentName) {
-    const int days = static_cast<int>(list.days.size());
-    const int lines = days + static_cast<int>(list.summary.size());
-    const double bottom = lines * kRow + 250;
-    page.setFontSize(kListPoints);
-    page.setScale({0, 0}, {kPageWidth, lines * kRow + 300});
-
+// The title ends in the department's name, which gives way to the year and month.
+void title(platform::DrawingSurface& page, int year, int month, const std::string& departmentName) {
     page.setFontSize(12);
-    // The title ends in the department's name, which gives way to the year and month.
     platform::headingBefore(page, 1500, kRight, 50,
                             {{platform::toQString(salesListTitle(year, month, {}))},
                              {platform::toQString(departmentName), platform::HeadingPart::Name}},
                             12);
+}
+
+// The day and summary labels, the headings, rows and ruling of the page's columns.
+void table(platform::DrawingSurface& page, const SalesList& list,
+           const std::vector<std::string>& labels, const PageColumns& columns,
+           const platform::PrintedTable& fitted) {
+    const int days = static_cast<int>(list.days.size());
+    const int lines = days + static_cast<int>(list.summary.size());
+    const double bottom = lines * kRow + 250;
+    const double left = fitted.rules().front(), right = fitted.rules().back();
+    // The labels of the days and of the summary rows, in the band left of the first column.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const double y = i < static_cast<size_t>(days)
+                             ? static_cast<double>(i + 1) * kRow + 180
+                             : days * kRow + 250 + static_cast<double>(i - days) * kRow;
+        platform::textBeforeNextRule(page, fitted.wholePlace(kLabelX), fitted.place(kFirstColumn),
+                                     y, platform::toQString(labels[i]), fitted.points(),
+                                     platform::PrintedText::Whole);
+    }
+    // Headings over the amount columns only; the shares have none on paper.
+    for (int k = 0; k < columns.count && columns.first + k < kSalesListAmountColumns; ++k)
+        platform::textBeforeNextRule(page, fitted.headingPlace(columns.rule(k)),
+                                     fitted.place(columns.rule(k + 1)), 180,
+                                     platform::toQString(kSalesListHeadings[columns.first + k]),
+                                     fitted.points(), platform::PrintedText::Whole);
+
+    for (int line = 1; line <= lines; ++line) {
+        const SalesListRow& row =
+            line <= days ? list.days[line - 1] : list.summary[line - days - 1];
+        // A cell's text right-aligned between the rules of its column.
+        for (int k = 0; k < columns.count; ++k)
+            platform::textBetweenRules(
+                page, fitted.place(columns.rule(k)), fitted.figureRule(columns.textRule(k)),
+                line * kRow + 180, platform::toQString(row[columns.first + k]), fitted.points());
+        page.line({left, line * kRow + kFirstRule}, {right, line * kRow + kFirstRule});
+    }
+
+    page.setLineWidth(1);
+    for (int k = 0; k < columns.count; ++k) {
+        const double x = fitted.place(columns.rule(k));
+        page.line({x, kFirstRule}, {x, bottom});
+    }
+    page.setLineWidth(4);
+    page.box({left, kFirstRule}, {right, bottom});
+    page.line({left, days * kRow + 240}, {right, days * kRow + 240});
+    page.setLineWidth(1);
+}
+
+} // namespace
+
+void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, int month,
+                   const std::string& departmentName) {
+    const int days = static_cast<int>(list.days.size());
+    const int lines = days + static_cast<int>(list.summary.size());
+    page.setFontSize(kListPoints);
+    page.setScale({0, 0}, {kPageWidth, lines * kRow + 300});
+
+    title(page, year, month, departmentName);
     std::vector<std::string> labels;
     for (int d = 1; d <= days; ++d)
         labels.push_back(Str(d) + weekdayName(year, month, d));
@@ -98,41 +153,29 @@ void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int ye
                   kSalesListSummaryLabels.begin() +
                       static_cast<std::ptrdiff_t>(
                           std::min(list.summary.size(), kSalesListSummaryLabels.size())));
-    const platform::PrintedTable columns = fittedColumns(page, list, labels);
-    const double left = columns.rules().front(), right = columns.rules().back();
-    // The labels of the days and of the summary rows, in the band left of the first column.
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const double y = i < static_cast<size_t>(days)
-                             ? static_cast<double>(i + 1) * kRow + 180
-                             : days * kRow + 250 + static_cast<double>(i - days) * kRow;
-        platform::textBeforeNextRule(page, columns.wholePlace(kLabelX), columns.place(kFirstColumn),
-                                     y, platform::toQString(labels[i]), columns.points(),
-                                     platform::PrintedText::Whole);
+    const platform::PrintedTable whole = fittedColumns(page, list, labels, kWholeList, kListPoints);
+    if (whole.points() >= platform::kSmallestPrintPoints) {
+        table(page, list, labels, kWholeList, whole);
+        return;
     }
-    // Headings over the amount columns only; the shares have none on paper.
-    for (int j = 0; j < kSalesListAmountColumns; ++j)
-        platform::textBeforeNextRule(page, columns.headingPlace(kFirstColumn + j * kColumn),
-                                     columns.place(kFirstColumn + (j + 1) * kColumn), 180,
-                                     platform::toQString(kSalesListHeadings[j]), columns.points(),
-                                     platform::PrintedText::Whole);
-
-    for (int line = 1; line <= lines; ++line) {
-        const SalesListRow& row =
-            line <= days ? list.days[line - 1] : list.summary[line - days - 1];
-        for (int j = 0; j < kSalesListColumns; ++j)
-            cell(page, columns, j, line, row[j]);
-        page.line({left, line * kRow + kFirstRule}, {right, line * kRow + kFirstRule});
+    // Too narrow a sheet prints the list over two pages rather than below the least print size;
+    // both halves at the size the fuller one holds, as one table.
+    std::vector<platform::PrintedTable> halves;
+    for (const PageColumns& columns : kHalves)
+        halves.push_back(fittedColumns(page, list, labels, columns, kListPoints));
+    const double points = std::min(halves[0].points(), halves[1].points());
+    for (size_t h = 0; h < halves.size(); ++h) {
+        if (halves[h].points() > points)
+            halves[h] = fittedColumns(page, list, labels, kHalves[h], points);
+        if (h > 0) {
+            if (page.failed())
+                return;
+            page.newPage();
+            title(page, year, month, departmentName);
+        }
+        page.setFontSize(halves[h].points());
+        table(page, list, labels, kHalves[h], halves[h]);
     }
-
-    page.setLineWidth(1);
-    for (int j = 0; j < kSalesListColumns; ++j) {
-        const double x = columns.place(kFirstColumn + j * kColumn);
-        page.line({x, kFirstRule}, {x, bottom});
-    }
-    page.setLineWidth(4);
-    page.box({left, kFirstRule}, {right, bottom});
-    page.line({left, days * kRow + 240}, {right, days * kRow + 240});
-    page.setLineWidth(1);
 }
 
 QString salesListFileName(int year, int month, const std::string& departmentName) {

@@ -1,6 +1,7 @@
 #pragma once
 // The monthly sales list on one landscape page: the list always fills the page, a short month
-// getting taller rows.
+// getting taller rows. A sheet too narrow to hold it at the least print size gets its columns
+// over two pages, each with the day labels, the title and the summary rows.
 #include "core/sales_list.h"
 
 #include <QString>
@@ -8,15 +9,15 @@
 #include <string>
 
 namespace lukana::platform {
-class DrawingSurface;
+class PageWriter;
 }
 
 namespace lukana {
 
-void drawSalesList(platform::DrawingSurface& page, const SalesList& list, int year, int month,
+void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, int month,
                    const std::string& departmentName);
 
-// The printer choice, then the page; Cancel prints nothing, a failure says so once.
+// The printer choice, then the pages; Cancel prints nothing, a failure says so once.
 void printSalesList(const SalesList& list, int year, int month, const std::string& departmentName);
 
 // The name proposed for the list's CSV file and printout to a file: "売上一覧_本店_202612".

@@ -13,6 +13,8 @@
 #include "daily/slip_printout.h"
 #include "platform/printing/printer.h"
 #include "platform/system/clock.h"
+#include "storage/display_format.h"
+#include "storage/routines.h"
 #include "summaries/cash_book_window.h"
 #include "summaries/core/summaries_fixture.h"
 #include "summaries/monthly_summary_window.h"
@@ -24,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 
+#include <QPageRanges>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -34,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -63,7 +67,7 @@ template <class Window, bool longNames> void summary() {
 }
 
 // A 31-day month whose every column holds the amount, every third day negative.
-void salesListOf(double value) {
+SalesList salesListFilled(double value) {
     auto month = std::make_unique<NippouMonth>();
     for (int d = 1; d <= 31; ++d) {
         NippouDay& day = (*month)[d];
@@ -75,8 +79,11 @@ void salesListOf(double value) {
             day.kaidasiGaku[day.kaidasiCount++] = amount;
         }
     }
-    const SalesList list = computeSalesList(*month, 31, {{1, 0}, {2, 1}, {3, 2}});
-    printSalesList(list, 2026, 12, kLongDepartment);
+    return computeSalesList(*month, 31, {{1, 0}, {2, 1}, {3, 2}});
+}
+
+void salesListOf(double value) {
+    printSalesList(salesListFilled(value), 2026, 12, kLongDepartment);
 }
 
 // Twelve-digit figures; the month's sums run to fourteen digits.
@@ -179,13 +186,9 @@ const Printout kPrintouts[] = {
      summary<CashBookWindow, false>,
      textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
-    // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, is too
-    // narrow.
-    {"SalesList",
-     salesList,
-     textsClearOfRules,
-     {"その他雑費", "10,999,999,999,989", "上平均"},
-     {"A4Portrait", "B5Portrait", "B5Landscape", "JisB5Portrait"}},
+    // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, gets the
+    // columns over two pages.
+    {"SalesList", salesList, textsClearOfRules, {"その他雑費", "10,999,999,999,989", "上平均"}},
     {"GuestSlips",
      guestSlips,
      textsClearOfRules,
@@ -551,4 +554,131 @@ TEST(SalesListSheets, TakeTheSheetsEdgesBeforeTheirTextsShrink) {
     EXPECT_TRUE(figuresAndDatesWhole(recording, {"3,827,160,459,372"}));
     EXPECT_TRUE(textsAtLeast(recording, 6));
     EXPECT_TRUE(figuresAndDatesAlike(recording));
+}
+
+namespace {
+
+// The texts of each row of a sales list page, left to right, by the top they are drawn at: the
+// headings at 180, row L at L * 70 + 180.
+std::map<long, QStringList> rowsOf(const std::vector<PrintCall>& page) {
+    std::map<long, std::vector<std::pair<double, QString>>> placed;
+    for (const PrintCall& call : page)
+        if (call.op == PrintOp::Text && call.args[1] >= 180)
+            placed[std::lround(call.args[1])].emplace_back(call.args[0], call.text);
+    std::map<long, QStringList> rows;
+    for (auto& [top, texts] : placed) {
+        std::sort(texts.begin(), texts.end());
+        for (const auto& [x, text] : texts)
+            rows[top] << text;
+    }
+    return rows;
+}
+
+QStringList cellsOf(const SalesListRow& row, int first, int count) {
+    QStringList cells;
+    for (int j = first; j < first + count; ++j)
+        if (!row[j].empty())
+            cells << QString::fromStdString(row[j]);
+    return cells;
+}
+
+} // namespace
+
+// A sheet that cannot hold the list at the least print size gets the amounts up to 出金 on one
+// page and the rest on a second, each with the day labels, the summary rows and its own
+// headings, every cell printed once and whole, at 6 points or more: twelve digits a day and
+// sums of fourteen on every sheet but A4 and JIS B5 turned, nine digits a day on B5 upright.
+// A sheet that holds it keeps the one page.
+TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
+    const struct {
+        double amount;
+        const char* sheet;
+        size_t pages;
+    } cases[] = {
+        {999999999999, "A4Landscape", 1}, {999999999999, "JisB5Landscape", 1},
+        {999999999999, "B5Portrait", 2},  {999999999999, "JisB5Portrait", 2},
+        {999999999999, "A4Portrait", 2},  {999999999999, "B5Landscape", 2},
+        {123456789, "B5Portrait", 2},     {123456789, "JisB5Portrait", 2},
+        {123456789, "A4Portrait", 1},     {12345, "B5Portrait", 1},
+    };
+    std::vector<QStringList> labels;
+    for (int d = 1; d <= 31; ++d)
+        labels.push_back({QString::fromStdString(Str(d) + weekdayName(2026, 12, d))});
+    for (const char* label : kSalesListSummaryLabels)
+        labels.push_back({QString::fromUtf8(label)});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " on " << c.sheet);
+        const SalesList list = salesListFilled(c.amount);
+        const auto choice =
+            std::find_if(kSheetChoices.begin(), kSheetChoices.end(),
+                         [&](const SheetChoice& s) { return s.name == std::string(c.sheet); });
+        ASSERT_NE(choice, kSheetChoices.end());
+        const PrintRecording recording =
+            printedOn(*choice, [&] { printSalesList(list, 2026, 12, kLongDepartment); });
+        ASSERT_EQ(recording.pages.size(), c.pages);
+        EXPECT_TRUE(textsAtLeast(recording, 6));
+        EXPECT_TRUE(textsClearOfRules(recording));
+        EXPECT_TRUE(rulesContinueTheTable(recording));
+        EXPECT_TRUE(figuresAndDatesWhole(recording, {}));
+        EXPECT_TRUE(figuresAndDatesAlike(recording));
+        const int perPage = kSalesListColumns / static_cast<int>(c.pages);
+        for (size_t p = 0; p < c.pages; ++p) {
+            SCOPED_TRACE(testing::Message() << "page " << p + 1);
+            const int first = static_cast<int>(p) * perPage;
+            std::map<long, QStringList> rows = rowsOf(recording.pages[p]);
+            EXPECT_EQ(rows.size(), labels.size() + 1);
+            QStringList headings;
+            for (int j = first; j < std::min(first + perPage, kSalesListAmountColumns); ++j)
+                headings << QString::fromUtf8(kSalesListHeadings[j]);
+            EXPECT_EQ(rows[180], headings);
+            for (size_t line = 1; line <= labels.size(); ++line) {
+                const SalesListRow& row = line <= list.days.size()
+                                              ? list.days[line - 1]
+                                              : list.summary[line - list.days.size() - 1];
+                EXPECT_EQ(rows[static_cast<long>(line) * 70 + 180],
+                          labels[line - 1] + cellsOf(row, first, perPage))
+                    << "row " << line;
+            }
+        }
+    }
+}
+
+// Printed to a file on B5 upright, the list has two pages, and ページ指定 2 prints the second
+// alone: the amounts from 酒類 on.
+TEST(SalesListSheets, ASecondPageIsPrintedAloneWhenChosen) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "no pdftotext";
+    const SalesList list = salesListFilled(999999999999);
+    TempDir dir;
+    auto printedPages = [&](const char* name, const QString& pages) {
+        const std::string path = (dir.path() / name).string();
+        {
+            PdfChoice pdf(path, [&](QPrinter& printer) {
+                printer.setPageSize(QPageSize(QPageSize::B5));
+                printer.setPageOrientation(QPageLayout::Portrait);
+                if (!pages.isEmpty()) {
+                    printer.setPrintRange(QPrinter::PageRange);
+                    printer.setPageRanges(QPageRanges::fromString(pages));
+                }
+            });
+            printSalesList(list, 2026, 12, "本店");
+        }
+        forgetPaperSize();
+        QProcess reader;
+        reader.start(pdftotext, {QString::fromStdString(path), QStringLiteral("-")});
+        EXPECT_TRUE(reader.waitForFinished());
+        QStringList texts = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+        texts.removeLast(); // after the last page's form feed
+        return texts;
+    };
+    const QStringList whole = printedPages("whole.pdf", {});
+    ASSERT_EQ(whole.size(), 2);
+    EXPECT_TRUE(whole[0].contains(QStringLiteral("総売上")));
+    EXPECT_FALSE(whole[0].contains(QStringLiteral("酒類")));
+    const QStringList second = printedPages("second.pdf", QStringLiteral("2"));
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second[0], whole[1]);
+    EXPECT_TRUE(second[0].contains(QStringLiteral("酒類")));
+    EXPECT_FALSE(second[0].contains(QStringLiteral("総売上")));
 }

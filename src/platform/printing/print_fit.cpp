@@ -531,6 +531,11 @@ double PrintedTable::place(double x) const {
     return !rules_.empty() && x == rules_.back() ? moved_.back() : x;
 }
 
+double PrintedTable::figureRule(double rule) const {
+    const size_t i = columnEnding(rule);
+    return moved_[i + 1] - (rules_[i + 1] - rule);
+}
+
 double PrintedTable::headingPlace(double x) const {
     for (const auto& [laid, placed] : headingPlaces_)
         if (laid == x)

@@ -92,6 +92,9 @@ class PrintedTable {
     const std::vector<double>& rules() const { return moved_; }
     // Where x of the table as laid out lies on the page.
     double place(double x) const;
+    // Where the rule a figure was given before lies on the page: as far before its column's
+    // right rule as laid out, which the fit kept for it.
+    double figureRule(double rule) const;
     // Where the heading given from x starts on the page: at place(x) where it fits there at
     // points(), else nearer its column's left rule.
     double headingPlace(double x) const;

@@ -466,3 +466,27 @@ TEST(PrintFit, ATableLackingRoomMovesItsDatesLeftBeforeItTakesTheSheetsEdges) {
         }
     }
 }
+
+// A figure given to end short of its column's right rule keeps that distance from it once the
+// column is fitted, so that a column widened for it holds it at the table's size; as laid out
+// it ends where it was given.
+TEST(PrintFit, AFigureEndingShortOfItsRuleKeepsThatDistanceInAWidenedColumn) {
+    const QString figure = QStringLiteral("10,999,999,999,989");
+    for (const bool widened : {false, true}) {
+        SCOPED_TRACE(widened);
+        PageTable measure({0, 3200});
+        const double margins = measure.width(QStringLiteral("0"), 8) / 2;
+        const double need = measure.width(figure, 8) + margins;
+        // The figures' column as laid out: its figure ends 50 before its right rule.
+        const double right = 1000 + (widened ? need / 2 : need + 100) + 50;
+        PageTable t({0, 1000, right, 3200});
+        t.table.figureBefore(right - 50, figure);
+        t.table.fit(t.page);
+        ASSERT_EQ(t.table.points(), 8);
+        const std::vector<double>& rules = t.table.rules();
+        ASSERT_EQ(rules.size(), 4u);
+        EXPECT_EQ(rules[2] > right + 1e-6, widened);
+        EXPECT_NEAR(t.table.figureRule(right - 50), rules[2] - 50, 1e-9);
+        EXPECT_GE(t.table.figureRule(right - 50) - rules[1], need - 1e-6);
+    }
+}
