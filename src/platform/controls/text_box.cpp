@@ -311,7 +311,8 @@ void TextBox::textWasChanged(const QString& text) {
         typing_ = false;
     }
     // The line edit keeps a refused undo or redo, and would then take any key: the change is
-    // taken back before the window sees it.
+    // taken back before the window sees it. An undo after a redo of a deleted selection can
+    // even bring back characters the box never showed (a NUL, a second minus).
     if (rule_ && typed && usersEdit() && !judge(text).accepted) {
         const int cursor = std::min(cursorPosition(), static_cast<int>(shown_.size()));
         const QString window = windowText_;

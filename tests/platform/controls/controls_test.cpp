@@ -531,23 +531,25 @@ struct BoxInFront {
     TextBox* box;
 };
 
-// The action of the menu a right click opens in the box, by its text ("&Undo").
-QAction* menuAction(TextBox* box, const QString& text) {
+// The row of the menu a right click opens in the box, by the keys it names beside its text
+// (Ctrl+Z for undo), whatever language its text is in.
+QAction* menuAction(TextBox* box, QKeySequence::StandardKey standard) {
     const QPoint at(4, 4);
     QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &open);
     QWidget* menu = QApplication::activePopupWidget();
     if (!menu)
         return nullptr;
+    const QString keys = QKeySequence(standard).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions())
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+        if (action->text().section(QLatin1Char('\t'), 1) == keys)
             return action;
     return nullptr;
 }
 
-void pickFromMenu(TextBox* box, const char* text) {
-    QAction* action = menuAction(box, QString::fromUtf8(text));
-    ASSERT_TRUE(action) << text;
+void pickFromMenu(TextBox* box, QKeySequence::StandardKey standard) {
+    QAction* action = menuAction(box, standard);
+    ASSERT_TRUE(action) << QKeySequence(standard).toString().toStdString();
     action->trigger();
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
@@ -756,12 +758,13 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
          },
          "12a34"},
         {"brought back by the menu's undo", tel,
-         then(spaceTaken, [](TextBox* b) { pickFromMenu(b, "&Undo"); }), "03 1234 56789"},
+         then(spaceTaken, [](TextBox* b) { pickFromMenu(b, QKeySequence::Undo); }),
+         "03 1234 56789"},
         {"taken again by the menu's redo", tel,
          then(spaceTaken,
               [](TextBox* b) {
-                  pickFromMenu(b, "&Undo");
-                  pickFromMenu(b, "&Redo");
+                  pickFromMenu(b, QKeySequence::Undo);
+                  pickFromMenu(b, QKeySequence::Redo);
               }),
          "031234 56789"},
         {"two taken after a refused key, brought back", tel, then(twoBackspaces, keys({undo})),
@@ -775,7 +778,7 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
          then(twoBackspaces,
               [&](TextBox* b) {
                   keys({undo})(b);
-                  pickFromMenu(b, "&Redo");
+                  pickFromMenu(b, QKeySequence::Redo);
               }),
          QStringLiteral("03 234 567")},
         {"an undo of nothing after a refused key", tel,
@@ -816,6 +819,60 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
         EXPECT_EQ(box->text(), c.after);
         typeText(box, QStringLiteral("x#ｙ"));
         EXPECT_EQ(box->text(), c.after);
+        EXPECT_TRUE(box->hasAcceptableInput());
+    }
+}
+
+// The line edit's redo of a deleted selection leaves the selection behind, past the text; a
+// Delete then removes it, and the undo after brings back characters that were never there (a
+// NUL, a second minus). Whether by the keys or the box's menu, such an undo is taken back
+// before the window sees it: the box keeps what it showed and still refuses what it refuses.
+TEST(TextBox, AnUndoThatWouldBringBackAGarbledTextIsTakenBack) {
+    const auto byKeys = [](TextBox* b, bool undo) {
+        undo ? sendKey(b, Qt::Key_Z, Qt::ControlModifier)
+             : sendKey(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    const auto byMenu = [](TextBox* b, bool undo) {
+        pickFromMenu(b, undo ? QKeySequence::Undo : QKeySequence::Redo);
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        QString written;
+        QString kept; // after Shift+Left, Delete, undo, redo, Delete, undo
+        std::function<void(TextBox*, bool undo)> undoRedo;
+    } cases[] = {
+        {"a code box, by the keys", BoxKind::Code, "03 1234 5678", "03 1234 56", byKeys},
+        {"a code box, by the menu", BoxKind::Code, "03 1234 5678", "03 1234 56", byMenu},
+        {"a figure box, by the keys", BoxKind::Figure, "-123456789012", "-1234567890", byKeys},
+        {"a figure box, by the menu", BoxKind::Figure, "-123456789012", "-1234567890", byMenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxInFront front(c.kind);
+        TextBox* box = front.box;
+        if (c.kind == BoxKind::Figure)
+            setUpAmountBox(*box, c.written);
+        else
+            box->setText(c.written);
+        QStringList seen;
+        box->onChange([&] { seen << box->text(); });
+        box->setFocus();
+        sendKey(box, Qt::Key_End);
+        sendKey(box, Qt::Key_Left, Qt::ShiftModifier);
+        sendKey(box, Qt::Key_Delete);
+        c.undoRedo(box, true);
+        c.undoRedo(box, false);
+        sendKey(box, Qt::Key_Delete);
+        ASSERT_EQ(box->text(), c.kept);
+        c.undoRedo(box, true);
+        EXPECT_EQ(box->text(), c.kept);
+        for (const QString& text : seen) {
+            EXPECT_FALSE(text.contains(QChar(0))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("--"))) << text.toStdString();
+        }
+        typeText(box, QStringLiteral("x#"));
+        EXPECT_EQ(box->text(), c.kept);
         EXPECT_TRUE(box->hasAcceptableInput());
     }
 }
