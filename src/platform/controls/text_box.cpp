@@ -3,9 +3,12 @@
 #include "platform/text/typed_figure.h"
 #include "platform/windows/message_box.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -118,12 +121,11 @@ void TextBox::setMaxDigits(int digits, const QString& holds) {
 
 namespace {
 
-// A paste by a key, the context menu, a drop or the middle button.
+// A paste by a key, a drop or the middle button (the menu's runs once the menu is closed).
 bool isPaste(const QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Paste);
-    case QEvent::ContextMenu:
     case QEvent::Drop:
         return true;
     case QEvent::MouseButtonRelease:
@@ -164,6 +166,26 @@ bool TextBox::event(QEvent* event) {
     pasting_ = pasting;
     tellRefusal();
     return handled;
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The menu's paste runs after this event, once a row is chosen: it is told as a paste.
+    for (QAction* action : menu->actions())
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteByMenu(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::pasteByMenu() {
+    const bool was = std::exchange(pasting_, true);
+    paste();
+    pasting_ = was;
+    tellRefusal();
 }
 
 void TextBox::setText(const QString& text) {

@@ -51,6 +51,8 @@ class TextBox : public QLineEdit {
     // menu, nor to another program for a while). A double-click selects the whole figure or
     // code, its sign and point too.
     void focusOutEvent(QFocusEvent* event) override;
+    // The line edit's own menu, whose paste is told as every other paste is.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -65,6 +67,7 @@ class TextBox : public QLineEdit {
     void textWasChanged(const QString& text);
     void useRule();
     void tellRefusal();
+    void pasteByMenu();
     QString takesMessage() const;
     // The text as the box would keep it: made plain, and whether the box takes it beside what
     // the window wrote.

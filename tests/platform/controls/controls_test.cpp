@@ -1103,3 +1103,62 @@ TEST(TextBox, ARefusalNamesWhatTheBoxHolds) {
         EXPECT_EQ(script.boxes()[0].text, c.told);
     }
 }
+
+// Whichever way a refused text is pasted (Ctrl+V, Shift+Insert, the box's menu), the
+// box keeps its text and says what it takes, once.
+TEST(TextBox, EveryWayOfARefusedPasteSaysWhatTheBoxTakes) {
+    const auto byKeys = [](QKeyCombination keys) {
+        return [keys](TextBox* b, const QString& text) {
+            QApplication::clipboard()->setText(text);
+            sendKey(b, keys.key(), keys.keyboardModifiers());
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(TextBox*, const QString&)> paste;
+    } ways[] = {
+        {"Ctrl+V", byKeys(Qt::CTRL | Qt::Key_V)},
+        {"Shift+Insert", byKeys(Qt::SHIFT | Qt::Key_Insert)},
+        {"the menu's paste",
+         [](TextBox* b, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             pickFromMenu(b, QKeySequence::Paste);
+         }},
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        QString separators;
+        QString held;
+        QString pasted;
+        QString told;
+    } boxes[] = {
+        {"a postal code", BoxKind::Code, "-", "150-0001", "1a",
+         QStringLiteral("コードは数字と「-」で入力してください。")},
+        {"a menu code", BoxKind::Code, "AB", "A01", "#",
+         QStringLiteral("コードは数字と英字で入力してください。")},
+        {"an amount", BoxKind::Figure, "", "7", "5円",
+         QStringLiteral("金額は数値で入力してください。")},
+        {"an amount past its digits", BoxKind::Figure, "", "7", "1234567890123",
+         QStringLiteral("金額は12桁までです。")},
+    };
+    for (const auto& way : ways)
+        for (const auto& c : boxes) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            TestScript script;
+            script.answer(Answer::Ok);
+            BoxInFront front(c.kind);
+            TextBox* box = front.box;
+            box->setCodeSeparators(c.separators);
+            if (c.kind == BoxKind::Figure)
+                box->setMaxDigits(kAmountDigits);
+            box->setText(c.held);
+            box->setFocus();
+            box->selectAll();
+            way.paste(box, c.pasted);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->text(), c.held);
+            ASSERT_EQ(script.boxes().size(), 1u);
+            EXPECT_EQ(script.boxes()[0].text, c.told);
+        }
+}
