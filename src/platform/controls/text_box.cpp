@@ -73,6 +73,7 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
         setInputMethodHints(kind == BoxKind::Figure ? Qt::ImhFormattedNumbersOnly
                                                     : Qt::ImhPreferNumbers);
         useRule();
+        escapeTakesBack_ = true;
     } else if (kind == BoxKind::Password) {
         setEchoMode(QLineEdit::Password);
     }
@@ -195,12 +196,16 @@ void TextBox::setText(const QString& text) {
     writing_ = was;
     // Even the text the box already shows, which the line edit passes over without a change.
     windowText_ = this->text();
+    committed_ = windowText_;
 }
 
 void TextBox::keyComing(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        committed_ = text();
+        typing_ = false;
+        break;
     case Qt::Key_Escape:
         typing_ = false;
         break;
@@ -238,9 +243,22 @@ bool movesBetweenControls(const QFocusEvent* event) {
 } // namespace
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
-    if (movesBetweenControls(event))
+    if (movesBetweenControls(event)) {
         typing_ = false;
+        committed_ = text();
+    }
     QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        escapeTakesBack_ && !isReadOnly() && text() != committed_) {
+        // The window's last text stays what the typing is judged against.
+        const QString window = windowText_;
+        setText(committed_);
+        windowText_ = window;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::selectAsClicked() {
@@ -330,6 +348,7 @@ void TextBox::textWasChanged(const QString& text) {
     if (!typed && !writing_) {
         // The window's write through the line edit.
         windowText_ = text;
+        committed_ = text;
         typing_ = false;
     }
     // The line edit keeps a refused undo or redo, and would then take any key: the change is

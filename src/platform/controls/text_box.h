@@ -36,6 +36,11 @@ class TextBox : public QLineEdit {
     // Loads a text without the change event (an editor laid over a cell); commas are still
     // stripped.
     void setTextQuietly(const QString& text);
+    // A figure or code box: Escape takes back what was typed since the window's last write,
+    // Enter or the box left, through the change event, before the window sees the key (its
+    // Cancel). A box whose own entry commits or drops its typing on Escape (a date's) leaves
+    // Escape to that entry.
+    void setEscapeTakesBack(bool takesBack) { escapeTakesBack_ = takesBack; }
     // Keeps the box at least wide enough to show this text whole.
     void setWidestText(const QString& text);
     // Selects the whole text as the first click into the box does, so that a further click
@@ -51,6 +56,7 @@ class TextBox : public QLineEdit {
     // menu, nor to another program for a while). A double-click selects the whole figure or
     // code, its sign and point too.
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // The line edit's own menu, whose paste is told as every other paste is.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +104,8 @@ class TextBox : public QLineEdit {
     QString message_;                 // the refusal's message, still to show
     QString shown_;                   // the text the box shows: the change event last ran for it
     QString windowText_;              // the text the window wrote last
+    QString committed_;               // written, or the typing confirmed (Enter, the box left)
+    bool escapeTakesBack_ = false;
 };
 
 using lukana::kAmountDigits;

@@ -1162,3 +1162,88 @@ TEST(TextBox, EveryWayOfARefusedPasteSaysWhatTheBoxTakes) {
             EXPECT_EQ(script.boxes()[0].text, c.told);
         }
 }
+
+namespace {
+
+// A window that notes each Escape that reaches it, and what its box showed then.
+struct EscapeWatch : QWidget {
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape)
+            seen << (box ? box->text() : QString());
+        QWidget::keyPressEvent(event);
+    }
+    TextBox* box = nullptr;
+    QStringList seen;
+};
+
+} // namespace
+
+// Escape in a figure or code box takes back what was typed since the window wrote the box,
+// since Enter or since the box was left, through the change event, and goes on to the window
+// (its Cancel) with the box as it was. Escape over nothing typed changes nothing.
+TEST(TextBox, EscapeTakesTheTypingBack) {
+    const auto typed = [](const char* text) {
+        return [text](TextBox* b, QWidget*) { typeText(b, QString::fromUtf8(text)); };
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        std::function<void(TextBox*, QWidget* other)> act;
+        QString after;   // 600 written, then act and Escape
+        QStringList got; // by the change event
+    } cases[] = {
+        {"a figure typed", BoxKind::Figure, typed("65"), "600", {"6", "65", "600"}},
+        {"a code typed", BoxKind::Code, typed("65"), "600", {"6", "65", "600"}},
+        {"nothing typed", BoxKind::Figure, [](TextBox*, QWidget*) {}, "600", {}},
+        {"typed, Enter, typed",
+         BoxKind::Figure,
+         [](TextBox* b, QWidget*) {
+             typeText(b, QStringLiteral("65"));
+             sendKey(b, Qt::Key_Return);
+             typeText(b, QStringLiteral("7"));
+         },
+         "65",
+         {"6", "65", "657", "65"}},
+        {"typed, the box left and typed in again",
+         BoxKind::Figure,
+         [](TextBox* b, QWidget* other) {
+             typeText(b, QStringLiteral("65"));
+             other->setFocus(Qt::TabFocusReason);
+             b->setFocus(Qt::TabFocusReason);
+             sendKey(b, Qt::Key_End);
+             typeText(b, QStringLiteral("7"));
+         },
+         "65",
+         {"6", "65", "657", "65"}},
+        {"typed and written by the window",
+         BoxKind::Figure,
+         [](TextBox* b, QWidget*) {
+             typeText(b, QStringLiteral("65"));
+             b->setText(QStringLiteral("650"));
+             typeText(b, QStringLiteral("1"));
+         },
+         "650",
+         {"6", "65", "650", "6501", "650"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EscapeWatch window;
+        auto* other = new TextBox(BoxKind::Name, &window);
+        auto* box = new TextBox(c.kind, &window);
+        window.box = box;
+        other->setGeometry(0, 0, 120, 24);
+        box->setGeometry(0, 30, 120, 24);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setText(QStringLiteral("600"));
+        QStringList got;
+        box->onChange([&] { got << box->text(); });
+        box->setFocus();
+        box->selectAll();
+        c.act(box, other);
+        sendKey(box, Qt::Key_Escape);
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(got, c.got);
+        EXPECT_EQ(window.seen, QStringList{c.after});
+    }
+}
