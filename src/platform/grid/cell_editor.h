@@ -11,6 +11,10 @@
 //   it. A mark without a caption (a check box) placed by a click on its cell is turned over by
 //   that click.
 // - Enter or Tab confirms the entry: Escape later takes back only what was typed since.
+// - Tab and Shift+Tab, in an editor or in the grid, move to the next (previous) cell, row by
+//   row, and do there what a click on it does, over the cells where the window lays no
+//   editor; a message shown on the way stops there. Past the last cell (before the first) the
+//   editors close and the focus leaves the grid.
 // - Escape gives the editor the value confirmed last through its change event (the window's
 //   handlers undo what was typed since, restoring() telling them so), puts the cell's text back
 //   and closes the editor.
@@ -85,6 +89,9 @@ class CellEditor : public QObject {
     void takeClick(QWidget* editor);
     void confirm(Placed& placed);
     void closeAfterKey(QWidget& editor);
+    // Tab from the cell at row, col: to the next cell that takes an editor, else out of the grid.
+    void tab(int row, int col, bool forward);
+    int placings() const;
     void escape(Placed& placed);
     // Lets the window's handlers and the editor take Enter, then closes the editor where they
     // left it on its cell.
