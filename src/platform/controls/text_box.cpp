@@ -2,6 +2,7 @@
 #include "platform/text/screen_fit.h"
 #include "platform/text/typed_figure.h"
 #include "platform/windows/message_box.h"
+#include "platform/windows/widget_events.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -52,7 +53,8 @@ class TextBox::Rule : public QValidator {
 };
 
 // Sees every key pressed in a box before any handler of the window does, which may take it (an
-// Enter that moves on): the box knows whether it is being typed in whatever the window does.
+// Enter that moves on): Escape takes back only what was typed after an Enter, whatever the
+// window does with it.
 class TextBox::KeyWatch : public QObject {
   public:
     using QObject::QObject;
@@ -74,6 +76,7 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
                                                     : Qt::ImhPreferNumbers);
         useRule();
         escapeTakesBack_ = true;
+        selectWholeOnClick(this);
     } else if (kind == BoxKind::Password) {
         setEchoMode(QLineEdit::Password);
     }
@@ -190,7 +193,7 @@ void TextBox::pasteByMenu() {
 }
 
 void TextBox::setText(const QString& text) {
-    typing_ = false;
+    endTyping(this);
     const bool was = std::exchange(writing_, true);
     QLineEdit::setText(text);
     writing_ = was;
@@ -200,35 +203,8 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::keyComing(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         committed_ = text();
-        typing_ = false;
-        break;
-    case Qt::Key_Escape:
-        typing_ = false;
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        break;
-    default:
-        // A modifier alone types nothing.
-        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
-            beginTyping();
-        break;
-    }
-}
-
-void TextBox::beginTyping() {
-    if (!isTyping()) {
-        typing_ = true;
-        typingSince_ = messagesShown();
-    }
-}
-
-bool TextBox::isTyping() const {
-    return typing_ && typingSince_ == messagesShown();
 }
 
 namespace {
@@ -243,10 +219,8 @@ bool movesBetweenControls(const QFocusEvent* event) {
 } // namespace
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
-    if (movesBetweenControls(event)) {
-        typing_ = false;
+    if (movesBetweenControls(event))
         committed_ = text();
-    }
     QLineEdit::focusOutEvent(event);
 }
 
@@ -262,52 +236,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::selectAsClicked() {
-    selectAll();
-    beginTyping();
-}
-
-void TextBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool selects =
-            !isTyping() && (kind_ == BoxKind::Figure || kind_ == BoxKind::Code) && !isReadOnly();
-        beginTyping();
-        if (selects) {
-            selectWholeByClick(event);
-            return;
-        }
-    }
-    QLineEdit::mousePressEvent(event);
-}
-
-void TextBox::selectWholeByClick(QMouseEvent* event) {
-    selectAll();
-    selectingClick_ = true;
-    event->accept();
-}
-
-void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Not the word the line edit would take, which leaves out a sign and a point.
-    if (event->button() == Qt::LeftButton && (kind_ == BoxKind::Figure || kind_ == BoxKind::Code)) {
-        beginTyping();
-        selectWholeByClick(event);
-        return;
-    }
-    QLineEdit::mouseDoubleClickEvent(event);
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* event) {
-    // A hand that shakes while it clicks does not shrink the selection to a part.
-    if (selectingClick_ && (event->buttons() & Qt::LeftButton)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseMoveEvent(event);
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        selectingClick_ = false;
-    QLineEdit::mouseReleaseEvent(event);
+    selectAsFirstClick(this);
 }
 
 void TextBox::tellRefusal() {
@@ -349,7 +278,6 @@ void TextBox::textWasChanged(const QString& text) {
         // The window's write through the line edit.
         windowText_ = text;
         committed_ = text;
-        typing_ = false;
     }
     // The line edit keeps a refused undo or redo, and would then take any key: the change is
     // taken back before the window sees it. An undo after a redo of a deleted selection can

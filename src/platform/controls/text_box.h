@@ -49,20 +49,12 @@ class TextBox : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
-    // A click into a filled figure or code box that is not being typed in selects its whole
-    // text, so that what is typed replaces it; a click into a box being typed in places the
-    // caret. The box is being typed in from a click or a key into it until Enter, Escape, a
-    // write of the window, any message shown, or the focus gone to another control (not to a
-    // menu, nor to another program for a while). A double-click selects the whole figure or
-    // code, its sign and point too.
+    // A figure or code box takes the click rule of widget_events.h: a click into it while it
+    // is not being typed in selects its whole text.
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The line edit's own menu, whose paste is told as every other paste is.
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // While the box is not being typed in, a figure wider than the box is drawn as a label
     // draws it (figure_label.h); being typed in, the box shows its text as it is.
     void paintEvent(QPaintEvent* event) override;
@@ -82,9 +74,6 @@ class TextBox : public QLineEdit {
     // the menu's), not a write of the window.
     bool usersEdit() const;
     void keyComing(int key);
-    void beginTyping();
-    bool isTyping() const;
-    void selectWholeByClick(QMouseEvent* event);
     enum class Refusal { None, Limit, Kind };
     BoxKind kind_;
     QString separators_;
@@ -97,9 +86,6 @@ class TextBox : public QLineEdit {
     bool writing_ = false;            // the window is writing
     bool typed_ = false;              // the change under way is the user's
     bool pasting_ = false;            // the change under way is a paste
-    bool typing_ = false;             // clicked or typed in, see above
-    int typingSince_ = 0;             // messagesShown() when the typing began
-    bool selectingClick_ = false;     // the button that selected the text is still down
     Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
     QString message_;                 // the refusal's message, still to show
     QString shown_;                   // the text the box shows: the change event last ran for it
