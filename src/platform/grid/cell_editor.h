@@ -21,8 +21,8 @@
 // - Enter in a text editor that the window leaves on its cell (it moves on to no other cell)
 //   closes the editor, so that a later click on the cell opens it afresh, its text selected.
 // - The click on the cell that placed a text editor is its first click: a further click
-//   places the caret. Every later click is the box's own (text_box.h): it selects the whole
-//   figure while the box is not being typed in (after a Tab away, Enter or a message).
+//   places the caret. Every later click is the box's own (widget_events.h): it selects the
+//   whole figure while the box is not being typed in (after Tab, Enter or a message).
 // The grid gets the focus when Escape or Enter closes an editor, so that the window's own
 // closing on a lost focus runs as after any other leaving.
 #include <QObject>
