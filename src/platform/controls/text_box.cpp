@@ -207,17 +207,6 @@ void TextBox::keyComing(int key) {
         committed_ = text();
 }
 
-namespace {
-
-// The focus goes to another control; not to a window in front for a while (a menu, another
-// program), after which the box is in use as before.
-bool movesBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
-} // namespace
-
 void TextBox::focusOutEvent(QFocusEvent* event) {
     if (movesBetweenControls(event))
         committed_ = text();

@@ -13,7 +13,9 @@ class TextBox : public QLineEdit {
     // A figure or code box has no input method and takes only its figure or code, made plain
     // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
     // Every write of the window (setText, clear, setTextQuietly), even of the text the box
-    // already shows, is the text the user's edits are judged against.
+    // already shows, is the text the user's edits are judged against. A figure or code box
+    // takes the click rule of widget_events.h: a click into it while it is not being typed in
+    // selects its whole text.
     explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
@@ -49,8 +51,8 @@ class TextBox : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
-    // A figure or code box takes the click rule of widget_events.h: a click into it while it
-    // is not being typed in selects its whole text.
+    // The box left for another control confirms what was typed: Escape takes back only what
+    // follows.
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The line edit's own menu, whose paste is told as every other paste is.

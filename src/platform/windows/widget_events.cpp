@@ -76,13 +76,6 @@ class ControlEvents : public QObject {
 
 const QString kClickRuleName = QStringLiteral("lukana-click-rule");
 
-// The focus goes to another control; not to a window in front for a while (a menu, another
-// program), after which the box is in use as before.
-bool movesBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 // The click rule of one box, child of the box that takes the focus and the keys (a spin box's
 // line edit takes only the clicks).
 class ClickRule : public QObject {
@@ -220,6 +213,11 @@ QLineEdit* lineEditOf(QWidget* box) {
 }
 
 } // namespace
+
+bool movesBetweenControls(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
 
 void selectWholeOnClick(QWidget* box) {
     QLineEdit* edit = lineEditOf(box);

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFocusEvent;
+
 namespace lukana::platform {
 
 // Runs before the control sees the key; returning true keeps the key from the control.
@@ -16,6 +18,10 @@ void onKeyDown(QWidget* control, KeyHandler handler);
 // Not while the control's own drop-down list or context menu is open.
 void onFocusLost(QWidget* control, FocusHandler handler);
 void onFocusGained(QWidget* control, FocusHandler handler);
+
+// The focus goes to another control; not to a window in front for a while (a menu, another
+// program), after which the control is in use as before.
+bool movesBetweenControls(const QFocusEvent* event);
 
 // The click rule of every figure, date and code box, and of the print dialog's boxes: a click
 // into the box while it is not being typed in selects its whole text, sign and point too, however
