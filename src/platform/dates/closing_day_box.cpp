@@ -14,7 +14,6 @@ namespace lukana::platform {
 ClosingDayBox::ClosingDayBox(QWidget* parent)
     : QWidget(parent), box_(new TextBox(BoxKind::Figure, this)), spinner_(new Spinner(this)) {
     box_->setMaximumWidth(50);
-    box_->setEscapeTakesBack(false); // Escape closes as the close box does, with the day typed
     spinner_->setRange(0, 32);
     spinner_->setValue(31);
     box_->setText(QStringLiteral("31"));
