@@ -161,6 +161,8 @@ int CellEditor::placings() const {
 void CellEditor::tab(int row, int col, bool forward) {
     const QPointer<CellEditor> alive(this);
     const QPointer<Grid> grid = grid_;
+    if (!grid)
+        return;
     // The editor is left for the grid first, as for a click on another cell: the window's
     // handler of a lost focus runs as then, and what was typed stays.
     grid->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
