@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -869,4 +870,67 @@ TEST_F(GuestSlipWindowTest, PersonsAndTimesTakeWholeNumbersOnly) {
             EXPECT_EQ(cell(2, 7), "14") << "persons of all slips";
             window.reset();
         }
+}
+
+// Tab goes from cell to cell of a slip, passing the order cell, whose panel it does not leave
+// open, and over the payment kind; the slip keeps every figure typed on the way.
+TEST_F(GuestSlipWindowTest, TabMovesThroughTheCellsOfASlip) {
+    open();
+    QApplication::setActiveWindow(window.get());
+    TextBox* editor = window->cellEditor();
+    clickOverCell(grid(), 3, 1);
+    ASSERT_TRUE(editor->hasFocus());
+    typeText(editor, QStringLiteral("2"));
+    sendKey(editor, Qt::Key_Tab);
+    ASSERT_TRUE(editor->hasFocus());
+    EXPECT_EQ(grid().col(), 2);
+    typeText(editor, QStringLiteral("1"));
+    EXPECT_EQ(day().slipValues[0][kSlipMen], 2);
+    // On to the end: the cells reached, as row * 100 + column, each after the one before.
+    std::vector<int> reached;
+    for (int i = 0; i < 60 && (editor->hasFocus() || grid().hasFocus()); ++i) {
+        reached.push_back(grid().row() * 100 + grid().col());
+        sendKey(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_FALSE(reached.empty());
+    EXPECT_TRUE(std::is_sorted(reached.begin(), reached.end()));
+    EXPECT_EQ(std::adjacent_find(reached.begin(), reached.end()), reached.end());
+    EXPECT_NE(std::find(reached.begin(), reached.end(), 316), reached.end()) << "the payment kind";
+    EXPECT_EQ(reached.back() / 100, grid().rows() - 1) << "left past the last row";
+    EXPECT_FALSE(window->orderPanel()->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(day().slipValues[0][kSlipMen], 2);
+}
+
+// In the order panel Tab goes down the quantities, each typed into its own line, and leaves the
+// list after the last item, never onto the total row.
+TEST_F(GuestSlipWindowTest, TabMovesDownTheOrderQuantities) {
+    fillDay(1);
+    day().lineCount[0] = 0;
+    day().lineMenu[0] = {};
+    day().lineQty[0] = {};
+    open();
+    QApplication::setActiveWindow(window.get());
+    clickCell(grid(), 3, 13);
+    ASSERT_TRUE(window->orderPanel()->isVisible());
+    Grid& orders = *window->orderPanel()->orders();
+    TextBox* quantity = window->orderPanel()->quantityEditor();
+    clickOverCell(orders, 1, 2);
+    ASSERT_TRUE(quantity->hasFocus());
+    typeText(quantity, QStringLiteral("2"));
+    sendKey(quantity, Qt::Key_Tab);
+    ASSERT_TRUE(quantity->hasFocus());
+    EXPECT_EQ(orders.row(), 2);
+    typeText(quantity, QStringLiteral("1"));
+    sendKey(quantity, Qt::Key_Tab);
+    EXPECT_EQ(orders.row(), 3);
+    sendKey(quantity, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(orders.row(), 2);
+    EXPECT_EQ(quantityOf(day(), 0, 10), 2);
+    EXPECT_EQ(quantityOf(day(), 0, 11), 1);
+    sendKey(quantity, Qt::Key_Tab);
+    sendKey(quantity, Qt::Key_Tab);
+    EXPECT_FALSE(quantity->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), &orders);
+    EXPECT_EQ(orders.text(4, 2), " 3個");
 }

@@ -738,6 +738,51 @@ TEST_F(VoucherEditingTest, EnterOrder) {
     });
 }
 
+// A party chosen, Tab, an amount, Tab, a tax, Enter: the amount and the tax land in their cells
+// of the row, and nothing leaves the grid (no save question, no other day). Shift+Tab goes back
+// a cell; Tab from the last cell of the last row leaves the grid.
+TEST_F(VoucherEditingTest, TabMovesThroughTheCellsOfTheGrid) {
+    TestScript script;
+    script.answer(Answer::No); // the save question on closing
+    withVoucherBook(script, [&](W& w) {
+        QApplication::setActiveWindow(&w);
+        const auto typeHere = [](const char* text) {
+            typeText(QApplication::focusWidget(), QString::fromUtf8(text));
+        };
+        const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            sendKey(QApplication::focusWidget(), k, m);
+        };
+        click(w, 1, W::kFromCol);
+        w.fromEditor()->setListIndex(0);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w.amountEditor());
+        typeHere("1000");
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w.taxEditor());
+        typeHere("50");
+        key(Qt::Key_Return);
+        EXPECT_EQ(cell(w, 1, W::kAmountCol), QStringLiteral("1000"));
+        EXPECT_EQ(cell(w, 1, W::kTaxCol), QStringLiteral("50"));
+        EXPECT_TRUE(script.boxes().empty());
+        EXPECT_EQ(curDay, 2);
+        EXPECT_EQ(curYear, 2014);
+
+        // Back a cell from the grid, which Enter left the focus to: the amount, selected.
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), w.amountEditor());
+        typeHere("2000");
+        EXPECT_EQ(cell(w, 1, W::kAmountCol), QStringLiteral("2000"));
+
+        const int last = w.voucherGrid()->rows() - 1;
+        click(w, last, W::kNoteCol);
+        ASSERT_EQ(QApplication::focusWidget(), w.noteEditor());
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(w.noteEditor()->isHidden());
+        EXPECT_NE(QApplication::focusWidget(), w.voucherGrid());
+        EXPECT_EQ(w.voucherGrid()->rows(), last + 1);
+    });
+}
+
 TEST_F(VoucherEditingTest, EnterBringsTheNextEditorIntoView) {
     for (int i = 2; i <= 40; ++i)
         append((*april)[2], {100.0 * i, 2, 0, 1, 10});

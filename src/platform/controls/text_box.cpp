@@ -2,10 +2,14 @@
 #include "platform/text/screen_fit.h"
 #include "platform/text/typed_figure.h"
 #include "platform/windows/message_box.h"
+#include "platform/windows/widget_events.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -49,7 +53,8 @@ class TextBox::Rule : public QValidator {
 };
 
 // Sees every key pressed in a box before any handler of the window does, which may take it (an
-// Enter that moves on): the box knows whether it is being typed in whatever the window does.
+// Enter that moves on): Escape takes back only what was typed after an Enter, whatever the
+// window does with it.
 class TextBox::KeyWatch : public QObject {
   public:
     using QObject::QObject;
@@ -70,6 +75,8 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
         setInputMethodHints(kind == BoxKind::Figure ? Qt::ImhFormattedNumbersOnly
                                                     : Qt::ImhPreferNumbers);
         useRule();
+        escapeTakesBack_ = true;
+        selectWholeOnClick(this);
     } else if (kind == BoxKind::Password) {
         setEchoMode(QLineEdit::Password);
     }
@@ -118,12 +125,11 @@ void TextBox::setMaxDigits(int digits, const QString& holds) {
 
 namespace {
 
-// A paste by a key, the context menu, a drop or the middle button.
+// A paste by a key, a drop or the middle button (the menu's runs once the menu is closed).
 bool isPaste(const QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Paste);
-    case QEvent::ContextMenu:
     case QEvent::Drop:
         return true;
     case QEvent::MouseButtonRelease:
@@ -166,108 +172,60 @@ bool TextBox::event(QEvent* event) {
     return handled;
 }
 
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The menu's paste runs after this event, once a row is chosen: it is told as a paste.
+    for (QAction* action : menu->actions())
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteByMenu(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::pasteByMenu() {
+    const bool was = std::exchange(pasting_, true);
+    paste();
+    pasting_ = was;
+    tellRefusal();
+}
+
 void TextBox::setText(const QString& text) {
-    typing_ = false;
+    endTyping(this);
     const bool was = std::exchange(writing_, true);
     QLineEdit::setText(text);
     writing_ = was;
     // Even the text the box already shows, which the line edit passes over without a change.
     windowText_ = this->text();
+    committed_ = windowText_;
 }
 
 void TextBox::keyComing(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        typing_ = false;
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        break;
-    default:
-        // A modifier alone types nothing.
-        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
-            beginTyping();
-        break;
-    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        committed_ = text();
 }
-
-void TextBox::beginTyping() {
-    if (!isTyping()) {
-        typing_ = true;
-        typingSince_ = messagesShown();
-    }
-}
-
-bool TextBox::isTyping() const {
-    return typing_ && typingSince_ == messagesShown();
-}
-
-namespace {
-
-// The focus goes to another control; not to a window in front for a while (a menu, another
-// program), after which the box is in use as before.
-bool movesBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
-} // namespace
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     if (movesBetweenControls(event))
-        typing_ = false;
+        committed_ = text();
     QLineEdit::focusOutEvent(event);
 }
 
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        escapeTakesBack_ && !isReadOnly() && text() != committed_) {
+        // The window's last text stays what the typing is judged against.
+        const QString window = windowText_;
+        setText(committed_);
+        windowText_ = window;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TextBox::selectAsClicked() {
-    selectAll();
-    beginTyping();
-}
-
-void TextBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool selects =
-            !isTyping() && (kind_ == BoxKind::Figure || kind_ == BoxKind::Code) && !isReadOnly();
-        beginTyping();
-        if (selects) {
-            selectWholeByClick(event);
-            return;
-        }
-    }
-    QLineEdit::mousePressEvent(event);
-}
-
-void TextBox::selectWholeByClick(QMouseEvent* event) {
-    selectAll();
-    selectingClick_ = true;
-    event->accept();
-}
-
-void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Not the word the line edit would take, which leaves out a sign and a point.
-    if (event->button() == Qt::LeftButton && (kind_ == BoxKind::Figure || kind_ == BoxKind::Code)) {
-        beginTyping();
-        selectWholeByClick(event);
-        return;
-    }
-    QLineEdit::mouseDoubleClickEvent(event);
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* event) {
-    // A hand that shakes while it clicks does not shrink the selection to a part.
-    if (selectingClick_ && (event->buttons() & Qt::LeftButton)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseMoveEvent(event);
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        selectingClick_ = false;
-    QLineEdit::mouseReleaseEvent(event);
+    selectAsFirstClick(this);
 }
 
 void TextBox::tellRefusal() {
@@ -308,10 +266,11 @@ void TextBox::textWasChanged(const QString& text) {
     if (!typed && !writing_) {
         // The window's write through the line edit.
         windowText_ = text;
-        typing_ = false;
+        committed_ = text;
     }
     // The line edit keeps a refused undo or redo, and would then take any key: the change is
-    // taken back before the window sees it.
+    // taken back before the window sees it. An undo after a redo of a deleted selection can
+    // even bring back characters the box never showed (a NUL, a second minus).
     if (rule_ && typed && usersEdit() && !judge(text).accepted) {
         const int cursor = std::min(cursorPosition(), static_cast<int>(shown_.size()));
         const QString window = windowText_;

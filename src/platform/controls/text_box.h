@@ -13,7 +13,9 @@ class TextBox : public QLineEdit {
     // A figure or code box has no input method and takes only its figure or code, made plain
     // as it is typed or pasted (typed_figure.h has the rule); a password box hides its text.
     // Every write of the window (setText, clear, setTextQuietly), even of the text the box
-    // already shows, is the text the user's edits are judged against.
+    // already shows, is the text the user's edits are judged against. A figure or code box
+    // takes the click rule of widget_events.h: a click into it while it is not being typed in
+    // selects its whole text.
     explicit TextBox(BoxKind kind, QWidget* parent = nullptr);
     BoxKind kind() const { return kind_; }
     // The characters besides digits a code box takes (a postal code's hyphen).
@@ -36,6 +38,11 @@ class TextBox : public QLineEdit {
     // Loads a text without the change event (an editor laid over a cell); commas are still
     // stripped.
     void setTextQuietly(const QString& text);
+    // A figure or code box: Escape takes back what was typed since the window's last write,
+    // Enter or the box left, through the change event, before the window sees the key (its
+    // Cancel). A box whose own entry commits or drops its typing on Escape (a date's) leaves
+    // Escape to that entry.
+    void setEscapeTakesBack(bool takesBack) { escapeTakesBack_ = takesBack; }
     // Keeps the box at least wide enough to show this text whole.
     void setWidestText(const QString& text);
     // Selects the whole text as the first click into the box does, so that a further click
@@ -44,17 +51,12 @@ class TextBox : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
-    // A click into a filled figure or code box that is not being typed in selects its whole
-    // text, so that what is typed replaces it; a click into a box being typed in places the
-    // caret. The box is being typed in from a click or a key into it until Enter, Escape, a
-    // write of the window, any message shown, or the focus gone to another control (not to a
-    // menu, nor to another program for a while). A double-click selects the whole figure or
-    // code, its sign and point too.
+    // The box left for another control confirms what was typed: Escape takes back only what
+    // follows.
     void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The line edit's own menu, whose paste is told as every other paste is.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // While the box is not being typed in, a figure wider than the box is drawn as a label
     // draws it (figure_label.h); being typed in, the box shows its text as it is.
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +67,7 @@ class TextBox : public QLineEdit {
     void textWasChanged(const QString& text);
     void useRule();
     void tellRefusal();
+    void pasteByMenu();
     QString takesMessage() const;
     // The text as the box would keep it: made plain, and whether the box takes it beside what
     // the window wrote.
@@ -73,9 +76,6 @@ class TextBox : public QLineEdit {
     // the menu's), not a write of the window.
     bool usersEdit() const;
     void keyComing(int key);
-    void beginTyping();
-    bool isTyping() const;
-    void selectWholeByClick(QMouseEvent* event);
     enum class Refusal { None, Limit, Kind };
     BoxKind kind_;
     QString separators_;
@@ -88,13 +88,12 @@ class TextBox : public QLineEdit {
     bool writing_ = false;            // the window is writing
     bool typed_ = false;              // the change under way is the user's
     bool pasting_ = false;            // the change under way is a paste
-    bool typing_ = false;             // clicked or typed in, see above
-    int typingSince_ = 0;             // messagesShown() when the typing began
-    bool selectingClick_ = false;     // the button that selected the text is still down
     Refusal refusal_ = Refusal::None; // why the line edit is taking an edit back
     QString message_;                 // the refusal's message, still to show
     QString shown_;                   // the text the box shows: the change event last ran for it
     QString windowText_;              // the text the window wrote last
+    QString committed_;               // written, or the typing confirmed (Enter, the box left)
+    bool escapeTakesBack_ = false;
 };
 
 using lukana::kAmountDigits;

@@ -40,6 +40,7 @@ DateBoxes::DateBoxes(Parts parts, const QStringList& captions, QWidget* parent)
 void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& caption) {
     Part& p = parts_[index(part)];
     p.box = new TextBox(BoxKind::Figure, this);
+    p.box->setEscapeTakesBack(false); // the window commits or drops the date typed
     // However small the window, a year and a month or day show whole, as Str writes them.
     p.box->setWidestText(part == DatePart::Year ? QStringLiteral(" 8888") : QStringLiteral(" 88"));
     p.box->setMaximumWidth(std::max(p.box->minimumWidth(), part == DatePart::Year ? 48 : 32));

@@ -4,6 +4,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/text_box.h"
 #include "platform/grid/grid.h"
+#include "platform/windows/message_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,6 +39,17 @@ bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Tab or Shift+Tab, not Ctrl+Tab (a tab strip's).
+bool isTab(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+bool isBackTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+}
+
 } // namespace
 
 CellEditor::CellEditor(Grid& grid, std::initializer_list<QWidget*> editors)
@@ -47,6 +59,8 @@ CellEditor::CellEditor(Grid& grid, std::initializer_list<QWidget*> editors)
             take(editor);
             editor->hide();
         }
+    // Tab in the grid itself (after Enter or Escape closed an editor) moves on too.
+    grid.installEventFilter(this);
 }
 
 CellEditor::Placed& CellEditor::take(QWidget* editor) {
@@ -137,6 +151,36 @@ void CellEditor::closeAfterKey(QWidget& editor) {
     close(editor);
 }
 
+int CellEditor::placings() const {
+    int sum = 0;
+    for (const auto& placed : editors_)
+        sum += placed->placings;
+    return sum;
+}
+
+void CellEditor::tab(int row, int col, bool forward) {
+    const QPointer<CellEditor> alive(this);
+    const QPointer<Grid> grid = grid_;
+    if (!grid)
+        return;
+    // The editor is left for the grid first, as for a click on another cell: the window's
+    // handler of a lost focus runs as then, and what was typed stays.
+    grid->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    close();
+    const int messages = messagesShown();
+    while (alive && grid && grid->tabFrom(row, col, forward)) {
+        const int before = placings();
+        grid->reachCell(row, col);
+        if (!alive || placings() != before || messagesShown() != messages)
+            return;
+    }
+    if (!alive || !grid)
+        return;
+    close();
+    grid->setFocus();
+    grid->leaveByTab(forward);
+}
+
 void CellEditor::escape(Placed& placed) {
     QWidget* shown = placed.editor;
     if (shown->isVisible() && editorValue(shown) != placed.value) {
@@ -166,20 +210,30 @@ void CellEditor::enter(Placed& placed, QKeyEvent* event) {
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (grid_ && watched == grid_) {
+        if (!isTab(*key))
+            return false;
+        tab(grid_->row(), grid_->col(), !isBackTab(*key));
+        return true;
+    }
     Placed* placed = placedOf(watched);
-    if (!placed || placed->passingOn || event->type() != QEvent::KeyPress)
+    if (!placed || placed->passingOn)
         return QObject::eventFilter(watched, event);
     // A click or double-click into an editor is the box's own (text_box.h): it selects the
     // whole figure while the box is not being typed in.
-    auto* key = static_cast<QKeyEvent*>(event);
     if (isEnter(key->key())) {
         enter(*placed, key);
         return true;
     }
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        // Before the window's own key handling, which may move on and place it again.
+    if (isTab(*key)) {
         confirm(*placed);
-    } else if (key->key() == Qt::Key_Escape) {
+        tab(placed->row, placed->col, !isBackTab(*key));
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
         escape(*placed);
         return true;
     }

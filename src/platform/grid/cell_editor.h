@@ -11,14 +11,18 @@
 //   it. A mark without a caption (a check box) placed by a click on its cell is turned over by
 //   that click.
 // - Enter or Tab confirms the entry: Escape later takes back only what was typed since.
+// - Tab and Shift+Tab, in an editor or in the grid, move to the next (previous) cell, row by
+//   row, and do there what a click on it does, over the cells where the window lays no
+//   editor; a message shown on the way stops there. Past the last cell (before the first) the
+//   editors close and the focus leaves the grid.
 // - Escape gives the editor the value confirmed last through its change event (the window's
 //   handlers undo what was typed since, restoring() telling them so), puts the cell's text back
 //   and closes the editor.
 // - Enter in a text editor that the window leaves on its cell (it moves on to no other cell)
 //   closes the editor, so that a later click on the cell opens it afresh, its text selected.
 // - The click on the cell that placed a text editor is its first click: a further click
-//   places the caret. Every later click is the box's own (text_box.h): it selects the whole
-//   figure while the box is not being typed in (after a Tab away, Enter or a message).
+//   places the caret. Every later click is the box's own (widget_events.h): it selects the
+//   whole figure while the box is not being typed in (after Tab, Enter or a message).
 // The grid gets the focus when Escape or Enter closes an editor, so that the window's own
 // closing on a lost focus runs as after any other leaving.
 #include <QObject>
@@ -85,6 +89,9 @@ class CellEditor : public QObject {
     void takeClick(QWidget* editor);
     void confirm(Placed& placed);
     void closeAfterKey(QWidget& editor);
+    // Tab from the cell at row, col: to the next cell that takes an editor, else out of the grid.
+    void tab(int row, int col, bool forward);
+    int placings() const;
     void escape(Placed& placed);
     // Lets the window's handlers and the editor take Enter, then closes the editor where they
     // left it on its cell.

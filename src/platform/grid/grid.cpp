@@ -642,6 +642,45 @@ QRect Grid::cellRect(int row, int col, const QWidget* widget) const {
     return r.translated(widget->mapFromGlobal(viewport()->mapToGlobal(QPoint(0, 0))));
 }
 
+bool Grid::tabFrom(int& row, int& col, bool forward) const {
+    const int lastRow = rows() - 1, lastCol = cols_ - 1;
+    if (fixedRows_ > lastRow || fixedCols_ > lastCol)
+        return false;
+    int r = row, c = col;
+    do {
+        if (forward) {
+            if (r < fixedRows_)
+                r = fixedRows_, c = fixedCols_;
+            else if (c < fixedCols_)
+                c = fixedCols_;
+            else if (c < lastCol)
+                ++c;
+            else
+                ++r, c = fixedCols_;
+            if (r > lastRow)
+                return false;
+        } else {
+            if (r < fixedRows_)
+                return false;
+            if (c > fixedCols_ && c <= lastCol)
+                --c;
+            else
+                --r, c = lastCol;
+            if (r < fixedRows_)
+                return false;
+        }
+    } while (colWidthPx(c) == 0 || rowHeightPx(r) == 0);
+    row = r, col = c;
+    return true;
+}
+
+void Grid::reachCell(int row, int col) {
+    setCurrentCell(row, col);
+    showCell(row, col);
+    if (clickHandler_)
+        clickHandler_();
+}
+
 void Grid::afterThisClick(std::function<void()> then) {
     if (clicking_)
         afterClick_ = std::move(then);

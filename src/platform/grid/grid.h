@@ -137,6 +137,16 @@ class Grid : public QAbstractScrollArea {
     // Where the cell is drawn now, in the coordinates of `widget` (an editor's parent).
     QRect cellRect(int row, int col, const QWidget* widget) const;
 
+    // Tab's way through the cells below the fixed rows and right of the fixed columns, row by
+    // row, over the cells drawn without width or height: the cell after (before) row, col, or
+    // false past the last (before the first).
+    bool tabFrom(int& row, int& col, bool forward) const;
+    // What a click on the cell does, reached by a key: it becomes the current cell, comes into
+    // view and the click handler runs (afterThisClick is a click's own, and dropped).
+    void reachCell(int row, int col);
+    // The focus goes to the control after (before) the grid, as Tab from a control moves it.
+    void leaveByTab(bool forward) { focusNextPrevChild(forward); }
+
     void onClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
     // While the click handler runs: what is to run once after it (an editor placed by the
     // click takes the click); the last one given counts. Outside a click it is dropped.

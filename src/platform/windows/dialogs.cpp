@@ -3,6 +3,7 @@
 #include "platform/text/typed_figure.h"
 #include "platform/windows/file_names.h"
 #include "platform/windows/message_box.h"
+#include "platform/windows/widget_events.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 namespace lukana::platform {
 namespace {
@@ -152,7 +154,13 @@ class PrintDialog : public QPrintDialog {
           paper_(new OfferedPaper(*this, offered)),
           pages_(findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))),
           pageList_(findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))),
-          allPages_(findChild<QRadioButton*>(QStringLiteral("printAll"))) {}
+          allPages_(findChild<QRadioButton*>(QStringLiteral("printAll"))) {
+        // 印刷部数 and ページ指定 take a click as every box does.
+        if (pageList_)
+            selectWholeOnClick(pageList_);
+        if (auto* copies = findChild<QSpinBox*>(QStringLiteral("copies")))
+            selectWholeOnClick(copies);
+    }
     void accept() override {
         if (nameCheck_->refused())
             return;

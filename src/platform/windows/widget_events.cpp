@@ -1,9 +1,17 @@
 #include "platform/windows/widget_events.h"
 
+#include "platform/windows/message_box.h"
+
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <utility>
 
 namespace lukana::platform {
 namespace {
@@ -66,7 +74,168 @@ class ControlEvents : public QObject {
     }
 };
 
+const QString kClickRuleName = QStringLiteral("lukana-click-rule");
+
+// The click rule of one box, child of the box that takes the focus and the keys (a spin box's
+// line edit takes only the clicks).
+class ClickRule : public QObject {
+  public:
+    ClickRule(QWidget* box, QLineEdit* edit) : QObject(box), edit_(edit) {
+        setObjectName(kClickRuleName);
+        box->installEventFilter(this);
+        if (edit != box)
+            edit->installEventFilter(this);
+        // A change the user made says so just before it arrives; any other is a write.
+        connect(edit, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!std::exchange(edited_, false))
+                typing_ = false;
+        });
+        watchKeys();
+    }
+
+    static ClickRule* of(const QObject* box) {
+        return box->findChild<ClickRule*>(kClickRuleName, Qt::FindDirectChildrenOnly);
+    }
+
+    void keyComing(int key) {
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            typing_ = false;
+            break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            break;
+        default:
+            // A modifier alone types nothing.
+            if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+                begin();
+            break;
+        }
+    }
+    void begin() {
+        if (!typing()) {
+            typing_ = true;
+            since_ = messagesShown();
+        }
+    }
+    void end() { typing_ = false; }
+    bool typing() const { return typing_ && since_ == messagesShown(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            if (watched == parent() && movesBetweenControls(static_cast<QFocusEvent*>(event)))
+                typing_ = false;
+            return false;
+        case QEvent::MouseButtonPress:
+            if (watched == edit_ && isLeft(event)) {
+                const bool selects = !typing() && !edit_->isReadOnly();
+                begin();
+                if (selects)
+                    return selectWhole(event);
+            }
+            return false;
+        case QEvent::MouseButtonDblClick:
+            // Not the word the line edit would take, which leaves out a sign and a point.
+            if (watched == edit_ && isLeft(event)) {
+                begin();
+                return selectWhole(event);
+            }
+            return false;
+        case QEvent::MouseMove:
+            // A hand that shakes while it clicks does not shrink the selection to a part.
+            if (watched == edit_ && selectingClick_ &&
+                (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
+                event->accept();
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (watched == edit_ && isLeft(event))
+                selectingClick_ = false;
+            return false;
+        default:
+            return false;
+        }
+    }
+
+  private:
+    // Sees every key pressed in a box before any handler of the window does, which may take it
+    // (an Enter that moves on): the box knows whether it is being typed in whatever the window
+    // does.
+    class KeyWatch : public QObject {
+      public:
+        using QObject::QObject;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+                if (ClickRule* rule = ClickRule::of(watched))
+                    rule->keyComing(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+    };
+
+    static void watchKeys() {
+        static QPointer<KeyWatch> keyWatch;
+        if (!keyWatch) {
+            keyWatch = new KeyWatch(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(keyWatch);
+        }
+    }
+    static bool isLeft(const QEvent* event) {
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    }
+    bool selectWhole(QEvent* event) {
+        edit_->selectAll();
+        selectingClick_ = true;
+        event->accept();
+        return true;
+    }
+
+    QLineEdit* edit_;
+    bool typing_ = false;         // clicked or typed in
+    int since_ = 0;               // messagesShown() when the typing began
+    bool selectingClick_ = false; // the button that selected the text is still down
+    bool edited_ = false;         // the change under way is the user's
+};
+
+QLineEdit* lineEditOf(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        return edit;
+    if (qobject_cast<QAbstractSpinBox*>(box))
+        return box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
 } // namespace
+
+bool movesBetweenControls(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+void selectWholeOnClick(QWidget* box) {
+    QLineEdit* edit = lineEditOf(box);
+    if (edit && !ClickRule::of(box))
+        new ClickRule(box, edit);
+}
+
+void endTyping(QWidget* box) {
+    if (ClickRule* rule = ClickRule::of(box))
+        rule->end();
+}
+
+void selectAsFirstClick(QWidget* box) {
+    if (QLineEdit* edit = lineEditOf(box))
+        edit->selectAll();
+    if (ClickRule* rule = ClickRule::of(box))
+        rule->begin();
+}
 
 void onKeyDown(QWidget* control, KeyHandler handler) {
     ControlEvents::of(control)->keyDown = std::move(handler);

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFocusEvent;
+
 namespace lukana::platform {
 
 // Runs before the control sees the key; returning true keeps the key from the control.
@@ -16,6 +18,25 @@ void onKeyDown(QWidget* control, KeyHandler handler);
 // Not while the control's own drop-down list or context menu is open.
 void onFocusLost(QWidget* control, FocusHandler handler);
 void onFocusGained(QWidget* control, FocusHandler handler);
+
+// The focus goes to another control; not to a window in front for a while (a menu, another
+// program), after which the control is in use as before.
+bool movesBetweenControls(const QFocusEvent* event);
+
+// The click rule of every figure, date and code box, and of the print dialog's boxes: a click
+// into the box while it is not being typed in selects its whole text, sign and point too, however
+// the hand shakes while the button is down, so that what is typed replaces it; a click into a
+// box being typed in places the caret, as does a click into a read-only box. A double-click
+// selects the whole text. The box is typed in from a click or a key into it until Enter,
+// Escape, a write of the window (a change not typed, or endTyping), any message shown, or the
+// focus gone to another control (not to a menu, nor to another program for a while). `box` is
+// a line edit, or a spin box, whose line edit takes the clicks.
+void selectWholeOnClick(QWidget* box);
+// The window wrote the box, even the text it showed: a click selects again.
+void endTyping(QWidget* box);
+// The box's text is selected as the first click into it selects it, so that a further click
+// places the caret: the click on a cell that laid the box over it.
+void selectAsFirstClick(QWidget* box);
 
 // The window is being destroyed: the handlers of its controls, which reach into it, run no
 // more (Qt still moves the focus out of a window it tears down).

@@ -531,25 +531,25 @@ struct BoxInFront {
     TextBox* box;
 };
 
-// The action of the menu a right click opens in the box, by Qt's text of it ("&Undo") as the
-// menu shows it, translated.
-QAction* menuAction(TextBox* box, const char* source) {
-    const QString text = QCoreApplication::translate("QLineEdit", source);
+// The row of the menu a right click opens in the box, by the keys it names beside its text
+// (Ctrl+Z for undo), whatever language its text is in.
+QAction* menuAction(TextBox* box, QKeySequence::StandardKey standard) {
     const QPoint at(4, 4);
     QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &open);
     QWidget* menu = QApplication::activePopupWidget();
     if (!menu)
         return nullptr;
+    const QString keys = QKeySequence(standard).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions())
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+        if (action->text().section(QLatin1Char('\t'), 1) == keys)
             return action;
     return nullptr;
 }
 
-void pickFromMenu(TextBox* box, const char* text) {
-    QAction* action = menuAction(box, text);
-    ASSERT_TRUE(action) << text;
+void pickFromMenu(TextBox* box, QKeySequence::StandardKey standard) {
+    QAction* action = menuAction(box, standard);
+    ASSERT_TRUE(action) << QKeySequence(standard).toString().toStdString();
     action->trigger();
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
@@ -758,12 +758,13 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
          },
          "12a34"},
         {"brought back by the menu's undo", tel,
-         then(spaceTaken, [](TextBox* b) { pickFromMenu(b, "&Undo"); }), "03 1234 56789"},
+         then(spaceTaken, [](TextBox* b) { pickFromMenu(b, QKeySequence::Undo); }),
+         "03 1234 56789"},
         {"taken again by the menu's redo", tel,
          then(spaceTaken,
               [](TextBox* b) {
-                  pickFromMenu(b, "&Undo");
-                  pickFromMenu(b, "&Redo");
+                  pickFromMenu(b, QKeySequence::Undo);
+                  pickFromMenu(b, QKeySequence::Redo);
               }),
          "031234 56789"},
         {"two taken after a refused key, brought back", tel, then(twoBackspaces, keys({undo})),
@@ -777,7 +778,7 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
          then(twoBackspaces,
               [&](TextBox* b) {
                   keys({undo})(b);
-                  pickFromMenu(b, "&Redo");
+                  pickFromMenu(b, QKeySequence::Redo);
               }),
          QStringLiteral("03 234 567")},
         {"an undo of nothing after a refused key", tel,
@@ -818,6 +819,60 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
         EXPECT_EQ(box->text(), c.after);
         typeText(box, QStringLiteral("x#ｙ"));
         EXPECT_EQ(box->text(), c.after);
+        EXPECT_TRUE(box->hasAcceptableInput());
+    }
+}
+
+// The line edit's redo of a deleted selection leaves the selection behind, past the text; a
+// Delete then removes it, and the undo after brings back characters that were never there (a
+// NUL, a second minus). Whether by the keys or the box's menu, such an undo is taken back
+// before the window sees it: the box keeps what it showed and still refuses what it refuses.
+TEST(TextBox, AnUndoThatWouldBringBackAGarbledTextIsTakenBack) {
+    const auto byKeys = [](TextBox* b, bool undo) {
+        undo ? sendKey(b, Qt::Key_Z, Qt::ControlModifier)
+             : sendKey(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    const auto byMenu = [](TextBox* b, bool undo) {
+        pickFromMenu(b, undo ? QKeySequence::Undo : QKeySequence::Redo);
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        QString written;
+        QString kept; // after Shift+Left, Delete, undo, redo, Delete, undo
+        std::function<void(TextBox*, bool undo)> undoRedo;
+    } cases[] = {
+        {"a code box, by the keys", BoxKind::Code, "03 1234 5678", "03 1234 56", byKeys},
+        {"a code box, by the menu", BoxKind::Code, "03 1234 5678", "03 1234 56", byMenu},
+        {"a figure box, by the keys", BoxKind::Figure, "-123456789012", "-1234567890", byKeys},
+        {"a figure box, by the menu", BoxKind::Figure, "-123456789012", "-1234567890", byMenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxInFront front(c.kind);
+        TextBox* box = front.box;
+        if (c.kind == BoxKind::Figure)
+            setUpAmountBox(*box, c.written);
+        else
+            box->setText(c.written);
+        QStringList seen;
+        box->onChange([&] { seen << box->text(); });
+        box->setFocus();
+        sendKey(box, Qt::Key_End);
+        sendKey(box, Qt::Key_Left, Qt::ShiftModifier);
+        sendKey(box, Qt::Key_Delete);
+        c.undoRedo(box, true);
+        c.undoRedo(box, false);
+        sendKey(box, Qt::Key_Delete);
+        ASSERT_EQ(box->text(), c.kept);
+        c.undoRedo(box, true);
+        EXPECT_EQ(box->text(), c.kept);
+        for (const QString& text : seen) {
+            EXPECT_FALSE(text.contains(QChar(0))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("--"))) << text.toStdString();
+        }
+        typeText(box, QStringLiteral("x#"));
+        EXPECT_EQ(box->text(), c.kept);
         EXPECT_TRUE(box->hasAcceptableInput());
     }
 }
@@ -1046,5 +1101,149 @@ TEST(TextBox, ARefusalNamesWhatTheBoxHolds) {
         EXPECT_EQ(box.text(), QStringLiteral("7"));
         ASSERT_EQ(script.boxes().size(), 1u);
         EXPECT_EQ(script.boxes()[0].text, c.told);
+    }
+}
+
+// Whichever way a refused text is pasted (Ctrl+V, Shift+Insert, the box's menu), the
+// box keeps its text and says what it takes, once.
+TEST(TextBox, EveryWayOfARefusedPasteSaysWhatTheBoxTakes) {
+    const auto byKeys = [](QKeyCombination keys) {
+        return [keys](TextBox* b, const QString& text) {
+            QApplication::clipboard()->setText(text);
+            sendKey(b, keys.key(), keys.keyboardModifiers());
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(TextBox*, const QString&)> paste;
+    } ways[] = {
+        {"Ctrl+V", byKeys(Qt::CTRL | Qt::Key_V)},
+        {"Shift+Insert", byKeys(Qt::SHIFT | Qt::Key_Insert)},
+        {"the menu's paste",
+         [](TextBox* b, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             pickFromMenu(b, QKeySequence::Paste);
+         }},
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        QString separators;
+        QString held;
+        QString pasted;
+        QString told;
+    } boxes[] = {
+        {"a postal code", BoxKind::Code, "-", "150-0001", "1a",
+         QStringLiteral("コードは数字と「-」で入力してください。")},
+        {"a menu code", BoxKind::Code, "AB", "A01", "#",
+         QStringLiteral("コードは数字と英字で入力してください。")},
+        {"an amount", BoxKind::Figure, "", "7", "5円",
+         QStringLiteral("金額は数値で入力してください。")},
+        {"an amount past its digits", BoxKind::Figure, "", "7", "1234567890123",
+         QStringLiteral("金額は12桁までです。")},
+    };
+    for (const auto& way : ways)
+        for (const auto& c : boxes) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            TestScript script;
+            script.answer(Answer::Ok);
+            BoxInFront front(c.kind);
+            TextBox* box = front.box;
+            box->setCodeSeparators(c.separators);
+            if (c.kind == BoxKind::Figure)
+                box->setMaxDigits(kAmountDigits);
+            box->setText(c.held);
+            box->setFocus();
+            box->selectAll();
+            way.paste(box, c.pasted);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->text(), c.held);
+            ASSERT_EQ(script.boxes().size(), 1u);
+            EXPECT_EQ(script.boxes()[0].text, c.told);
+        }
+}
+
+namespace {
+
+// A window that notes each Escape that reaches it, and what its box showed then.
+struct EscapeWatch : QWidget {
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape)
+            seen << (box ? box->text() : QString());
+        QWidget::keyPressEvent(event);
+    }
+    TextBox* box = nullptr;
+    QStringList seen;
+};
+
+} // namespace
+
+// Escape in a figure or code box takes back what was typed since the window wrote the box,
+// since Enter or since the box was left, through the change event, and goes on to the window
+// (its Cancel) with the box as it was. Escape over nothing typed changes nothing.
+TEST(TextBox, EscapeTakesTheTypingBack) {
+    const auto typed = [](const char* text) {
+        return [text](TextBox* b, QWidget*) { typeText(b, QString::fromUtf8(text)); };
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        std::function<void(TextBox*, QWidget* other)> act;
+        QString after;   // 600 written, then act and Escape
+        QStringList got; // by the change event
+    } cases[] = {
+        {"a figure typed", BoxKind::Figure, typed("65"), "600", {"6", "65", "600"}},
+        {"a code typed", BoxKind::Code, typed("65"), "600", {"6", "65", "600"}},
+        {"nothing typed", BoxKind::Figure, [](TextBox*, QWidget*) {}, "600", {}},
+        {"typed, Enter, typed",
+         BoxKind::Figure,
+         [](TextBox* b, QWidget*) {
+             typeText(b, QStringLiteral("65"));
+             sendKey(b, Qt::Key_Return);
+             typeText(b, QStringLiteral("7"));
+         },
+         "65",
+         {"6", "65", "657", "65"}},
+        {"typed, the box left and typed in again",
+         BoxKind::Figure,
+         [](TextBox* b, QWidget* other) {
+             typeText(b, QStringLiteral("65"));
+             other->setFocus(Qt::TabFocusReason);
+             b->setFocus(Qt::TabFocusReason);
+             sendKey(b, Qt::Key_End);
+             typeText(b, QStringLiteral("7"));
+         },
+         "65",
+         {"6", "65", "657", "65"}},
+        {"typed and written by the window",
+         BoxKind::Figure,
+         [](TextBox* b, QWidget*) {
+             typeText(b, QStringLiteral("65"));
+             b->setText(QStringLiteral("650"));
+             typeText(b, QStringLiteral("1"));
+         },
+         "650",
+         {"6", "65", "650", "6501", "650"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EscapeWatch window;
+        auto* other = new TextBox(BoxKind::Name, &window);
+        auto* box = new TextBox(c.kind, &window);
+        window.box = box;
+        other->setGeometry(0, 0, 120, 24);
+        box->setGeometry(0, 30, 120, 24);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setText(QStringLiteral("600"));
+        QStringList got;
+        box->onChange([&] { got << box->text(); });
+        box->setFocus();
+        box->selectAll();
+        c.act(box, other);
+        sendKey(box, Qt::Key_Escape);
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(got, c.got);
+        EXPECT_EQ(window.seen, QStringList{c.after});
     }
 }

@@ -1022,12 +1022,25 @@ TEST(Grid, EscapeAfterEnterUndoesOnlyWhatWasTypedSince) {
         g.setCurrentCell(1, c.col);
         placeHolding(*editors, c.editor, 1, c.col, CellEditor::Focus::Take);
         c.first();
-        sendKey(c.editor, c.confirmKey);
+        if (c.confirmKey == Qt::Key_Tab) {
+            // Tab moves on to the next cell that takes an editor; Shift+Tab comes back.
+            g.onClick([&] {
+                if (g.col() == c.col)
+                    editors->place(*text, g.row(), g.col(), g.text(g.row(), g.col()));
+            });
+            sendKey(c.editor, Qt::Key_Tab);
+            ASSERT_EQ(g.row(), 2);
+            sendKey(c.editor, Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(g.row(), 1);
+            g.onClick({});
+        } else {
+            sendKey(c.editor, c.confirmKey);
+        }
         if (c.editor == text && c.confirmKey == Qt::Key_Return) {
             ASSERT_FALSE(c.editor->isVisible());
             placeHolding(*editors, c.editor, 1, c.col, CellEditor::Focus::Take);
         } else {
-            ASSERT_TRUE(c.editor->isVisible()) << "nothing here moves or hides it";
+            ASSERT_TRUE(c.editor->isVisible()) << "nothing here hides it";
         }
         c.second();
         EXPECT_NE(g.text(1, c.col), c.confirmed);
@@ -1123,11 +1136,11 @@ TEST(Grid, AFigureEditorReachedAgainSelectsItsWholeFigure) {
         bool selects;
     } ways[] = {
         {"a double-click", [](Grid& g, TextBox&) { doubleClickOverCell(g, 1, 1); }, true},
-        {"a Tab away and a click back",
+        {"a Tab on to the next cell and a click back",
          [](Grid& g, TextBox& e) {
              clickOverCell(g, 1, 1);
              sendKey(&e, Qt::Key_Tab);
-             ASSERT_FALSE(e.hasFocus());
+             ASSERT_EQ(g.col(), 2);
              clickOverCell(g, 1, 1);
          },
          true},
@@ -1163,4 +1176,131 @@ TEST(Grid, AFigureEditorReachedAgainSelectsItsWholeFigure) {
             typeText(editor, "7");
             EXPECT_EQ(g.text(1, 1), way.selects ? QStringLiteral("7") : figure + "7");
         }
+}
+
+namespace {
+
+// A grid of two rows and two columns to type in, beside a fixed column, between a box before
+// it and a box after it. Every cell takes a figure editor but the last row's last cell; the
+// first cell of the last row can be made to refuse with a message instead.
+struct TabbedGrid {
+    GridInWindow w{3, 3};
+    Grid& g = *w.grid;
+    TextBox* before = new TextBox(BoxKind::Name, &w.window);
+    TextBox* editor = new TextBox(BoxKind::Figure, &w.window);
+    TextBox* after = new TextBox(BoxKind::Name, &w.window);
+    CellEditor* editors = nullptr;
+    bool refuseLastRow = false;
+    TabbedGrid() {
+        before->setGeometry(0, 0, 30, 24);
+        after->setGeometry(460, 0, 100, 24);
+        before->show();
+        after->show();
+        // The focus goes before, grid, after, as Tab sees them.
+        QWidget::setTabOrder(before, &g);
+        QWidget::setTabOrder(&g, after);
+        g.setFixedCols(1);
+        for (int r = 1; r < 3; ++r)
+            for (int c = 1; c < 3; ++c)
+                g.setText(r, c, QString::number(r * 10 + c));
+        editors = new CellEditor(g, {editor});
+        g.onClick([this] {
+            if (g.row() == 2 && g.col() == 1 && refuseLastRow) {
+                msgBox(QStringLiteral("満杯です。"));
+                return;
+            }
+            if (g.row() == 2 && g.col() == 2)
+                return;
+            editors->place(*editor, g.row(), g.col(), g.text(g.row(), g.col()));
+        });
+        editor->onChange([this] { g.setText(g.row(), g.col(), editor->text()); });
+        QApplication::setActiveWindow(&w.window);
+    }
+};
+
+} // namespace
+
+// Tab and Shift+Tab, in an editor or in the grid, move to the next or previous cell, row by row,
+// passing over the fixed column and the cells that take no editor; what is typed after them
+// lands in that cell. The grid is left only past its last cell or before its first; a message
+// on the way stops there.
+TEST(Grid, TabMovesBetweenTheCellsAndLeavesOnlyPastTheEnds) {
+    const QKeyCombination tab = Qt::Key_Tab, backTab = Qt::SHIFT | Qt::Key_Tab;
+    const QKeyCombination backTabKey = Qt::SHIFT | Qt::Key_Backtab; // as the window system sends it
+    enum class Lands { InCell, Before, After };
+    const struct {
+        const char* what;
+        int row, col; // clicked first
+        std::vector<QKeyCombination> keys;
+        Lands lands;
+        int row2 = 0, col2 = 0; // the editor's cell after the keys
+    } cases[] = {
+        {"Tab to the next cell", 1, 1, {tab}, Lands::InCell, 1, 2},
+        {"Tab to the next row", 1, 2, {tab}, Lands::InCell, 2, 1},
+        {"Shift+Tab to the row before", 2, 1, {backTab}, Lands::InCell, 1, 2},
+        {"Shift+Tab as Backtab", 1, 2, {backTabKey}, Lands::InCell, 1, 1},
+        {"Tab and back", 1, 1, {tab, tab, backTab}, Lands::InCell, 1, 2},
+        {"Tab past the cell without an editor and the last", 2, 1, {tab}, Lands::After},
+        {"Shift+Tab before the first cell", 1, 1, {backTab}, Lands::Before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TabbedGrid t;
+        clickOverCell(t.g, c.row, c.col);
+        ASSERT_TRUE(t.editor->hasFocus());
+        for (QKeyCombination k : c.keys)
+            sendKey(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+        switch (c.lands) {
+        case Lands::InCell:
+            ASSERT_TRUE(t.editor->isVisible());
+            ASSERT_TRUE(t.editor->hasFocus());
+            EXPECT_EQ(t.g.row(), c.row2);
+            EXPECT_EQ(t.g.col(), c.col2);
+            EXPECT_EQ(t.editor->geometry(), t.g.cellRect(c.row2, c.col2, &t.w.window));
+            // Selected, as after a click: what is typed replaces the figure.
+            typeText(t.editor, QStringLiteral("7"));
+            EXPECT_EQ(t.g.text(c.row2, c.col2), QStringLiteral("7"));
+            EXPECT_EQ(t.g.text(c.row, c.col), c.row == c.row2 && c.col == c.col2
+                                                  ? QStringLiteral("7")
+                                                  : QString::number(c.row * 10 + c.col));
+            break;
+        case Lands::Before:
+        case Lands::After:
+            EXPECT_FALSE(t.editor->isVisible());
+            EXPECT_TRUE((c.lands == Lands::Before ? t.before : t.after)->hasFocus());
+            break;
+        }
+    }
+
+    // After Enter closed the editor the grid holds the focus, and Tab goes on from its cell.
+    {
+        TabbedGrid t;
+        clickOverCell(t.g, 1, 1);
+        typeText(t.editor, QStringLiteral("5"));
+        sendKey(t.editor, Qt::Key_Return);
+        ASSERT_FALSE(t.editor->isVisible());
+        ASSERT_TRUE(t.g.hasFocus());
+        sendKey(&t.g, Qt::Key_Tab);
+        ASSERT_TRUE(t.editor->hasFocus());
+        EXPECT_EQ(t.g.col(), 2);
+        EXPECT_EQ(t.g.text(1, 1), QStringLiteral("5"));
+    }
+
+    // A message on the way stops the move there, the focus in the grid; Ctrl+Tab is not Tab's.
+    {
+        TestScript script;
+        script.answer(Answer::Ok);
+        TabbedGrid t;
+        t.refuseLastRow = true;
+        clickOverCell(t.g, 1, 2);
+        sendKey(t.editor, Qt::Key_Tab);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_FALSE(t.editor->isVisible());
+        EXPECT_TRUE(t.g.hasFocus());
+        EXPECT_EQ(t.g.row(), 2);
+        EXPECT_EQ(t.g.col(), 1);
+        clickOverCell(t.g, 1, 1);
+        sendKey(t.editor, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(t.g.col(), 1);
+    }
 }

@@ -148,6 +148,30 @@ TEST(PrintServer, APageListThatCannotBeReadIsRefusedInJapanese) {
     EXPECT_EQ(toolkit.texts.join(u'|').toStdString(), "");
 }
 
+// ページ指定 takes a click as every box does: pages typed, a click and 3 are page 3; a further
+// click places the caret.
+TEST(PrintServer, ThePageListSelectsOnAClick) {
+    REQUIRE_PRINT_SERVER();
+    setPrinterHook({});
+    actOnNextDialog([&](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        clickButton(dialogChild<QRadioButton>(dialog, "pagesRadioButton"));
+        auto* pages = dialogChild<QLineEdit>(dialog, "pagesLineEdit");
+        ASSERT_TRUE(pages && pages->isEnabled());
+        typeOver(pages, QStringLiteral("1-2"));
+        pages->clearFocus(); // the box left
+        userClick(pages);
+        typeText(pages, QStringLiteral("3"));
+        EXPECT_EQ(pages->text(), QStringLiteral("3"));
+        userClick(pages);
+        typeText(pages, QStringLiteral("4"));
+        EXPECT_EQ(pages->text(), QStringLiteral("34"));
+        dialog.reject();
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_FALSE(choosePrinter(printer));
+}
+
 namespace {
 
 // One page, "paper".
