@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace lukana {
@@ -41,7 +42,10 @@ Status failure(const std::string& what, const fs::path& path, const std::error_c
 // Where a file of the data root waits while a recovery puts its namesake in: beside it, on the same
 // file system, so that it is put back by a rename.
 fs::path asideOf(const fs::path& file) {
-    return file.parent_path() / ("." + file.filename().string() + ".recovery-old");
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".recovery-old";
+    return file.parent_path() / name;
 }
 
 // Moves one staged file over its namesake in the data root. A rename replaces the file in one
@@ -62,7 +66,10 @@ Status moveFile(const fs::path& from, const fs::path& to) {
 // The folders beside a copy that its next replacement uses: the new copy while it is written,
 // and the older one set aside while the new one takes its name.
 fs::path besideCopy(const fs::path& copy, const char* suffix) {
-    return copy.parent_path() / ("." + copy.filename().string() + suffix);
+    std::string name = ".";
+    name += copy.filename().string();
+    name += suffix;
+    return copy.parent_path() / name;
 }
 
 // An earlier replacement that was cut off (the program killed, the power lost) left a half new
