@@ -20,7 +20,8 @@ constexpr double kBarLength = 1400;
 constexpr double kBarPageWidth = 2200, kBarPageHeight = 3900;
 constexpr double kFrameBelowLastRow = 130; // from the last row's top
 // Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart,
-// never below the least print size: a label too long for its lines there is cut.
+// never below the least print size: a label too long for its lines there is cut. Lines higher
+// than 32 stand a point apart (the gap, set by the sheet).
 const KeyLabelPlace kPaperLabels{.left = 100,
                                  .frame = kBarLeft,
                                  .oneLine = 40,
@@ -45,7 +46,9 @@ class BarPrinter {
         page_.setFontSize(9);
         page_.setScale({0, 0}, {kBarPageWidth, kBarPageHeight});
         heading();
-        const KeyLabels labels(page_, kPaperLabels);
+        KeyLabelPlace labelPlace = kPaperLabels;
+        labelPlace.gap = clearance_;
+        const KeyLabels labels(page_, labelPlace);
         fitValues();
         if (valuePoints_ != 9)
             page_.setFontSize(valuePoints_);
