@@ -115,9 +115,10 @@ void KeyLabels::draw(const std::string& label, double bandTop) const {
     const double points = linesFitAt(
         shaped, room_, sizeWithinPitch(std::max(double(shaped.points), place_.least), heightAt),
         place_.smallest, widthAt);
-    // Lines still higher than their pitch stand a line apart, as many as the label's depth holds.
+    // Lines still higher than their pitch stand a line and the gap apart, as many as the label's
+    // depth holds.
     const double height = heightAt(points);
-    const double pitch = std::max(place_.pitch, height);
+    const double pitch = height > place_.pitch ? height + place_.gap : place_.pitch;
     const auto kept = std::max<qsizetype>(1, qsizetype((place_.depth - height) / pitch) + 1);
     const QStringList lines =
         linesInRoom(shaped, LabelBreaks::BetweenWords, kept, room_, points, widthAt);

@@ -37,13 +37,14 @@ struct KeyLabelPlace {
     int lineBase;     // characters a line of a label of two 16-character pieces
     double smallest;  // the size a text too wide may be drawn in before it is cut
     double least = 0; // no line smaller, however long its label (paper)
+    double gap = 0;   // between lines higher than their pitch: on paper clear at any resolution
 };
 
 // Key labels in the sizes and lines their length gives where they fit, never below the least;
 // else smaller, no wider than the room before the frame and their lines no higher than their
-// pitch. Lines that the floor leaves higher than their pitch are drawn further apart, as many as
-// the label's depth holds; lines still too wide take fewer characters, the last kept one the
-// rest of the label, cut with "…".
+// pitch. Lines that the floor leaves higher than their pitch are drawn a line and the gap apart,
+// as many as the label's depth holds; lines still too wide take fewer characters, the last kept one
+// the rest of the label, cut with "…".
 class KeyLabels {
   public:
     // The surface is at 9 points, as it is whenever a label is drawn and again after.

@@ -18,8 +18,10 @@ constexpr double kChartTop = 380;
 constexpr double kBarLeft = 600;
 constexpr double kBarLength = 1400;
 constexpr double kBarPageWidth = 2200, kBarPageHeight = 3900;
+constexpr double kFrameBelowLastRow = 130; // from the last row's top
 // Left of the bars, up to 16 characters on one line, a longer label smaller in lines 32 apart,
-// never below the least print size: a label too long for its lines there is cut.
+// never below the least print size: a label too long for its lines there is cut. Lines higher
+// than 32 stand a point apart (the gap, set by the sheet).
 const KeyLabelPlace kPaperLabels{.left = 100,
                                  .frame = kBarLeft,
                                  .oneLine = 40,
@@ -44,8 +46,15 @@ class BarPrinter {
         page_.setFontSize(9);
         page_.setScale({0, 0}, {kBarPageWidth, kBarPageHeight});
         heading();
-        const KeyLabels labels(page_, kPaperLabels);
+        KeyLabelPlace labelPlace = kPaperLabels;
+        labelPlace.gap = clearance_;
+        const KeyLabels labels(page_, labelPlace);
+        fitValues();
+        if (valuePoints_ != 9)
+            page_.setFontSize(valuePoints_);
         const BarValues values(page_, kBarLeft + kBarLength);
+        if (valuePoints_ != 9)
+            page_.setFontSize(9);
         int row = headerRows_;
         int lastRow = 0;
         if (top_ > 0) {
@@ -85,9 +94,9 @@ class BarPrinter {
             ++headerRows_;
         // The lower scale figures of a full page stay on the sheet.
         rowsPerPage_ =
-            std::min(kRowsPerPage,
-                     static_cast<int>(
-                         (kBarPageHeight - figureHeight_ - clearance_ - kChartTop - 130) / 100));
+            std::min(kRowsPerPage, static_cast<int>((kBarPageHeight - figureHeight_ - clearance_ -
+                                                     kChartTop - kFrameBelowLastRow) /
+                                                    100));
         page_.setFontSize(9);
     }
 
@@ -102,13 +111,33 @@ class BarPrinter {
         const double value = static_cast<double>(entry.value);
         const double end = kBarLeft + kBarLength * value / top_;
         page_.filledBox({end, rowTop(r) + 20}, {kBarLeft, rowTop(r + 1) - 20}, paletteColor(12));
-        values.draw(value, {end, rowTop(r) + 35});
+        if (valuePoints_ != 9)
+            page_.setFontSize(valuePoints_);
+        values.draw(value, {end, rowTop(r) + valueTop_});
+        if (valuePoints_ != 9)
+            page_.setFontSize(9);
+    }
+
+    // A value stands 35 below its row's top at 9 points where its line ends a clearance above
+    // the frame's bottom under the last row, and so above the next row's value; on a sheet too
+    // low for that it is centred in its row, smaller where the row with a clearance above and
+    // below is lower than its line, down to the least print size.
+    void fitValues() {
+        valuePoints_ = 9;
+        valueTop_ = 35;
+        if (valueTop_ + page_.lineHeight() > kFrameBelowLastRow - clearance_) {
+            valuePoints_ = platform::sizeWithinHeight(page_, 9, platform::kSmallestPrintPoints,
+                                                      100 - 2 * clearance_);
+            page_.setFontSize(valuePoints_);
+            valueTop_ = (100 - page_.lineHeight()) / 2;
+            page_.setFontSize(9);
+        }
     }
 
     // lastRow: the row of the page's last bar, 1 on a page without bars.
     void frame(int lastRow) {
         const double top = frameTop();
-        const double bottom = rowTop(lastRow) + 130;
+        const double bottom = rowTop(lastRow) + kFrameBelowLastRow;
         page_.setForeColor(paletteColor(9));
         page_.setLineWidth(3);
         page_.box({kBarLeft, top}, {kBarLeft + kBarLength, bottom});
@@ -133,6 +162,8 @@ class BarPrinter {
     int rowsPerPage_ = kRowsPerPage;
     double figureHeight_ = 0; // of a line of scale figures
     double clearance_ = 0;    // between the frame and a scale figure
+    double valuePoints_ = 9;  // of the bars' values
+    double valueTop_ = 35;    // of a value, below its row's top
 };
 
 } // namespace

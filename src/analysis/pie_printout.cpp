@@ -23,6 +23,10 @@ constexpr double kPieRadius = 600;
 constexpr double kPieReach = 900;
 // From a legend label's left edge to the next column.
 constexpr double kLegendRoom = 600;
+// Between a legend row's texts and the next row's, as between the lines of a label; a row's
+// texts start this far below its top.
+constexpr double kLineGap = 25, kTextBelowRowTop = 5;
+constexpr double kRowGap = kLineGap - kTextBelowRowTop;
 
 class PiePrinter {
   public:
@@ -46,7 +50,7 @@ class PiePrinter {
             // Below the condition line as far as the line stands below its place.
             const int lastPiece = printed.pieces - 1;
             legendShift_ = printed.lastPieceTop - (2230.0 + 80 * lastPiece);
-            legend(20 + lastPiece);
+            legend(20 + lastPiece, printed.bottom);
         }
         page_.endDocument();
     }
@@ -75,33 +79,38 @@ class PiePrinter {
         }
     }
 
-    void legend(int firstRow) {
+    // Rows of three keys, 80 apart and a row more for each further line of a label; rows
+    // lower than that, on a low sheet, stand the height of the texts they hold apart.
+    void legend(int firstRow, double headerBottom) {
         page_.setFontSize(9);
+        const double lineHeight = page_.lineHeight();
         int colour = kFirstColour;
-        int row = firstRow + 7;
+        double top = std::max(rowTop(firstRow + 7), headerBottom + kRowGap);
         int column = 0;
         int rowLines = 0;
+        double rowBottom = top;
         for (auto it = top_.rbegin(); it != top_.rend(); ++it) {
             if (it->value <= 0)
                 continue;
             if (page_.failed())
                 return;
             if (++column == 4) {
-                row += 1 + rowLines;
+                top = std::max(top + 80.0 * (1 + rowLines), rowBottom + kRowGap);
                 column = 1;
                 rowLines = 0;
             }
             // A row that would run off the sheet starts the next page.
-            if (rowTop(row) + 80 > kPiePageHeight) {
+            if (top + std::max(80.0, kTextBelowRowTop + lineHeight) > kPiePageHeight) {
                 page_.newPage();
-                row = 1;
                 legendShift_ = 0;
+                top = rowTop(1);
             }
+            if (column == 1)
+                rowBottom = top;
             const double left = 700.0 * (column - 1);
-            page_.filledBox({left + 20, rowTop(row)}, {left + 80, rowTop(row) + 30},
-                            paletteColor(colour));
-            label(it->label, plainDecimal(double(it->value)), {left + 100, rowTop(row) + 5},
-                  rowLines);
+            page_.filledBox({left + 20, top}, {left + 80, top + 30}, paletteColor(colour));
+            rowBottom = std::max(rowBottom, label(it->label, plainDecimal(double(it->value)),
+                                                  {left + 100, top + kTextBelowRowTop}, rowLines));
             colour = nextSectorColor(colour);
         }
     }
@@ -111,8 +120,8 @@ class PiePrinter {
     // in the size it gives, 25 units apart, its value whole on one line. Never below the least
     // print size: there the lines take fewer characters, as many lines as before where the sheet
     // holds them, the last cut with "…" before the value, which stays whole. rowLines: the row's
-    // most lines so far.
-    void label(const std::string& key, const std::string& value, QPointF place, int& rowLines) {
+    // most lines so far. Returns the foot of its last line.
+    double label(const std::string& key, const std::string& value, QPointF place, int& rowLines) {
         const std::string figure = "; " + value;
         const ChartLabelLines shaped =
             chartLabelLines(key + figure, 16, LabelBreaks::AnyCharacter, figure.size());
@@ -141,7 +150,9 @@ class PiePrinter {
         } else {
             page_.print(lines.front());
         }
+        const double bottom = page_.textPosition().y();
         font.use(9);
+        return bottom;
     }
 
     double rowTop(int row) const { return 80.0 * row + 330 + legendShift_; }

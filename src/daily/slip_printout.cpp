@@ -33,11 +33,15 @@ const QString kCaption = QStringLiteral("合計");
 constexpr int kFirstPersonColumn = 1, kFirstTimeColumn = 8, kStayColumn = 12, kPaidColumn = 13,
               kSpendColumn = 14;
 
+constexpr double kPageHeight = 4800;
+constexpr double kRowHeight = 100, kTextBelowRule = 10;
+constexpr double kTitleTop = 60, kFrameTop = 170;
+
 double rowTop(int row) {
-    return 100.0 * row + 270;
+    return kRowHeight * row + 270;
 }
 double rowText(int row) {
-    return 100.0 * row + 280;
+    return rowTop(row) + kTextBelowRule;
 }
 
 // The headings: each keeps before the rule right of it, `column` when that is the column it
@@ -104,9 +108,18 @@ SlipTexts slipTexts(const NippouDay& day, int slips) {
     return texts;
 }
 
-// The table's columns fitted to its texts on this page.
-platform::PrintedTable fittedColumns(platform::DrawingSurface& w, const SlipTexts& texts) {
-    platform::PrintedTable table({kRules.begin(), kRules.end()}, kSlipPoints);
+// A point in vertical units: what a text keeps from the rule below it.
+double pointDown(const platform::PageWriter& w) {
+    return 20 * kPageHeight / w.areaTwips().height();
+}
+
+// The table's columns fitted to its texts on this page. A sheet lower than the layout draws
+// them smaller, so that a row's texts end above the rule under them.
+platform::PrintedTable fittedColumns(platform::PageWriter& w, const SlipTexts& texts) {
+    w.setFontSize(kSlipPoints);
+    const double points = platform::sizeWithinHeight(w, kSlipPoints, platform::kSmallestPrintPoints,
+                                                     kRowHeight - kTextBelowRule - pointDown(w));
+    platform::PrintedTable table({kRules.begin(), kRules.end()}, points);
     auto figures = [&](const SlipRow& row) {
         for (size_t c = 0; c < row.size(); ++c)
             table.figureBefore(kRules[c + 1], platform::toQString(row[c]));
@@ -129,22 +142,27 @@ class SlipPage {
         : w_(writer), head_(head), pageCount_(pageCount), texts_(texts) {}
 
     void pageHead() {
+        // On a low sheet the title is drawn smaller, to end above the frame.
         w_.setFontSize(12);
+        const double titlePoints = platform::sizeWithinHeight(
+            w_, 12, platform::kSmallestPrintPoints, kFrameTop - kTitleTop - pointDown(w_));
+        if (titlePoints != 12)
+            w_.setFontSize(titlePoints);
         ++page_;
         // A long department name gives way to the date and the page count.
         const std::string rest = "  ： " + Str(head_.year) + " 年 " + Str(head_.month) + " 月" +
                                  Str(head_.day) + " 日の詳細日報" + Str(page_) + "/" +
                                  Str(pageCount_);
         platform::headingBefore(
-            w_, 200, kSlipRight, 60,
+            w_, 200, kSlipRight, kTitleTop,
             {{platform::toQString(head_.departmentName), platform::HeadingPart::Name},
              {platform::toQString(rest)}},
-            12);
+            titlePoints);
         if (!table_)
             table_ = fittedColumns(w_, texts_);
         w_.setFontSize(table_->points());
         for (const SlipHeading& h : kHeadings)
-            platform::textBeforeNextRule(w_, table_->headingPlace(h.x), place(h.rule), h.y,
+            platform::textBeforeNextRule(w_, headingPlace(h), place(h.rule), h.y,
                                          QString::fromUtf8(h.text), table_->points(),
                                          platform::PrintedText::Whole);
     }
@@ -181,6 +199,17 @@ class SlipPage {
     }
 
   private:
+    // A heading over two columns moves left toward their left rule, as a column's own does in
+    // its column, before it is drawn smaller.
+    double headingPlace(const SlipHeading& h) const {
+        if (h.column >= 0)
+            return table_->headingPlace(h.x);
+        const auto right = std::find(kRules.begin(), kRules.end(), h.rule);
+        const double margin = w_.textWidth(QStringLiteral("0")) / 4;
+        const double left = place(*(right - 2)) + margin;
+        const double width = w_.textWidth(QString::fromUtf8(h.text));
+        return std::max(left, std::min(place(h.x), place(h.rule) - margin - width));
+    }
     double place(double x) const { return table_->place(x); }
     double rule(size_t c) const { return table_->rules()[c]; }
 
@@ -200,7 +229,7 @@ void drawSlipPrintout(platform::PageWriter& w, const NippouDay& day, const SlipP
     const int pageCount = std::max(1, (slips + kRowsPerPage - 1) / kRowsPerPage);
     const SlipTexts texts = slipTexts(day, slips);
 
-    w.setScale({0, 0}, {1020, 4800});
+    w.setScale({0, 0}, {1020, kPageHeight});
     SlipPage page(w, head, pageCount, texts);
     page.pageHead();
     int line = 0;

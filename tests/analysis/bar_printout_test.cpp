@@ -263,3 +263,46 @@ TEST(BarPrintout, LongKeyLabelsStayAtSixPointsCutAfterTheirStart) {
         }
     }
 }
+
+// At a printer's full resolution, on sheets low enough that a key label's lines at 6 points are
+// higher than their pitch, each line stands clear of the one above it by half a point or more:
+// lines placed a line apart touch, and on another resolution's rounding overlap.
+TEST(BarPrintout, KeyLabelLinesHigherThanTheirPitchStandClearAt1200Dpi) {
+    const std::string wide =
+        "鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛鶏の唐揚げ甘酢あんかけ定食"
+        "大盛り特選黒毛和牛鶏の唐揚げ甘酢あんかけ定食大盛り特選黒毛和牛"; // 63
+    const std::string narrow = "Premium Single Malt Whisky Aged Twenty One Years On The Rocks W";
+    std::vector<RankingRow> rows = ranking(4, 5);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].label = i % 2 ? narrow : wide;
+    const struct {
+        const char* name;
+        lukana::platform::Sheet sheet;
+        Orientation orientation;
+    } sheets[] = {
+        {"ISO B5 upright", lukana::platform::kSheetB5, Orientation::Portrait},
+        {"JIS B5 upright", {(182 - 7) / 25.4, (257 - 7) / 25.4}, Orientation::Portrait},
+        {"A4 lying", lukana::platform::kSheetA4, Orientation::Landscape},
+    };
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.name);
+        TestScript script;
+        script.printerAt(1200, s.sheet, s.orientation);
+        printBarChart(header(), rows);
+        ASSERT_EQ(script.printouts().size(), 1u);
+        const PrintRecording rec = script.printouts()[0];
+        const double halfPoint = 10 * 3900 / rec.pageHeightTwips();
+        double previousBottom = 0;
+        std::size_t lines = 0;
+        for (const lukana::platform::PrintCall& call : rec.pages[0]) {
+            if (call.op != lukana::platform::PrintOp::Text || call.args[0] != 100)
+                continue;
+            SCOPED_TRACE(call.text.toStdString());
+            const double top = call.args[1];
+            ++lines;
+            EXPECT_GE(top - previousBottom, halfPoint);
+            previousBottom = top + call.height;
+        }
+        EXPECT_GT(lines, rows.size()) << "labels on several lines";
+    }
+}

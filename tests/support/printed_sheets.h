@@ -1,5 +1,5 @@
 #pragma once
-// A printout on each sheet the printer dialog offers, A4 and B5 either way round, recorded at
+// A printout on each sheet the printer dialog offers, A4, B5 and A5 either way round, recorded at
 // 150 dpi, and what must hold on every one of them: each text on the sheet, clear of every rule,
 // frame, bar, pie and other text, large enough to read, and no figure or date cut.
 #include "platform/printing/print_recording.h"
@@ -69,6 +69,8 @@ inline PrintRecording printedOn(const SheetChoice& choice, const std::function<v
 
 // JIS B5, the B5 of Japanese stationery, inside the same margins as the others.
 inline constexpr Sheet kSheetJisB5{(182 - 7) / 25.4, (257 - 7) / 25.4};
+// A5, the smallest sheet the dialog offers, inside the same margins.
+inline constexpr Sheet kSheetA5{(148 - 7) / 25.4, (210 - 7) / 25.4};
 
 inline const std::vector<SheetChoice> kSheetChoices = {
     {"A4Portrait", lukana::platform::kSheetA4, Orientation::Portrait},
@@ -77,6 +79,8 @@ inline const std::vector<SheetChoice> kSheetChoices = {
     {"B5Landscape", lukana::platform::kSheetB5, Orientation::Landscape},
     {"JisB5Portrait", kSheetJisB5, Orientation::Portrait},
     {"JisB5Landscape", kSheetJisB5, Orientation::Landscape},
+    {"A5Portrait", kSheetA5, Orientation::Portrait},
+    {"A5Landscape", kSheetA5, Orientation::Landscape},
 };
 
 // Every text lies on its sheet, in the scale set last, and no rule or edge of a box runs

@@ -574,4 +574,16 @@ void headingBefore(DrawingSurface& surface, double x, double right, double top,
     fit.draw(x, top, fitted);
 }
 
+double sizeWithinHeight(DrawingSurface& surface, double points, double least, double height) {
+    constexpr double kStep = 0.25;
+    double size = points;
+    while (size > least && std::abs(surface.lineHeight()) > height) {
+        size = std::max(least, size - kStep);
+        surface.setFontSize(size);
+    }
+    if (size != points)
+        surface.setFontSize(points);
+    return size;
+}
+
 } // namespace lukana::platform

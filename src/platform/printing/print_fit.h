@@ -155,4 +155,9 @@ using Heading = std::vector<HeadingPart>;
 void headingBefore(DrawingSurface& surface, double x, double right, double top,
                    const Heading& heading, double points);
 
+// The largest size from points down to least, in quarter points, whose line is no higher than
+// height: a sheet lower than a layout was drawn for keeps its lines apart. least where none
+// is. points is in force when called and again on return.
+double sizeWithinHeight(DrawingSurface& surface, double points, double least, double height);
+
 } // namespace lukana::platform
