@@ -29,6 +29,8 @@ constexpr double kOuterLeft = 10, kOuterRight = kPageWidth - 10;
 
 constexpr double kListPoints = 8;
 constexpr double kLabelX = 70;
+// A row's texts stand this far below the rule above them.
+constexpr double kTextTop = 180 - kFirstRule;
 
 // The columns a page holds, from first, laid out width apart from the rule after the labels.
 struct PageColumns {
@@ -142,8 +144,14 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
                    const std::string& departmentName) {
     const int days = static_cast<int>(list.days.size());
     const int lines = days + static_cast<int>(list.summary.size());
+    const double pageHeight = lines * kRow + 300;
     page.setFontSize(kListPoints);
-    page.setScale({0, 0}, {kPageWidth, lines * kRow + 300});
+    page.setScale({0, 0}, {kPageWidth, pageHeight});
+    // A sheet lower than the list was laid out for draws it smaller, so that a row's texts end
+    // a point above the rule under them.
+    const double pointDown = 20 * pageHeight / page.areaTwips().height();
+    const double points = platform::sizeWithinHeight(
+        page, kListPoints, platform::kSmallestPrintPoints, kRow - kTextTop - pointDown);
 
     title(page, year, month, departmentName);
     std::vector<std::string> labels;
@@ -153,7 +161,7 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
                   kSalesListSummaryLabels.begin() +
                       static_cast<std::ptrdiff_t>(
                           std::min(list.summary.size(), kSalesListSummaryLabels.size())));
-    const platform::PrintedTable whole = fittedColumns(page, list, labels, kWholeList, kListPoints);
+    const platform::PrintedTable whole = fittedColumns(page, list, labels, kWholeList, points);
     if (whole.points() >= platform::kSmallestPrintPoints) {
         table(page, list, labels, kWholeList, whole);
         return;
@@ -162,11 +170,11 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
     // both halves at the size the fuller one holds, as one table.
     std::vector<platform::PrintedTable> halves;
     for (const PageColumns& columns : kHalves)
-        halves.push_back(fittedColumns(page, list, labels, columns, kListPoints));
-    const double points = std::min(halves[0].points(), halves[1].points());
+        halves.push_back(fittedColumns(page, list, labels, columns, points));
+    const double shared = std::min(halves[0].points(), halves[1].points());
     for (size_t h = 0; h < halves.size(); ++h) {
-        if (halves[h].points() > points)
-            halves[h] = fittedColumns(page, list, labels, kHalves[h], points);
+        if (halves[h].points() > shared)
+            halves[h] = fittedColumns(page, list, labels, kHalves[h], shared);
         if (h > 0) {
             if (page.failed())
                 return;

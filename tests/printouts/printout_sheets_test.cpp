@@ -494,14 +494,8 @@ TEST_P(OrdinarySheets, KeepEveryHeadingAtTheTablesSizeAndTheNamesOfAColumnAlike)
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, OrdinarySheets,
-                         ::testing::Combine(::testing::ValuesIn(kOrdinaryPrintouts,
-                                                                kOrdinaryPrintouts + 4),
+                         ::testing::Combine(::testing::ValuesIn(kOrdinaryPrintouts),
                                             ::testing::ValuesIn(kSheetChoices)),
-                         caseName);
-// On A5 lying the sales list's rows are lower than a line of its texts: not there yet.
-INSTANTIATE_TEST_SUITE_P(SalesList, OrdinarySheets,
-                         ::testing::Combine(::testing::Values(kOrdinaryPrintouts[4]),
-                                            ::testing::ValuesIn(sheetsBut({"A5Landscape"}))),
                          caseName);
 namespace {
 
