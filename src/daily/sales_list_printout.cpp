@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -161,28 +162,25 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
                   kSalesListSummaryLabels.begin() +
                       static_cast<std::ptrdiff_t>(
                           std::min(list.summary.size(), kSalesListSummaryLabels.size())));
-    const platform::PrintedTable whole = fittedColumns(page, list, labels, kWholeList, points);
-    if (whole.points() >= platform::kSmallestPrintPoints) {
-        table(page, list, labels, kWholeList, whole);
+    // Too narrow a sheet prints the list over two pages rather than below the least print size.
+    const std::vector<platform::PrintedTable> tables = platform::fittedWholeOrInParts(
+        static_cast<int>(std::size(kHalves)), points, [&](int part, double size) {
+            return fittedColumns(page, list, labels,
+                                 part == platform::kWholeTable ? kWholeList : kHalves[part], size);
+        });
+    if (tables.size() == 1) {
+        table(page, list, labels, kWholeList, tables.front());
         return;
     }
-    // Too narrow a sheet prints the list over two pages rather than below the least print size;
-    // both halves at the size the fuller one holds, as one table.
-    std::vector<platform::PrintedTable> halves;
-    for (const PageColumns& columns : kHalves)
-        halves.push_back(fittedColumns(page, list, labels, columns, points));
-    const double shared = std::min(halves[0].points(), halves[1].points());
-    for (size_t h = 0; h < halves.size(); ++h) {
-        if (halves[h].points() > shared)
-            halves[h] = fittedColumns(page, list, labels, kHalves[h], shared);
+    for (size_t h = 0; h < tables.size(); ++h) {
         if (h > 0) {
             if (page.failed())
                 return;
             page.newPage();
             title(page, year, month, departmentName);
         }
-        page.setFontSize(halves[h].points());
-        table(page, list, labels, kHalves[h], halves[h]);
+        page.setFontSize(tables[h].points());
+        table(page, list, labels, kHalves[h], tables[h]);
     }
 }
 

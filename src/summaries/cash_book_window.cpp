@@ -208,6 +208,7 @@ void CashBookWindow::onPrintClicked() {
                       {QStringLiteral("備考"), 2430, 2390, false}};
     layout.frameRules = {220, 460, 700, 940, 1180, 1420, 1900, 2140, 2380};
     layout.totalsRules = {220, 460, 700, 940, 1180, 1420};
+    layout.secondPageFrom = 6; // 勘定相手 on: the figures on one page, the names on the next
     layout.totals = {
         {700, QString::fromStdString(yen(listing_.receiptsTotal()))},
         {1180, QString::fromStdString(yen(listing_.paymentsTotal()))},

@@ -3,11 +3,13 @@
 // 3200 by 4000, a title, column headings, 33 ruled rows a page in a boxed frame, and a boxed
 // totals line after the last row. The layouts differ only by the table below, whose columns
 // keep their places unless a text needs more room than its column has on the paper chosen
-// (platform::PrintedTable).
+// (platform::PrintedTable). A sheet too narrow for the whole table at the least print size
+// prints each page of rows twice, the date with the columns of each half.
 #include "platform/printing/print_fit.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct ListPrintLayout {
     std::vector<double> frameRules;  // the frame's vertical rules
     std::vector<double> totalsRules; // the vertical rules of the totals line
     std::vector<PrintTotal> totals;
+    // Where a sheet too narrow for the whole list at the least print size starts its second
+    // page of each page of rows: the first column, the date, then the columns from this one
+    // on. The first page has the date and the columns before. 0: the list is never split.
+    size_t secondPageFrom = 0;
 };
 
 // Cell texts of row r, column c.

@@ -109,6 +109,9 @@ void SummaryWindow::onPrintClicked() {
         layout.totalsRules.push_back(290.0 * k + 220);
     }
     layout.frameRules.push_back(2540);
+    // A sheet too narrow for the whole list puts 金額 on with the names: six columns of
+    // fourteen-digit sums are too many for one narrow page.
+    layout.secondPageFrom = 5;
     const SummaryTotals& t = list_.totals();
     layout.totals = {{800, QString::fromStdString(yen(t.exTax))},
                      {1380, QString::fromStdString(yen(t.tax))},

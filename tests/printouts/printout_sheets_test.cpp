@@ -171,17 +171,16 @@ struct Printout {
 constexpr int kTables = 5;
 const Printout kPrintouts[] = {
     // Six columns of thirteen- and fourteen-digit figures leave a sheet 182 mm wide too little
-    // room for two names, and A5 upright, 148 mm, too little for the figures at 6 points.
+    // room for two names at 6 points: ISO B5 and A5 upright get the dates with the figures on
+    // one page and the dates with the names on the next.
     {"PeriodList",
      summary<PeriodListWindow, true>,
      textsClearOfRules,
-     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"},
-     {"B5Portrait", "A5Portrait"}},
+     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
     {"MonthlySummary",
      summary<MonthlySummaryWindow, false>,
      textsClearOfRules,
-     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"},
-     {"B5Portrait", "A5Portrait"}},
+     {"税抜き額", "税抜き額計", "消費税累計", "金額計", "¥15,999,999,999,994"}},
     {"CashBook",
      summary<CashBookWindow, false>,
      textsClearOfRules,
@@ -225,7 +224,7 @@ const Printout kPrintouts[] = {
 const std::string kNote = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
 
 // Every sheet but those named, where a printout does not hold yet what a suite asks.
-std::vector<SheetChoice> sheetsBut(const std::vector<std::string>& left) {
+[[maybe_unused]] std::vector<SheetChoice> sheetsBut(const std::vector<std::string>& left) {
     std::vector<SheetChoice> sheets;
     for (const SheetChoice& choice : kSheetChoices)
         if (std::find(left.begin(), left.end(), choice.name) == left.end())
@@ -398,9 +397,9 @@ class ThirteenDigitCashBook : public TwelveDigitCashBook {
 
 } // namespace
 
-// On every sheet, B5 upright the narrowest but for A5, the book keeps the least print size, a
-// heading moving left in its column before it is drawn smaller, and its names keep their first four
-// characters.
+// On every sheet the book keeps the least print size, a heading moving left in its column before
+// it is drawn smaller, and its names keep their first four characters; A5 upright, too narrow for
+// the whole book at that size, gets its figures and its names on pages of their own.
 TEST_P(TwelveDigitCashBook, HoldsEveryTextAtTheLeastPrintSize) {
     expectHeldAtTheLeastPrintSize({"-¥999,999,999,995", "-¥199,999,999,999"});
 }
@@ -412,10 +411,9 @@ TEST_P(ThirteenDigitCashBook, HoldsEveryTextAtTheLeastPrintSize) {
     expectHeldAtTheLeastPrintSize({"-¥9,999,999,999,995", "-¥1,999,999,999,999"});
 }
 
-// A5 upright holds twelve digits only below the least print size: not there yet.
 INSTANTIATE_TEST_SUITE_P(Printouts, TwelveDigitCashBook,
                          ::testing::Combine(::testing::Values(kPrintouts[2]),
-                                            ::testing::ValuesIn(sheetsBut({"A5Portrait"}))),
+                                            ::testing::ValuesIn(kSheetChoices)),
                          caseName);
 
 namespace {
@@ -529,7 +527,112 @@ INSTANTIATE_TEST_SUITE_P(Printouts, UtilityCashBook,
 
 INSTANTIATE_TEST_SUITE_P(Printouts, ThirteenDigitCashBook,
                          ::testing::Combine(::testing::Values(kPrintouts[2]),
-                                            ::testing::ValuesIn(sheetsBut({"A5Portrait"}))),
+                                            ::testing::ValuesIn(kSheetChoices)),
+                         caseName);
+
+namespace {
+
+// The texts of each row of a list's page, left to right: the headings at -1, the rows from 0
+// on, the totals line after them. The title is left out.
+std::map<long, QStringList> listRowsOf(const std::vector<PrintCall>& page) {
+    std::map<long, std::vector<std::pair<double, QString>>> placed;
+    for (const PrintCall& call : page)
+        if (call.op == PrintOp::Text && call.args[1] >= 150)
+            placed[std::lround((call.args[1] - 300) / 100)].emplace_back(call.args[0], call.text);
+    std::map<long, QStringList> rows;
+    for (auto& [row, texts] : placed) {
+        std::sort(texts.begin(), texts.end());
+        for (const auto& [x, text] : texts)
+            rows[row] << text;
+    }
+    return rows;
+}
+
+// A name cut with "…" is the cell of the same name whole or cut elsewhere; any other text is
+// only itself.
+bool sameCell(const QString& a, const QString& b) {
+    const QString ellipsis = QStringLiteral("…");
+    if (!a.endsWith(ellipsis) && !b.endsWith(ellipsis))
+        return a == b;
+    const QString stemA = a.endsWith(ellipsis) ? a.chopped(1) : a;
+    const QString stemB = b.endsWith(ellipsis) ? b.chopped(1) : b;
+    return stemA.startsWith(stemB) || stemB.startsWith(stemA);
+}
+
+// Each page of whole printed on two pages of halves, the same rows on both: every row of the
+// first half followed by the same row of the second, without its date, is the row of whole.
+testing::AssertionResult rowsSplitInHalves(const PrintRecording& whole,
+                                           const PrintRecording& halves) {
+    if (halves.pages.size() != 2 * whole.pages.size())
+        return testing::AssertionFailure()
+               << halves.pages.size() << " pages for " << whole.pages.size();
+    for (size_t p = 0; p < whole.pages.size(); ++p) {
+        const std::map<long, QStringList> rows = listRowsOf(whole.pages[p]);
+        std::map<long, QStringList> first = listRowsOf(halves.pages[2 * p]);
+        std::map<long, QStringList> second = listRowsOf(halves.pages[2 * p + 1]);
+        if (first.size() != rows.size() || second.size() > rows.size())
+            return testing::AssertionFailure()
+                   << "page " << p + 1 << ": " << rows.size() << " rows printed as " << first.size()
+                   << " and " << second.size();
+        for (const auto& [row, cells] : rows) {
+            QStringList joined = first[row];
+            if (!second[row].isEmpty())
+                joined << second[row].mid(1);
+            const bool same = joined.size() == cells.size() &&
+                              std::equal(cells.begin(), cells.end(), joined.begin(), sameCell) &&
+                              (second[row].isEmpty() || second[row].front() == first[row].front());
+            if (!same)
+                return testing::AssertionFailure() << "page " << p + 1 << ", row " << row << ": "
+                                                   << first[row].join(u'|').toStdString() << " / "
+                                                   << second[row].join(u'|').toStdString()
+                                                   << " for " << cells.join(u'|').toStdString();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Forty payments and five receipts of minus twelve digits, whose sums run to fourteen: two
+// pages of rows.
+class ListHalves : public PrintedSheets {
+  protected:
+    std::vector<double> amounts() const override { return {}; }
+    void addVouchers() override {
+        for (int i = 0; i < 40; ++i)
+            add(2026, 12, 1 + i % 28,
+                {2, 0, 1, 10, -999999999999.0, -99999999999.0, 1, 1, 0, kNote});
+        for (int i = 0; i < 5; ++i)
+            add(2026, 12, 2, {1, 10, 2, 0, -999999999999.0, -99999999999.0, 1, 1, 0, kNote});
+    }
+};
+
+} // namespace
+
+// A sheet too narrow for a list at the least print size prints each page of its rows twice,
+// the dates with the first half of the columns and then with the rest, each with the title,
+// its headings and the totals of its columns, at 6 points or more: every cell of the list as
+// A4 lying prints it whole is printed once, in its row.
+TEST_P(ListHalves, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
+    const auto& [printout, choice] = GetParam();
+    const PrintRecording whole = printedOn(kSheetChoices[1], printout.print);
+    const PrintRecording halves = printedOn(choice, printout.print);
+    ASSERT_EQ(whole.pages.size(), 2u);
+    EXPECT_TRUE(textsAtLeast(whole, 6));
+    EXPECT_TRUE(rowsSplitInHalves(whole, halves));
+    EXPECT_TRUE(textsAtLeast(halves, 6));
+    EXPECT_TRUE(printout.textsClear(halves));
+    EXPECT_TRUE(rulesContinueTheTable(halves));
+    EXPECT_TRUE(figuresAndDatesWhole(halves, {"-¥39,999,999,999,960"}));
+    EXPECT_TRUE(figuresAndDatesAlike(halves));
+    EXPECT_TRUE(cutNamesKeep(halves, 4));
+}
+
+// ISO B5 upright holds the cash book's five figure columns whole.
+INSTANTIATE_TEST_SUITE_P(Printouts, ListHalves,
+                         ::testing::Values(Case{kPrintouts[0], kSheetChoices[2]},
+                                           Case{kPrintouts[0], kSheetChoices[6]},
+                                           Case{kPrintouts[1], kSheetChoices[2]},
+                                           Case{kPrintouts[1], kSheetChoices[6]},
+                                           Case{kPrintouts[2], kSheetChoices[6]}),
                          caseName);
 
 namespace {

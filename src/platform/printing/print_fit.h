@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -133,6 +134,31 @@ class PrintedTable {
     std::vector<std::pair<double, double>> wholePlaces_;   // likewise
     std::vector<double> namePoints_;                       // by column, once fitted
 };
+
+// A table printed whole where the sheet holds it at kSmallestPrintPoints, else in parts, each
+// part's columns on pages of their own. fit(part, points) fits the whole table (kWholeTable) or
+// one part from points down and gives what has points(). The parts are fitted each on its own,
+// and those that hold more are fitted again at the size the fullest holds, so that every page
+// reads at one size. Gives the whole table alone, or one fitted table a part.
+inline constexpr int kWholeTable = -1;
+template <class Fit>
+auto fittedWholeOrInParts(int parts, double points, const Fit& fit)
+    -> std::vector<decltype(fit(kWholeTable, points))> {
+    std::vector<decltype(fit(kWholeTable, points))> tables;
+    tables.push_back(fit(kWholeTable, points));
+    if (tables.front().points() >= kSmallestPrintPoints || parts < 2)
+        return tables;
+    tables.clear();
+    double shared = points;
+    for (int part = 0; part < parts; ++part) {
+        tables.push_back(fit(part, points));
+        shared = std::min(shared, tables.back().points());
+    }
+    for (int part = 0; part < parts; ++part)
+        if (tables[static_cast<size_t>(part)].points() > shared)
+            tables[static_cast<size_t>(part)] = fit(part, shared);
+    return tables;
+}
 
 // A name from x at size, cut with "…" after its start where it does not end a quarter digit
 // before rule. points is in force when called and again on return.
