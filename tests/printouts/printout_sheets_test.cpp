@@ -223,15 +223,6 @@ const Printout kPrintouts[] = {
 
 const std::string kNote = "月末にまとめて支払う約束の分、領収書は後日郵送で届く予定";
 
-// Every sheet but those named, where a printout does not hold yet what a suite asks.
-[[maybe_unused]] std::vector<SheetChoice> sheetsBut(const std::vector<std::string>& left) {
-    std::vector<SheetChoice> sheets;
-    for (const SheetChoice& choice : kSheetChoices)
-        if (std::find(left.begin(), left.end(), choice.name) == left.end())
-            sheets.push_back(choice);
-    return sheets;
-}
-
 using Case = std::tuple<Printout, SheetChoice>;
 
 void PrintTo(const Printout& p, std::ostream* os) {
