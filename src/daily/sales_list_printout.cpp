@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,16 @@ struct PageColumns {
 };
 
 // The whole list on one page; where that sheet would draw it below the least print size, the
-// amounts up to 出金 on one page and the rest on another, each at twice the width.
+// amounts up to 出金 on one page and the rest on another, each at twice the width; where even
+// that is too wide, over three pages.
 constexpr PageColumns kWholeList{0, kSalesListColumns, kColumn};
 constexpr int kFirstPageColumns = 7; // 総売上 … 出金
 constexpr PageColumns kHalves[] = {
     {0, kFirstPageColumns, 2 * kColumn},
     {kFirstPageColumns, kSalesListColumns - kFirstPageColumns, 2 * kColumn}};
+// Each of the three keeps a column with a heading: 総売上 … 組単, 客単 … 食品一般, その他雑費 and
+// the shares; the columns of a page fill its frame.
+constexpr PageColumns kThirds[] = {{0, 5, 840}, {5, 4, 1050}, {9, kSalesListColumns - 9, 840}};
 
 // The page's columns fitted to their texts on this page, from points down.
 platform::PrintedTable fittedColumns(platform::DrawingSurface& page, const SalesList& list,
@@ -162,15 +167,25 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
                   kSalesListSummaryLabels.begin() +
                       static_cast<std::ptrdiff_t>(
                           std::min(list.summary.size(), kSalesListSummaryLabels.size())));
-    // Too narrow a sheet prints the list over two pages rather than below the least print size.
-    const std::vector<platform::PrintedTable> tables = platform::fittedWholeOrInParts(
-        static_cast<int>(std::size(kHalves)), points, [&](int part, double size) {
-            return fittedColumns(page, list, labels,
-                                 part == platform::kWholeTable ? kWholeList : kHalves[part], size);
-        });
+    // Too narrow a sheet prints the list over two pages, or three, rather than below the least
+    // print size.
+    auto fittedIn = [&](std::span<const PageColumns> parts) {
+        return platform::fittedWholeOrInParts(
+            static_cast<int>(parts.size()), points, [&](int part, double size) {
+                return fittedColumns(page, list, labels,
+                                     part == platform::kWholeTable ? kWholeList : parts[part],
+                                     size);
+            });
+    };
+    std::span<const PageColumns> parts = kHalves;
+    std::vector<platform::PrintedTable> tables = fittedIn(parts);
     if (tables.size() == 1) {
         table(page, list, labels, kWholeList, tables.front());
         return;
+    }
+    if (tables.front().points() < platform::kSmallestPrintPoints) {
+        parts = kThirds;
+        tables = fittedIn(parts);
     }
     for (size_t h = 0; h < tables.size(); ++h) {
         if (h > 0) {
@@ -180,7 +195,7 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
             title(page, year, month, departmentName);
         }
         page.setFontSize(tables[h].points());
-        table(page, list, labels, kHalves[h], tables[h]);
+        table(page, list, labels, parts[h], tables[h]);
     }
 }
 

@@ -186,12 +186,8 @@ const Printout kPrintouts[] = {
      textsClearOfRules,
      {"差し引き額", "入金額計", "出金額計", "勘定相手", "勘定科目", "-¥15,999,999,999,994"}},
     // Ten columns of fourteen-digit sums: a portrait sheet, and ISO B5 either way, gets the
-    // columns over two pages; A5 upright holds each half only smaller than 6 points.
-    {"SalesList",
-     salesList,
-     textsClearOfRules,
-     {"その他雑費", "10,999,999,999,989", "上平均"},
-     {"A5Portrait"}},
+    // columns over two pages, A5 upright over three.
+    {"SalesList", salesList, textsClearOfRules, {"その他雑費", "10,999,999,999,989", "上平均"}},
     {"GuestSlips",
      guestSlips,
      textsClearOfRules,
@@ -696,6 +692,8 @@ QStringList cellsOf(const SalesListRow& row, int first, int count) {
 // page and the rest on a second, each with the day labels, the summary rows and its own
 // headings, every cell printed once and whole, at 6 points or more: twelve digits a day and
 // sums of fourteen on every sheet but A4 and JIS B5 turned, nine digits a day on B5 upright.
+// A5 upright, too narrow even for half the columns, gets them over three pages, each with a
+// heading.
 // A sheet that holds it keeps the one page.
 TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
     const struct {
@@ -708,6 +706,7 @@ TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages
         {999999999999, "A4Portrait", 2},  {999999999999, "B5Landscape", 2},
         {123456789, "B5Portrait", 2},     {123456789, "JisB5Portrait", 2},
         {123456789, "A4Portrait", 1},     {12345, "B5Portrait", 1},
+        {999999999999, "A5Portrait", 3},  {123456789, "A5Portrait", 2},
     };
     std::vector<QStringList> labels;
     for (int d = 1; d <= 31; ++d)
@@ -729,10 +728,14 @@ TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages
         EXPECT_TRUE(rulesContinueTheTable(recording));
         EXPECT_TRUE(figuresAndDatesWhole(recording, {}));
         EXPECT_TRUE(figuresAndDatesAlike(recording));
-        const int perPage = kSalesListColumns / static_cast<int>(c.pages);
+        // The first column and the count of columns of each page.
+        const std::vector<std::pair<int, int>> split =
+            c.pages == 1   ? std::vector<std::pair<int, int>>{{0, 14}}
+            : c.pages == 2 ? std::vector<std::pair<int, int>>{{0, 7}, {7, 7}}
+                           : std::vector<std::pair<int, int>>{{0, 5}, {5, 4}, {9, 5}};
         for (size_t p = 0; p < c.pages; ++p) {
             SCOPED_TRACE(testing::Message() << "page " << p + 1);
-            const int first = static_cast<int>(p) * perPage;
+            const auto [first, perPage] = split[p];
             std::map<long, QStringList> rows = rowsOf(recording.pages[p]);
             EXPECT_EQ(rows.size(), labels.size() + 1);
             QStringList headings;
