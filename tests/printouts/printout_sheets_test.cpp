@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -519,13 +520,14 @@ INSTANTIATE_TEST_SUITE_P(Printouts, ThirteenDigitCashBook,
 
 namespace {
 
-// The texts of each row of a list's page, left to right: the headings at -1, the rows from 0
-// on, the totals line after them. The title is left out.
-std::map<long, QStringList> listRowsOf(const std::vector<PrintCall>& page) {
+// The texts of a page drawn from the top least down, left to right in each row, the rows by
+// the key rowOf gives a text's top.
+std::map<long, QStringList> textsByRow(const std::vector<PrintCall>& page, double least,
+                                       const std::function<long(double)>& rowOf) {
     std::map<long, std::vector<std::pair<double, QString>>> placed;
     for (const PrintCall& call : page)
-        if (call.op == PrintOp::Text && call.args[1] >= 150)
-            placed[std::lround((call.args[1] - 300) / 100)].emplace_back(call.args[0], call.text);
+        if (call.op == PrintOp::Text && call.args[1] >= least)
+            placed[rowOf(call.args[1])].emplace_back(call.args[0], call.text);
     std::map<long, QStringList> rows;
     for (auto& [row, texts] : placed) {
         std::sort(texts.begin(), texts.end());
@@ -533,6 +535,12 @@ std::map<long, QStringList> listRowsOf(const std::vector<PrintCall>& page) {
             rows[row] << text;
     }
     return rows;
+}
+
+// The texts of each row of a list's page, left to right: the headings at -1, the rows from 0
+// on, the totals line after them. The title is left out.
+std::map<long, QStringList> listRowsOf(const std::vector<PrintCall>& page) {
+    return textsByRow(page, 150, [](double top) { return std::lround((top - 300) / 100); });
 }
 
 // A name cut with "…" is the cell of the same name whole or cut elsewhere; any other text is
@@ -665,17 +673,7 @@ namespace {
 // The texts of each row of a sales list page, left to right, by the top they are drawn at: the
 // headings at 180, row L at L * 70 + 180.
 std::map<long, QStringList> rowsOf(const std::vector<PrintCall>& page) {
-    std::map<long, std::vector<std::pair<double, QString>>> placed;
-    for (const PrintCall& call : page)
-        if (call.op == PrintOp::Text && call.args[1] >= 180)
-            placed[std::lround(call.args[1])].emplace_back(call.args[0], call.text);
-    std::map<long, QStringList> rows;
-    for (auto& [top, texts] : placed) {
-        std::sort(texts.begin(), texts.end());
-        for (const auto& [x, text] : texts)
-            rows[top] << text;
-    }
-    return rows;
+    return textsByRow(page, 180, [](double top) { return std::lround(top); });
 }
 
 QStringList cellsOf(const SalesListRow& row, int first, int count) {

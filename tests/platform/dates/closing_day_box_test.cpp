@@ -57,20 +57,34 @@ TEST(ClosingDayBox, LoadsQuietlyAndRefusesADayOutsideTheMonth) {
     EXPECT_EQ(changes, 0);
 }
 
+namespace {
+
+// A closing-day box shown in a window with a box after it to leave to.
+struct BoxInAWindow {
+    QWidget window;
+    ClosingDayBox* closing = new ClosingDayBox(&window);
+    TextBox* next = new TextBox(BoxKind::Name, &window);
+
+    BoxInAWindow() {
+        next->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+    void leave() {
+        next->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
 // However a day is typed or pasted, the box shows the day kept once it is left or Enter is
 // pressed in it; one below 0 shows so at once.
 TEST(ClosingDayBox, TheBoxShowsTheDayKeptOnceLeft) {
-    QWidget window;
-    auto* closing = new ClosingDayBox(&window);
-    auto* next = new TextBox(BoxKind::Name, &window);
-    next->move(0, 40);
-    window.show();
-    window.activateWindow();
-    QApplication::processEvents();
-    auto leave = [&] {
-        next->setFocus();
-        QApplication::processEvents();
-    };
+    BoxInAWindow shown;
+    ClosingDayBox* closing = shown.closing;
+    auto leave = [&] { shown.leave(); };
     auto enter = [&] { sendKey(closing->box(), Qt::Key_Return); };
     const struct {
         const char* what;
@@ -112,13 +126,8 @@ TEST(ClosingDayBox, TheBoxShowsTheDayKeptOnceLeft) {
 // pressed in it, and a number that is not whole is then refused with one message, the day from
 // before kept. Escape's way out drops the typing.
 TEST(ClosingDayBox, TypingCountsOnceCommittedAndAFractionIsRefused) {
-    QWidget window;
-    auto* closing = new ClosingDayBox(&window);
-    auto* next = new TextBox(BoxKind::Name, &window);
-    next->move(0, 40);
-    window.show();
-    window.activateWindow();
-    QApplication::processEvents();
+    BoxInAWindow shown;
+    ClosingDayBox* closing = shown.closing;
     const struct {
         const char* what;
         QString typed;
@@ -155,8 +164,7 @@ TEST(ClosingDayBox, TypingCountsOnceCommittedAndAFractionIsRefused) {
         if (QString(c.done) == "Enter") {
             sendKey(closing->box(), Qt::Key_Return);
         } else if (QString(c.done) == "left") {
-            next->setFocus();
-            QApplication::processEvents();
+            shown.leave();
         } else {
             closing->discard();
         }
