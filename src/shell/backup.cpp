@@ -206,10 +206,11 @@ void BackupDialog::onOkClicked() {
         // of room now.
         std::error_code ec;
         if (std::filesystem::is_directory(transferFolder(backupDrive), ec))
-            text += QStringLiteral("\r以前のバックアップは元のままです。\rバックアップは以前の"
-                                   "バックアップを残したまま、その横に新しいコピーを作り終えてか"
-                                   "ら入れ替えるため、作る間はもう一組分の空き容量が要ります（前"
-                                   "回入ったデバイスでも入りきらないことがあります）。");
+            text += QStringLiteral("\r以前のバックアップは元のままです。"
+                                   "\rバックアップは以前のバックアップを残したまま、その横に新し"
+                                   "いコピーを作り終えてから入れ替えます。"
+                                   "\r作る間はもう一組分の空き容量が要ります（前回入ったデバイス"
+                                   "でも入りきらないことがあります）。");
         msgBox(text);
         return;
     }

@@ -226,14 +226,14 @@ TEST_F(BackupTest, AFailedBackupSaysWhyAndWhatBecameOfTheOlderOne) {
         setWriteFaultHook({});
         ASSERT_EQ(boxes.size(), 1);
         const QStringList lines = boxes[0].split('\r');
-        ASSERT_EQ(lines.size(), c.older ? 4 : 2) << boxes[0].toStdString();
+        ASSERT_EQ(lines.size(), c.older ? 5 : 2) << boxes[0].toStdString();
         EXPECT_EQ(lines[0], deviceText);
         EXPECT_TRUE(lines[1].endsWith("(ディスクの空き容量が足りません)"))
             << lines[1].toStdString();
         if (c.older) {
             EXPECT_EQ(lines[2], "以前のバックアップは元のままです。");
-            EXPECT_TRUE(lines[3].contains("もう一組分の空き容量が要ります"))
-                << lines[3].toStdString();
+            EXPECT_TRUE(lines[4].startsWith("作る間はもう一組分の空き容量が要ります"))
+                << lines[4].toStdString();
             EXPECT_EQ(readBytes(usbRoot("閉店/simebi.dat")), " 1\r\n");
         } else {
             EXPECT_FALSE(fs::exists(usbRoot()));
