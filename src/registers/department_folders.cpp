@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace lukana {
 
@@ -17,12 +18,29 @@ const char* const kUnsafeDepartmentName =
     "先頭や末尾が空白またはピリオドの名前、\r"
     "漢字で85文字（半角英数字で255文字）を超える名前は使えません。";
 
-void makeDepartmentFolder(const std::string& name) {
+bool makeDepartmentFolder(const std::string& name) {
     const std::string folder = busyoFolderPath(name);
     if (folder.empty())
-        return;
+        return false;
     std::error_code ec;
-    fs::create_directory(folder, ec);
+    return fs::create_directory(folder, ec) && !ec;
+}
+
+void UnsavedDepartmentFolders::make(const std::string& name) {
+    if (makeDepartmentFolder(name))
+        made_.insert(name);
+}
+
+void UnsavedDepartmentFolders::settle(const std::set<std::string>& listed) {
+    for (const std::string& name : std::exchange(made_, {})) {
+        if (listed.contains(name))
+            continue;
+        const std::string folder = busyoFolderPath(name);
+        std::error_code ec;
+        // remove() takes only an empty folder; a link or a file in its place is never ours.
+        if (fs::is_directory(fs::symlink_status(folder, ec)) && fs::is_empty(folder, ec) && !ec)
+            fs::remove(folder, ec);
+    }
 }
 
 Status moveDepartmentFolder(const std::string& oldName, const std::string& newName) {

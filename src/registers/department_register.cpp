@@ -291,6 +291,8 @@ void DepartmentRegister::readList() {
 
 Status DepartmentRegister::writeList() {
     Status status = file_.write(rootFilePath("misena.dat"), writeDepartments);
+    if (status)
+        newFolders_.settle(listedNames());
     const std::optional<UnsavedRename> renamed = std::exchange(unsavedRename_, std::nullopt);
     if (!status && renamed) {
         // misena.dat still names the old folder: put folder and name back to match it.
@@ -399,7 +401,7 @@ void DepartmentRegister::insertCommand() {
     const int before = busyoCount;
     RegisterWindow::insertCommand();
     if (busyoCount > before)
-        makeDepartmentFolder(name);
+        newFolders_.make(name);
 }
 
 bool DepartmentRegister::applyRename(int row) {
@@ -419,6 +421,13 @@ bool DepartmentRegister::applyRename(int row) {
     (void)editor().rename(row, newName);
     unsavedRename_ = UnsavedRename{row, oldName, newName};
     return true;
+}
+
+// The list goes back to misena.dat's, and so do the folders: one made for a department the file
+// does not name goes with it.
+void DepartmentRegister::discardChanges() {
+    RegisterWindow::discardChanges();
+    newFolders_.settle(listedNames());
 }
 
 // ---------------------------------------------------------------- window events
@@ -530,6 +539,13 @@ void DepartmentRegister::setTransferKind(int kind) {
         o->setChecked(kind == i + 1);
         o->setAutoExclusive(true);
     }
+}
+
+std::set<std::string> DepartmentRegister::listedNames() const {
+    std::set<std::string> names;
+    for (int i = 0; i < busyoCount; ++i)
+        names.insert(busyoRecs[static_cast<size_t>(i)].name);
+    return names;
 }
 
 void DepartmentRegister::followCurrentDepartment() {

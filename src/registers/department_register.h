@@ -5,6 +5,7 @@
 #include "bank_codes.h"
 #include "code_picker.h"
 #include "damaged_files.h"
+#include "department_folders.h"
 #include "platform/controls/option_button.h"
 #include "register_window.h"
 #include "storage/state.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class QPushButton;
@@ -65,6 +67,7 @@ class DepartmentRegister : public RegisterWindow {
     void clearDetails() override;
     void insertCommand() override;
     bool applyRename(int row) override;
+    void discardChanges() override;
     void formLoad() override;
     void formUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +96,8 @@ class DepartmentRegister : public RegisterWindow {
     void setTransferKind(int kind);
     // curBusyo follows its department by id whenever the department lists are rebuilt.
     void followCurrentDepartment();
+    // The departments of the list now in memory, by name.
+    std::set<std::string> listedNames() const;
 
     RecordList<BusyoRec> list_;
     RegisterFileGuard file_;
@@ -107,6 +112,7 @@ class DepartmentRegister : public RegisterWindow {
         std::string newName;
     };
     std::optional<UnsavedRename> unsavedRename_;
+    UnsavedDepartmentFolders newFolders_;
 };
 
 } // namespace lukana

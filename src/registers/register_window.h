@@ -164,7 +164,7 @@ class RegisterWindow : public platform::Window {
     void showRefusal(Refusal refusal);
     // The list and its id counter as just read or saved, which discarding goes back to.
     void keepList();
-    void discardChanges();
+    virtual void discardChanges();
 
     QWidget* detailsPanel() const { return details_; }
     const RegisterSetup& setup() const { return setup_; }

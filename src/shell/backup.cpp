@@ -197,9 +197,21 @@ void BackupDialog::onOkClicked() {
     const Status copied = backupDataRoot(backupDrive);
     setMousePointer(Pointer::Normal);
     if (!copied) {
-        msgBox(QStringLiteral("書き込みに失敗しました。フロッピーディスクならば書込み保護か、または"
-                              "データが入りきらない可能性があります。その場合は別のデバイス(MOな"
-                              "ど)をご用意ください。"));
+        QString text = QStringLiteral("書き込みに失敗しました。フロッピーディスクならば書込み保護か"
+                                      "、またはデータが入りきらない可能性があります。その場合は別"
+                                      "のデバイス(MOなど)をご用意ください。\r%1")
+                           .arg(QString::fromStdString(copied.message()));
+        // A failed copy leaves the older one as it was. The new one is made whole beside it
+        // before they change places, so a device that took the same backup before may be short
+        // of room now.
+        std::error_code ec;
+        if (std::filesystem::is_directory(transferFolder(backupDrive), ec))
+            text += QStringLiteral("\r以前のバックアップは元のままです。"
+                                   "\rバックアップは以前のバックアップを残したまま、その横に新し"
+                                   "いコピーを作り終えてから入れ替えます。"
+                                   "\r作る間はもう一組分の空き容量が要ります（前回入ったデバイス"
+                                   "でも入りきらないことがあります）。");
+        msgBox(text);
         return;
     }
     msgBox(QStringLiteral("バックアップが正常に終了しました"));
@@ -234,6 +246,16 @@ void RecoveryDialog::onOkClicked() {
         msgBox(QStringLiteral("コピー元とコピー先が重なっているため処理できません。"));
         return;
     }
+    auto untouched = [](const Status& s) {
+        msgBox(QStringLiteral("リカバリー失敗しました。\r本体のデータは元のままです。\r%1")
+                   .arg(QString::fromStdString(s.message())));
+    };
+    // A backup cut off between setting the older copy aside and giving the new one its name
+    // holds no folder of that name; it is whole again once settled.
+    if (Status settled = settleCopy(source); !settled) {
+        untouched(settled);
+        return;
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(source, ec)) {
         msgBox(QStringLiteral("そのドライブにバックアップデータはありません"));
@@ -249,12 +271,11 @@ void RecoveryDialog::onOkClicked() {
         unloadWindow();
         return;
     }
-    const QString reason = QString::fromStdString(outcome.status.message());
     if (!outcome.dataRootTouched) {
-        msgBox(QStringLiteral("リカバリー失敗しました。\r本体のデータは元のままです。\r%1")
-                   .arg(reason));
+        untouched(outcome.status);
         return;
     }
+    const QString reason = QString::fromStdString(outcome.status.message());
     // The data root now mixes restored and older files: no window may go on with that.
     msgBox(QStringLiteral("リカバリー失敗しました。\r本体のデータは一部だけ置き換えられています。"
                           "ソフトを終了しますので、もう一度リカバリーしてください。\r%1")

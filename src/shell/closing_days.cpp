@@ -201,11 +201,16 @@ void FiscalYearEndDialog::formActivate() {
     setMousePointer(Pointer::Normal);
 }
 
-// Every close saves.
+// Every close saves. A failed save keeps the dialog open with the date on screen unless the
+// owner chooses to leave it unsaved: the close box would only try again, and an unwritable
+// folder must not hold the owner in the dialog.
 bool FiscalYearEndDialog::queryUnload() {
-    if (Status s = save(); !s)
-        showSaveFailure(QStringLiteral("決算日"), s);
-    return true;
+    const Status s = save();
+    if (s)
+        return true;
+    return msgBox(QStringLiteral("決算日を保存できませんでした。\r%1\r保存せずに閉じますか？")
+                      .arg(QString::fromStdString(s.message())),
+                  Buttons::YesNo, Icon::Critical, Answer::No) == Answer::Yes;
 }
 
 // A stored day the month lacks becomes the first of the next month, as the day spinner makes

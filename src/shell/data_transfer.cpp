@@ -72,6 +72,14 @@ fs::path besideCopy(const fs::path& copy, const char* suffix) {
     return copy.parent_path() / name;
 }
 
+// The copy's own folder, whether target names it with a trailing separator or not.
+fs::path copyPath(const std::string& target) {
+    fs::path copy = fs::path(target).lexically_normal();
+    if (!copy.has_filename())
+        copy = copy.parent_path();
+    return copy;
+}
+
 // An earlier replacement that was cut off (the program killed, the power lost) left a half new
 // copy, which goes, or the older copy set aside: it is the copy again unless the new one had
 // already taken its name.
@@ -116,10 +124,13 @@ Status backupDataRoot(const std::string& chosen) {
     return copyDataRoot(transferFolder(chosen));
 }
 
+Status settleCopy(const std::string& target) {
+    const fs::path copy = copyPath(target);
+    return settleEarlierReplacement(copy, besideCopy(copy, ".new"), besideCopy(copy, ".old"));
+}
+
 Status copyDataRoot(const std::string& target) {
-    fs::path copy = fs::path(target).lexically_normal();
-    if (!copy.has_filename())
-        copy = copy.parent_path();
+    const fs::path copy = copyPath(target);
     const fs::path fresh = besideCopy(copy, ".new");
     const fs::path older = besideCopy(copy, ".old");
     if (Status s = settleEarlierReplacement(copy, fresh, older); !s)

@@ -23,6 +23,11 @@ std::string stagingFolder();
 // Copies the data root into transferFolder(chosen) as copyDataRoot does.
 Status backupDataRoot(const std::string& chosen);
 
+// Settles a copy at target whose replacement was cut off (the program killed, the power lost):
+// a half new copy beside it goes, and an older copy set aside takes the copy's name again. The
+// next copy does this first; a recovery does it before it looks for the copy.
+Status settleCopy(const std::string& target);
+
 // Makes target a copy of the data root: all but the login lock, which a copy never holds. What an
 // older copy at target holds alone (a department deleted since) stays in the new one. The new
 // copy is written whole in a folder beside target, and takes target's name only once every file

@@ -427,6 +427,72 @@ TEST_F(DepartmentRegisterTest, DiscardWithoutAFileDropsTheInsert) {
     EXPECT_FALSE(std::filesystem::exists(misenaPath()));
 }
 
+// A department that never reaches misena.dat leaves no folder behind; a folder that was there
+// before the insert, or that holds a file, stays.
+TEST_F(DepartmentRegisterTest, ADepartmentNeverSavedLeavesNoFolder) {
+    saveMisena();
+    const std::string before = readBytes(misenaPath());
+    enum class Way { Discard, FailedSaveThenDiscard, DeletedThenSaved };
+    enum class Folder { MadeByTheInsert, LeftByADeletedDepartment, AFileWrittenInto };
+    const struct {
+        const char* what;
+        Way way;
+        Folder folder;
+        bool stays;
+    } cases[] = {
+        {"discarded: いいえ, はい", Way::Discard, Folder::MadeByTheInsert, false},
+        {"a failed save, then いいえ, はい", Way::FailedSaveThenDiscard, Folder::MadeByTheInsert,
+         false},
+        {"deleted again, then saved", Way::DeletedThenSaved, Folder::MadeByTheInsert, false},
+        {"discarded, over a deleted department's folder", Way::Discard,
+         Folder::LeftByADeletedDepartment, true},
+        {"discarded, a file written into it", Way::Discard, Folder::AFileWrittenInto, true},
+        {"deleted, then saved, a file written into it", Way::DeletedThenSaved,
+         Folder::AFileWrittenInto, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(busyoFolderPath("新店"));
+        if (c.folder == Folder::LeftByADeletedDepartment) {
+            std::filesystem::create_directories(busyoFolderPath("新店"));
+            writeBytes(departmentFile("新店", "20037.dat"), "day data");
+        }
+        TestScript script;
+        if (c.way == Way::FailedSaveThenDiscard)
+            script.answer(Answer::Ok); // the save failure
+        if (c.way == Way::DeletedThenSaved)
+            script.answer(Answer::Ok).answer(Answer::Ok); // both delete questions
+        else
+            script.answer(Answer::No).answer(Answer::Yes);
+        withRegister(script, [&](DepartmentRegister& w) {
+            insert(w, "新店");
+            ASSERT_TRUE(folderExists("新店"));
+            if (c.folder == Folder::AFileWrittenInto)
+                writeBytes(departmentFile("新店", "20037.dat"), "day data");
+            if (c.way == Way::FailedSaveThenDiscard) {
+                setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
+                w.saveButton()->click();
+                setWriteFaultHook({});
+            }
+            if (c.way == Way::DeletedThenSaved) {
+                clickRow(w.nameList(), 2);
+                w.editButtons()[1]->click();
+                w.saveButton()->click();
+            }
+            w.backButton()->click();
+            EXPECT_FALSE(w.isOpen());
+        });
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(folderExists("新店"), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(readBytes(departmentFile("新店", "20037.dat")), "day data");
+        }
+        EXPECT_EQ(readBytes(misenaPath()), before);
+        EXPECT_TRUE(folderExists("本店"));
+        EXPECT_TRUE(folderExists("支店"));
+    }
+}
+
 TEST_F(DepartmentRegisterTest, PanelClicksWithoutADepartmentAreTold) {
     TestScript script;
     script.answer(Answer::Ok).answer(Answer::Ok);

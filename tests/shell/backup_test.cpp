@@ -190,8 +190,55 @@ TEST_F(BackupTest, ABackupOntoARealFullDiskLeavesTheOlderOneWhole) {
     });
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("書き込みに失敗しました。"));
+    EXPECT_TRUE(boxes[0].contains("(ディスクの空き容量が足りません)")) << boxes[0].toStdString();
     EXPECT_EQ(treeOf(copy), before);
     EXPECT_EQ(namesIn(disk.path()), (std::set<std::string>{"filler", "ktlukana"}));
+}
+
+// A failed backup keeps the device's text first, then says why, and, over an older backup, that
+// the older one is whole and that a backup takes room for a second copy beside it while it is
+// made: a device that took the same backup before may be short of room now.
+TEST_F(BackupTest, AFailedBackupSaysWhyAndWhatBecameOfTheOlderOne) {
+    const QString deviceText =
+        QStringLiteral("書き込みに失敗しました。フロッピーディスクならば書込み保護か、またはデータ"
+                       "が入りきらない可能性があります。その場合は別のデバイス(MOなど)をご用意く"
+                       "ださい。");
+    const struct {
+        const char* what;
+        bool older;
+    } cases[] = {{"over an older backup", true}, {"no older backup", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(usbRoot());
+        if (c.older) {
+            fs::create_directories(usbRoot("閉店"));
+            writeBytes(usbRoot("閉店/simebi.dat"), " 1\r\n");
+        }
+        int writes = 0;
+        setWriteFaultHook([&](WriteStage s) { return s == WriteStage::Write && ++writes == 2; });
+        TestScript script;
+        script.answer(Answer::Ok);
+        const QStringList boxes = run<BackupDialog>(script, [](BackupDialog& d) {
+            d.okButton()->click();
+            EXPECT_TRUE(d.isOpen());
+            d.cancelButton()->click();
+        });
+        setWriteFaultHook({});
+        ASSERT_EQ(boxes.size(), 1);
+        const QStringList lines = boxes[0].split('\r');
+        ASSERT_EQ(lines.size(), c.older ? 5 : 2) << boxes[0].toStdString();
+        EXPECT_EQ(lines[0], deviceText);
+        EXPECT_TRUE(lines[1].endsWith("(ディスクの空き容量が足りません)"))
+            << lines[1].toStdString();
+        if (c.older) {
+            EXPECT_EQ(lines[2], "以前のバックアップは元のままです。");
+            EXPECT_TRUE(lines[4].startsWith("作る間はもう一組分の空き容量が要ります"))
+                << lines[4].toStdString();
+            EXPECT_EQ(readBytes(usbRoot("閉店/simebi.dat")), " 1\r\n");
+        } else {
+            EXPECT_FALSE(fs::exists(usbRoot()));
+        }
+    }
 }
 
 // A backup cut off earlier (the program killed, the power lost) left a half copy beside the
@@ -516,6 +563,51 @@ TEST_F(RecoveryTest, AFailureWhileFilesArePutInPutsTheDataRootBack) {
             EXPECT_EQ(recovDone, 0);
             EXPECT_EQ(treeOf(root()), before); // no older file left beside its namesake either
         }
+    }
+}
+
+// A backup cut off while it replaced the older one is settled as the next backup would settle it
+// before the recovery looks for it: cut off between its two renames, the older backup set aside
+// takes its name again.
+TEST_F(RecoveryTest, ABackupCutOffWhileReplacingTheOlderOneIsSettledFirst) {
+    const fs::path copy = usbRoot();
+    const fs::path fresh = usb.path() / ".ktlukana.new";
+    const fs::path aside = usb.path() / ".ktlukana.old";
+    auto backupHolding = [](const fs::path& folder, const std::string& misena) {
+        fs::create_directories(folder / "本店");
+        writeBytes((folder / "misena.dat").string(), misena);
+        writeBytes((folder / "本店/simebi.dat").string(), " 20\r\n 25\r\n 31\r\n 15\r\n");
+    };
+    const struct {
+        const char* what;
+        fs::path older, newer; // where each was left
+        std::string restored;  // the misena.dat the recovery brings back
+    } cases[] = {
+        {"between the two renames", aside, fresh, "older\r\n"},
+        {"before the older one went", aside, copy, "newer\r\n"},
+        {"while the new one was written", copy, fresh, "older\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& p : {copy, fresh, aside})
+            fs::remove_all(p);
+        backupHolding(c.older, "older\r\n");
+        backupHolding(c.newer, "newer\r\n");
+        writeBytes(root("misena.dat"), "changed\r\n");
+        recovDone = 0;
+        TestScript script;
+        script.answer(Answer::Ok);
+        const QStringList boxes = run<RecoveryDialog>(script, [](RecoveryDialog& d) {
+            d.okButton()->click();
+            if (d.isOpen())
+                d.cancelButton()->click();
+        });
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith("リカバリーが正常に終了しました。"))
+            << boxes[0].toStdString();
+        EXPECT_EQ(recovDone, 1);
+        EXPECT_EQ(readBytes(root("misena.dat")), c.restored);
+        EXPECT_EQ(namesIn(usb.path()), std::set<std::string>{"ktlukana"});
     }
 }
 

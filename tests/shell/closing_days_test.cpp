@@ -166,6 +166,60 @@ TEST_F(FiscalYearEndTest, EveryCloseSavesTheDefaultMarch31) {
     EXPECT_EQ(readBytes(root("支店/kesan.dat")), " 3\r\n 31\r\n");
 }
 
+// A save that fails keeps the dialog open with the date typed, by OK or the close box; the owner
+// may save it once the disk takes it, or leave it unsaved.
+TEST_F(FiscalYearEndTest, AFailedSaveKeepsTheDateTypedUntilSavedOrLeft) {
+    denpyouBusyo = 0;
+    const struct {
+        const char* way;
+        std::function<void(FiscalYearEndDialog&)> close;
+    } ways[] = {
+        {"OK", [](FiscalYearEndDialog& d) { d.okButton()->click(); }},
+        {"the close box", [](FiscalYearEndDialog& d) { d.close(); }},
+    };
+    for (const auto& way : ways)
+        for (bool savedAfterwards : {true, false}) {
+            SCOPED_TRACE(std::string(way.way) + (savedAfterwards ? ", then saved" : ", then left"));
+            writeBytes(root("本店/kesan.dat"), " 3\r\n 31\r\n");
+            kesanTuki = 3;
+            kesanBi = 31;
+            FiscalYearEndDialog w;
+            TestScript script;
+            script.answer(Answer::No);
+            if (!savedAfterwards)
+                script.answer(Answer::Yes);
+            script.window<FiscalYearEndDialog>([&](FiscalYearEndDialog& d) {
+                d.monthBox()->setFocus();
+                d.monthBox()->selectAll();
+                typeText(d.monthBox(), QStringLiteral("5"));
+                setWriteFaultHook([](WriteStage stage) { return stage == WriteStage::Rename; });
+                way.close(d);
+                EXPECT_TRUE(d.isOpen());
+                EXPECT_EQ(d.monthBox()->text(), "5");
+                EXPECT_EQ(kesanTuki, 3);
+                if (savedAfterwards)
+                    setWriteFaultHook({});
+                way.close(d);
+                setWriteFaultHook({});
+                EXPECT_FALSE(d.isOpen());
+            });
+            runModal(w);
+            EXPECT_TRUE(script.done());
+            ASSERT_GE(script.boxes().size(), 1u);
+            const platform::MessageBoxRecord& box = script.boxes()[0];
+            const QStringList lines = box.text.split('\r');
+            ASSERT_EQ(lines.size(), 3) << box.text.toStdString();
+            EXPECT_EQ(lines[0], "決算日を保存できませんでした。");
+            EXPECT_TRUE(lines[1].contains("kesan.dat")) << lines[1].toStdString();
+            EXPECT_EQ(lines[2], "保存せずに閉じますか？");
+            EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
+            EXPECT_EQ(box.defaultButton, Answer::No);
+            EXPECT_EQ(readBytes(root("本店/kesan.dat")),
+                      savedAfterwards ? " 5\r\n 31\r\n" : " 3\r\n 31\r\n");
+            EXPECT_EQ(kesanTuki, savedAfterwards ? 5 : 3);
+        }
+}
+
 TEST_F(FiscalYearEndTest, EnterInEitherBoxPressesOk) {
     denpyouBusyo = 0;
     for (bool inDay : {false, true}) {

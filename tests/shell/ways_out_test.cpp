@@ -245,7 +245,8 @@ void taxRows(std::vector<Row>& rows) {
 }
 
 // 締め日 (a day typed, a day stepped) and 決算日 (the month and the day stepped); 決算日
-// saves on every close, so only a failed save is a way out of it.
+// saves on every close, so only a failed save is a way out of it: it stays open with the date
+// shown until the owner leaves it unsaved.
 void closingDayRows(std::vector<Row>& rows) {
     const std::pair<const char*, std::function<void(ClosingDaysDialog&)>> edits[] = {
         {"a day typed", [](ClosingDaysDialog& d) { d.dayBoxes()[1]->setText("15"); }},
@@ -271,14 +272,20 @@ void closingDayRows(std::vector<Row>& rows) {
             rows.push_back({std::string("決算日, ") + what + ", a failed save by " +
                                 (byOk ? "OK" : "the close box"),
                             [=](TestScript& script) {
-                                script.answer(Answer::Ok);
+                                script.answer(Answer::No).answer(Answer::Yes);
                                 script.window<FiscalYearEndDialog>([=](FiscalYearEndDialog& d) {
                                     edit(d);
+                                    const QString month = d.monthBox()->text();
+                                    const QString day = d.dayBox()->text();
                                     failWrites();
                                     if (byOk)
                                         d.okButton()->click();
                                     else
                                         d.close();
+                                    EXPECT_TRUE(d.isOpen());
+                                    EXPECT_EQ(d.monthBox()->text(), month);
+                                    EXPECT_EQ(d.dayBox()->text(), day);
+                                    d.close();
                                     setWriteFaultHook({});
                                     EXPECT_FALSE(d.isOpen());
                                 });
