@@ -1,6 +1,7 @@
 // The daily report's list grids through their controls: what a pick stores, the 51-line
 // limit, the "削除" buttons, the credit-customer register and the take-over of the guest-slip
 // totals.
+#include "daily/core/day_lines.h"
 #include "daily/guest_slip_window.h"
 #include "daily_report_fixture.h"
 #include "registers/sub_account_register.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+#include "platform/controls/text_box.h"
 #include "register_fixture.h"
 #include "registers/menu_item_register.h"
 #include "registers/menu_price.h"

@@ -1,3 +1,4 @@
+#include "platform/controls/text_box.h"
 #include "register_fixture.h"
 #include "registers/openers.h"
 #include "registers/supplier_register.h"

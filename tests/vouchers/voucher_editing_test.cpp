@@ -2,6 +2,7 @@
 #include "storage/cp932.h"
 #include "voucher_book_fixture.h"
 
+#include "platform/controls/combo_box.h"
 #include "platform/controls/text_box.h"
 #include "platform/dates/date_boxes.h"
 #include "platform/dates/date_navigator.h"
