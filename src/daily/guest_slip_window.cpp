@@ -421,7 +421,7 @@ bool GuestSlipWindow::onCellKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (col == kPaidCol) {
-            countIfEntry(row);
+            // The entry row is counted by what is put into it: left empty, Enter goes round it.
             if (row + 1 < slips_->rows())
                 ++row;
             col = 1;

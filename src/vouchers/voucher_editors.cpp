@@ -74,13 +74,13 @@ void VoucherBookWindow::buildEditors() {
         onKeyDown(editor, [this, next](int key, Qt::KeyboardModifiers) {
             if (!isEnter(key))
                 return false;
-            if (next >= 0) {
-                moveTo(voucherGrid_->row(), next);
-            } else {
-                if (onEntryRow())
-                    addEntryRow();
-                moveTo(voucherGrid_->row() + 1, kEntryTypeCol);
-            }
+            // The entry row becomes a voucher by what is put into it: left empty, Enter goes
+            // round it.
+            const int row = voucherGrid_->row();
+            if (next >= 0)
+                moveTo(row, next);
+            else
+                moveTo(onEntryRow() ? row : row + 1, kEntryTypeCol);
             return true;
         });
 

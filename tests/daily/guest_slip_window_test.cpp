@@ -226,13 +226,13 @@ TEST_F(GuestSlipWindowTest, EnterMovesAlongTheTypedColumnsAndCountsTheEntryRow) 
     EXPECT_EQ(grid().col(), 1);
     EXPECT_TRUE(window->cellEditor()->isVisible());
 
-    type(8, 14, ""); // the entry row, left empty
-    EXPECT_EQ(day().slipCount, 5);
+    type(8, 14, ""); // the entry row, left empty: it goes round to its first column
     key(window->cellEditor(), Qt::Key_Return);
-    EXPECT_EQ(day().slipCount, 6);
-    for (double v : day().slipValues[5])
-        EXPECT_EQ(v, 0);
-    EXPECT_EQ(grid().row(), 9);
+    EXPECT_EQ(day().slipCount, 5);
+    EXPECT_EQ(grid().rows(), 9);
+    EXPECT_EQ(grid().row(), 8);
+    EXPECT_EQ(grid().col(), 1);
+    EXPECT_TRUE(window->cellEditor()->isVisible());
 }
 
 TEST_F(GuestSlipWindowTest, DeletingASlip) {

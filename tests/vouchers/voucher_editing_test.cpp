@@ -705,6 +705,7 @@ TEST_F(VoucherEditingTest, WhatIsTypedIntoAFilledCellReplacesIt) {
 
 TEST_F(VoucherEditingTest, EnterOrder) {
     TestScript script;
+    script.answer(Answer::No); // the note typed is not saved
     withVoucherBook(script, [&](W& w) {
         struct Step {
             QWidget* editor;
@@ -722,8 +723,16 @@ TEST_F(VoucherEditingTest, EnterOrder) {
             EXPECT_EQ(w.voucherGrid()->col(), s.col);
         }
         EXPECT_FALSE(w.entryTypeEditor()->isHidden());
-        // The note of the entry row appends a row and opens the new row's type.
+        // The note of the entry row left empty appends nothing: Enter opens the row's own type.
         click(w, 2, W::kNoteCol);
+        pressEnter(w.noteEditor());
+        EXPECT_EQ(w.voucherGrid()->rows(), 3);
+        EXPECT_EQ(w.voucherGrid()->row(), 2);
+        EXPECT_EQ(w.voucherGrid()->col(), W::kEntryTypeCol);
+        EXPECT_FALSE(w.vouchersChanged());
+        // A note typed there makes it a voucher: Enter opens the new entry row's type.
+        click(w, 2, W::kNoteCol);
+        typeText(w.noteEditor(), "x");
         pressEnter(w.noteEditor());
         EXPECT_EQ(w.voucherGrid()->rows(), 4);
         EXPECT_EQ(w.voucherGrid()->row(), 3);

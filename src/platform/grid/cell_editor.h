@@ -89,11 +89,13 @@ class CellEditor : public QObject {
     struct Placed {
         QPointer<QWidget> editor;
         int row = 0, col = 0;
-        QString cellText;        // the cell's text when last confirmed
-        QVariant value;          // the editor's value when last confirmed
-        int placings = 0;        // to tell whether Enter placed it anew
-        bool passingOn = false;  // Enter is on its way to the window's handlers
-        bool onEntryRow = false; // placed on the entry row
+        QString cellText;       // the cell's text when last confirmed
+        QVariant value;         // the editor's value when last confirmed
+        int placings = 0;       // to tell whether Enter placed it anew
+        bool passingOn = false; // Enter is on its way to the window's handlers
+
+        // Placed on the entry row of a grid that keeps one.
+        bool onEntryRow = false;
     };
 
     Placed& take(QWidget* editor);
