@@ -212,7 +212,7 @@ TEST_F(GuestSlipWindowTest, EveryColumnIsInViewAndTheKindEditorLiesInside) {
     EXPECT_TRUE(shown.contains(editor));
 }
 
-TEST_F(GuestSlipWindowTest, EnterMovesAlongTheTypedColumnsAndCountsTheEntryRow) {
+TEST_F(GuestSlipWindowTest, EnterMovesAlongTheTypedColumnsAndGoesRoundAnEmptyEntryRow) {
     fillDay(5);
     open();
     type(4, 1, "7");
