@@ -56,6 +56,14 @@ DayListGrid::DayListGrid(DayList list, AmountSheet& sheet, QWidget* parent)
         exempt_->onChange([this] { exemptClicked(); });
     }
     editors_ = new platform::CellEditor(*grid_, {pick_, amount_, exempt_});
+    // A line is a party or an amount typed; the exempt mark alone makes none.
+    editors_->keepEntryRow({.row = [this] { return grid_->rows() - 1; },
+                            .holdsValue =
+                                [this](int row) {
+                                    return !grid_->text(row, 0).isEmpty() ||
+                                           !grid_->text(row, 1).isEmpty();
+                                },
+                            .drop = [this](int row) { removeLine(row); }});
     grid_->onClick([this] { clicked(); });
     // Scrolling, or the focus leaving the amount editor or the pick list (a Tab away), takes
     // the editors off the cells.
@@ -238,9 +246,18 @@ void DayListGrid::deleteLine() {
     if (hideAllEditors)
         hideAllEditors();
     const int row = grid_->row();
-    const int rows = grid_->rows();
     if (row == 0 || isEntryRow(row))
         return;
+    removeLine(row);
+    editRow_ = grid_->rows() - 1;
+    editCol_ = grid_->col();
+    grid_->setCurrentCell(editRow_, editCol_);
+    if (onEdited)
+        onEdited();
+}
+
+void DayListGrid::removeLine(int row) {
+    const int rows = grid_->rows();
     {
         platform::Grid::Filling filling(*grid_);
         moveLinesUp(record(), list_, row - 1, rows - 2);
@@ -253,11 +270,6 @@ void DayListGrid::deleteLine() {
         clearLinesFrom(record(), list_, rows - 3);
     }
     writeTotal();
-    editRow_ = grid_->rows() - 1;
-    editCol_ = grid_->col();
-    grid_->setCurrentCell(editRow_, editCol_);
-    if (onEdited)
-        onEdited();
 }
 
 } // namespace lukana

@@ -63,6 +63,8 @@ class DayListGrid : public QObject {
     void amountTyped();
     void exemptClicked();
     void appendEntryRow();
+    // The line of row goes, later lines move up; the editors stay.
+    void removeLine(int row);
     void writeTotal();
     bool isEntryRow(int row) const;
 

@@ -105,6 +105,14 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
     kindEditor_->addItems({QStringLiteral("未選択"), QStringLiteral("現金"),
                            QStringLiteral("カード"), QStringLiteral("売掛")});
     editors_ = new CellEditor(*slips_, {cellEditor_, kindEditor_});
+    editors_->keepEntryRow({.row = [this] { return entryRow(); },
+                            .holdsValue =
+                                [this](int row) {
+                                    const int slip = row - kFirstSlipRow;
+                                    return slip >= 0 && slip < day_.slipCount &&
+                                           !slipIsEmpty(day_, slip);
+                                },
+                            .drop = [this](int row) { dropLastSlip(row); }});
 
     slips_->onClick([this] { onSlipClicked(); });
     slips_->onScroll([this] { hideEditors(); });
@@ -251,18 +259,24 @@ int GuestSlipWindow::entryRow() const {
 // nothing is the entry row again.
 bool GuestSlipWindow::uncountTypedSlip() {
     const int slip = countedByTyping_;
-    countedByTyping_ = -1;
     if (slip < 0 || slip != day_.slipCount - 1 || !slipIsEmpty(day_, slip))
         return false;
+    dropLastSlip(kFirstSlipRow + slip);
+    return true;
+}
+
+void GuestSlipWindow::dropLastSlip(int row) {
+    const int slip = row - kFirstSlipRow;
+    if (slip < 0 || slip != day_.slipCount - 1)
+        return;
+    countedByTyping_ = -1;
     deleteSlip(day_, slip);
-    const int row = kFirstSlipRow + slip;
     Grid::Filling filling(*slips_);
     slips_->setRows(row + 1); // the entry row appended after this one goes
     for (int c = 1; c < kColumns; ++c)
         slips_->setText(row, c, QString());
     showTotals();
     slips_->setCurrentCell(row, slipCol);
-    return true;
 }
 
 bool GuestSlipWindow::countIfEntry(int row) {
@@ -407,7 +421,7 @@ bool GuestSlipWindow::onCellKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (col == kPaidCol) {
-            countIfEntry(row);
+            // The entry row is counted by what is put into it: left empty, Enter goes round it.
             if (row + 1 < slips_->rows())
                 ++row;
             col = 1;
@@ -470,14 +484,16 @@ void GuestSlipWindow::onPrintClicked() {
 
 void GuestSlipWindow::onOrderChanged(double total) {
     setChanged();
-    if (applyTotalBox_->value() != 1)
-        return;
-    const int slip = slipRow - kFirstSlipRow;
-    day_.slipValues[slip][kSlipPaid] = total;
-    slips_->setText(slipRow, kPaidCol,
-                    platform::toQString(plainDecimal(day_.slipValues[slip][kSlipPaid])));
-    showSlipFigures(slip);
-    showTotals();
+    if (applyTotalBox_->value() == 1) {
+        const int slip = slipRow - kFirstSlipRow;
+        day_.slipValues[slip][kSlipPaid] = total;
+        slips_->setText(slipRow, kPaidCol,
+                        platform::toQString(plainDecimal(day_.slipValues[slip][kSlipPaid])));
+        showSlipFigures(slip);
+        showTotals();
+    }
+    // The entry slip an order counted, its order erased, is the entry row again.
+    uncountTypedSlip();
 }
 
 void openGuestSlips(const std::string& departmentName) {

@@ -68,6 +68,8 @@ class GuestSlipWindow : public platform::Window {
     // Takes back the slip the typing since the last click counted, while it holds nothing;
     // true when it did.
     bool uncountTypedSlip();
+    // The last slip, at row, holding nothing, goes: its row is the entry row again.
+    void dropLastSlip(int row);
     void appendEntryRow();
     void showAllColumns();
     void makeRoomForPanel(int row);

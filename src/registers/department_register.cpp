@@ -489,7 +489,7 @@ void DepartmentRegister::onTransferKindClicked() {
         noSelection();
         return;
     }
-    listChanged_ = true;
+    markDetailsEdited();
 }
 
 void DepartmentRegister::onAccountTypeChosen() {
@@ -498,7 +498,7 @@ void DepartmentRegister::onAccountTypeChosen() {
 
 void DepartmentRegister::markChanged() {
     if (hyoujiChu != 1 && !fillingDetails_)
-        listChanged_ = true;
+        markDetailsEdited();
 }
 
 void DepartmentRegister::noSelection() {

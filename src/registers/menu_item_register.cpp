@@ -126,7 +126,7 @@ void MenuItemRegister::departmentChosen() {
 void MenuItemRegister::onPriceOrCodeEdited(int) {
     if (fillingDetails_ || hyoujiChu == 1)
         return;
-    listChanged_ = true;
+    markDetailsEdited();
 }
 
 void MenuItemRegister::onPriceOrCodeClicked() {
@@ -141,7 +141,7 @@ void MenuItemRegister::onCategoryChosen() {
         noSelection();
         return;
     }
-    listChanged_ = true;
+    markDetailsEdited();
 }
 
 bool MenuItemRegister::eventFilter(QObject* watched, QEvent* event) {

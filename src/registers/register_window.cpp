@@ -7,9 +7,13 @@
 #include "storage/routines.h"
 #include "storage/state.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -127,6 +131,8 @@ bool RegisterWindow::saveList() {
     if (Status s = writeList(); !s)
         return failed(s);
     keepList();
+    settleDetails();
+    takeDetailsAsShown();
     if (Status s = writeIdCounters(rootFilePath("ttid.dat")); !s)
         return failed(s); // the list stays marked, so leaving asks again
     listChanged_ = false;
@@ -137,9 +143,46 @@ void RegisterWindow::reloadList() {
     readList();
     keepList();
     listChanged_ = false;
+    detailsEdited_ = false;
+}
+
+bool RegisterWindow::listChanged() const {
+    return listChanged_ || (detailsEdited_ && detailValues() != detailsShown_);
+}
+
+void RegisterWindow::setListChanged(bool changed) {
+    listChanged_ = changed;
+    detailsEdited_ = false;
+}
+
+QVariantList RegisterWindow::detailValues() const {
+    QVariantList values;
+    for (const QWidget* control : details_->findChildren<QWidget*>()) {
+        if (auto* line = qobject_cast<const QLineEdit*>(control))
+            values << line->text();
+        else if (auto* list = qobject_cast<const QComboBox*>(control))
+            values << list->currentIndex();
+        else if (auto* mark = qobject_cast<const QAbstractButton*>(control))
+            values << mark->isChecked();
+        else if (auto* view = qobject_cast<const QAbstractItemView*>(control))
+            values << view->currentIndex().row();
+    }
+    return values;
+}
+
+void RegisterWindow::takeDetailsAsShown() {
+    detailsShown_ = detailValues();
+    detailsEdited_ = false;
+}
+
+void RegisterWindow::settleDetails() {
+    if (detailsEdited_ && detailValues() != detailsShown_)
+        listChanged_ = true;
+    detailsEdited_ = false;
 }
 
 void RegisterWindow::fillList() {
+    settleDetails();
     nameList_->clear();
     for (int i = 0; i < entries().count(); ++i)
         nameList_->addItem(QString::fromStdString(entries().name(i)));
@@ -152,6 +195,7 @@ void RegisterWindow::fillList() {
 
 void RegisterWindow::askToSaveBeforeLeaving() {
     leaveCancelled = false;
+    settleDetails();
     if (!listChanged_)
         return;
     listChanged_ = false;
@@ -255,11 +299,13 @@ void RegisterWindow::onListClicked() {
     const int row = nameList_->listIndex();
     if (row < 0)
         return;
+    settleDetails();
     if (selectedRow_ > -1 && !keepSelection)
         storeDetails();
     setSelectionGroupEnabled(true);
     selectedRow_ = row;
     showSelectedEntry();
+    takeDetailsAsShown();
 }
 
 void RegisterWindow::onDepartmentChoiceChanged() {
@@ -328,6 +374,7 @@ void RegisterWindow::renameCommand() {
     if (selectedRow_ < 0 || selectedRow_ >= entries().count())
         return;
     storeDetails();
+    settleDetails();
     if (setup_.renameSavesList && listChanged_ && !setup_.saveBeforeRenameQuestion.isEmpty() &&
         msgBox(setup_.saveBeforeRenameQuestion, Buttons::YesNo, Icon::Question, std::nullopt,
                QStringLiteral("保存確認")) != Answer::Yes)
@@ -443,6 +490,7 @@ void RegisterWindow::discardChanges() {
     if (keptCounter_)
         *setup_.counter = *keptCounter_;
     listChanged_ = false;
+    detailsEdited_ = false;
 }
 
 std::string RegisterWindow::departmentFile(std::string_view fileName) {

@@ -32,6 +32,7 @@
 #include "storage/status.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 #include <climits>
@@ -85,9 +86,10 @@ class RegisterWindow : public platform::Window {
 
     // Window state.
     int selectedRow() const { return selectedRow_; }
-    bool listChanged() const { return listChanged_; }
+    // Whether the list or the details of the entry shown differ from what was read or saved.
+    bool listChanged() const;
     // Tests drop the changes so that closing asks nothing.
-    void setListChanged(bool changed) { listChanged_ = changed; }
+    void setListChanged(bool changed);
 
     // False when a file could not be written; the user has been told and listChanged stays.
     bool saveList();
@@ -167,14 +169,25 @@ class RegisterWindow : public platform::Window {
     virtual void discardChanges();
 
     QWidget* detailsPanel() const { return details_; }
+    // A detail of the entry shown was edited: the list counts as changed while the details
+    // differ from what was shown (an edit put back by Escape changes nothing).
+    void markDetailsEdited() { detailsEdited_ = true; }
     const RegisterSetup& setup() const { return setup_; }
     // A file in the folder of department curBusyo; empty when no department is chosen.
     static std::string departmentFile(std::string_view fileName);
 
   private:
     void fillDepartments();
+    // The values of the detail controls, in their order.
+    QVariantList detailValues() const;
+    // The details as shown become what the edits are measured against.
+    void takeDetailsAsShown();
+    // Details that differ from those shown mark the list changed.
+    void settleDetails();
     RegisterSetup setup_;
     std::optional<int> keptCounter_;
+    bool detailsEdited_ = false;
+    QVariantList detailsShown_;
     QWidget* details_;
 };
 

@@ -230,7 +230,7 @@ void SupplierRegister::onPayKindClicked(int index) {
     if (noSelection())
         return;
     if (!showing_)
-        listChanged_ = true;
+        markDetailsEdited();
     // Cash suppliers have no terms to edit; the stored ones stay.
     setDayBoxesEnabled(index == 0);
     siirePayKind[static_cast<size_t>(selectedRow_)] = index;
@@ -240,7 +240,7 @@ void SupplierRegister::onClassClicked(int index) {
     if (noSelection())
         return;
     if (!showing_)
-        listChanged_ = true;
+        markDetailsEdited();
     siireBunrui[static_cast<size_t>(selectedRow_)] = index;
 }
 
@@ -250,7 +250,7 @@ void SupplierRegister::onDepartmentListClicked() {
     const int row = departmentList_->listIndex();
     if (row < 0 || noSelection())
         return;
-    listChanged_ = true;
+    markDetailsEdited();
     const int id = row == 0 || row > busyoCount ? 0 : busyoIds[static_cast<size_t>(row - 1)];
     siireBusyoIds[static_cast<size_t>(selectedRow_)] = id;
 }
@@ -265,7 +265,7 @@ void SupplierRegister::onDayBoxEdited(int index) {
         return;
     }
     if (!showing_)
-        listChanged_ = true;
+        markDetailsEdited();
     std::vector<int>& field = index == 0 ? siireSimebi : siireTukigo;
     field[static_cast<size_t>(selectedRow_)] = v.value;
     daySpinners_[index]->setValueFromBox(v.value);

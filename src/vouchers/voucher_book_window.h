@@ -150,6 +150,9 @@ class VoucherBookWindow : public platform::Window {
     void moveTo(int row, int col);
     void appendOnEntryRow();
     bool onEntryRow() const;
+    // Whether the row holds a voucher; the last one, holding none, goes.
+    bool holdsVoucher(int row) const;
+    void dropLastVoucher(int row);
     DenpyouDay& shownDay() const;
     void onDeleteClicked();
     void onAbsorbClicked();

@@ -46,6 +46,9 @@ bool isEnter(int key) {
 } // namespace
 
 void VoucherBookWindow::buildEditors() {
+    editors_->keepEntryRow({.row = [this] { return voucherGrid_->rows() - 1; },
+                            .holdsValue = [this](int row) { return holdsVoucher(row); },
+                            .drop = [this](int row) { dropLastVoucher(row); }});
     amountEditor_->setMaxDigits(kAmountDigits);
     taxEditor_->setMaxDigits(kAmountDigits);
     noteEditor_->setStripCommas(true);
@@ -71,13 +74,13 @@ void VoucherBookWindow::buildEditors() {
         onKeyDown(editor, [this, next](int key, Qt::KeyboardModifiers) {
             if (!isEnter(key))
                 return false;
-            if (next >= 0) {
-                moveTo(voucherGrid_->row(), next);
-            } else {
-                if (onEntryRow())
-                    addEntryRow();
-                moveTo(voucherGrid_->row() + 1, kEntryTypeCol);
-            }
+            // The entry row becomes a voucher by what is put into it: left empty, Enter goes
+            // round it.
+            const int row = voucherGrid_->row();
+            if (next >= 0)
+                moveTo(row, next);
+            else
+                moveTo(onEntryRow() ? row : row + 1, kEntryTypeCol);
             return true;
         });
 
@@ -201,6 +204,32 @@ QString VoucherBookWindow::figureInCell(int row, int col) const {
 bool VoucherBookWindow::backAsOpened(int slot, int col, const QString& text) const {
     return editors_->restoring() && opened_.slot == slot && opened_.col == col &&
            text == opened_.text;
+}
+
+// What appends a row on the entry row makes a voucher: a tax or a tick alone makes none.
+bool VoucherBookWindow::holdsVoucher(int row) const {
+    const int slot = slotOfRow(row);
+    if (slot < 0)
+        return false;
+    const DenpyouDay& day = shownDay();
+    return !voucherGrid_->text(row, kAmountCol).isEmpty() || day.entryType[slot] != 0 ||
+           day.fromKind[slot] != 0 || day.toKind[slot] != 0 || day.accountId[slot] != 0 ||
+           day.subAccountId[slot] != 0 || !day.note[slot].empty();
+}
+
+void VoucherBookWindow::dropLastVoucher(int row) {
+    if (row != voucherGrid_->rows() - 2)
+        return;
+    const int col = voucherGrid_->col();
+    {
+        Grid::Filling filling(*voucherGrid_);
+        voucherGrid_->setRows(row);
+        addEntryRow();
+    }
+    voucherGrid_->setCurrentCell(row, col);
+    lastRow_ = row;
+    lastCol_ = col;
+    showTotals();
 }
 
 void VoucherBookWindow::appendOnEntryRow() {

@@ -1,6 +1,7 @@
 // The daily report's list grids through their controls: what a pick stores, the 51-line
 // limit, the "削除" buttons, the credit-customer register and the take-over of the guest-slip
 // totals.
+#include "daily/core/day_lines.h"
 #include "daily/guest_slip_window.h"
 #include "daily_report_fixture.h"
 #include "registers/sub_account_register.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -453,4 +455,84 @@ TEST_F(DailyReportTest, AFigureTypedIntoAFilledAmountReplacesIt) {
     const auto saved = readMonth(2026, 7);
     for (DayList kind : kDayLists)
         EXPECT_EQ(lineAmount((*saved)[10], kind, 0), 30000) << int(kind);
+}
+
+// A list's entry row typed into and then put back or erased leaves no line: the list, its total
+// and the saved day are as before.
+TEST_F(DailyReportTest, AnEntryRowLeftWithNothingInItLeavesNoLine) {
+    const struct {
+        const char* what;
+        std::function<void(DayListGrid&, int row)> act;
+    } ways[] = {
+        {"7, Escape",
+         [](DayListGrid& l, int row) {
+             clickCell(*l.grid(), row, 1);
+             typeText(l.amountEditor(), "7");
+             sendKey(l.amountEditor(), Qt::Key_Escape);
+         }},
+        {"7 erased, a click away",
+         [](DayListGrid& l, int row) {
+             clickCell(*l.grid(), row, 1);
+             typeText(l.amountEditor(), "7");
+             sendKey(l.amountEditor(), Qt::Key_Backspace);
+             clickCell(*l.grid(), 0, 1);
+         }},
+        {"a party, Escape",
+         [](DayListGrid& l, int row) {
+             clickCell(*l.grid(), row, 0);
+             l.pickList()->setListIndex(0);
+             sendKey(l.pickList(), Qt::Key_Escape);
+         }},
+    };
+    for (DayList list :
+         {DayList::Payments, DayList::Deposits, DayList::Withdrawals, DayList::CreditSales})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + ", list " + std::to_string(int(list)));
+            std::filesystem::remove(nippouPath("本店", 2026, 7));
+            script.answer(Answer::Yes);
+            open([&](DailyReportWindow& w) {
+                DayListGrid* lists[] = {w.payments(), w.deposits(), w.withdrawals(),
+                                        w.creditSales()};
+                DayListGrid& l = *lists[int(list)];
+                addLine(l, -1, "100");
+                way.act(l, 2);
+                EXPECT_EQ(l.grid()->rows(), 3) << "one line and the entry row";
+                EXPECT_EQ(l.lines(), 1);
+                EXPECT_EQ(l.grid()->text(2, 0), "");
+                EXPECT_EQ(l.grid()->text(2, 1), "");
+                EXPECT_EQ(w.sheet().text(listTotalBox(list)), "100");
+                w.closeWindow();
+            });
+            const auto month = readMonth(2026, 7);
+            EXPECT_EQ(lineCount((*month)[10], list), 1);
+            EXPECT_EQ(lineAmount((*month)[10], list, 0), 100);
+        }
+}
+
+// Two slips, 7 typed into 男児 of the entry row and put back: the report takes over two groups.
+TEST_F(DailyReportTest, AnEntrySlipPutBackIsNotTakenOver) {
+    dailyReportLinks().guestSlips = openGuestSlips;
+    script.answer(Answer::Yes).answer(Answer::Yes);
+    open(
+        [](DailyReportWindow& w) {
+            w.slipsButton()->click();
+            EXPECT_EQ(w.sheet().text(12), "2");
+            w.closeWindow();
+        },
+        [this] {
+            script.window<GuestSlipWindow>([](GuestSlipWindow& g) {
+                for (int row : {3, 4}) {
+                    clickCell(*g.slips(), row, 1);
+                    typeText(g.cellEditor(), "1");
+                    clickCell(*g.slips(), row, 14);
+                    typeText(g.cellEditor(), "3000");
+                }
+                clickCell(*g.slips(), 5, 3);
+                typeText(g.cellEditor(), "7");
+                sendKey(g.cellEditor(), Qt::Key_Escape);
+                g.closeWindow();
+            });
+        });
+    const auto month = readMonth(2026, 7);
+    EXPECT_EQ((*month)[10].slipCount, 2);
 }

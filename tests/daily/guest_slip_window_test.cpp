@@ -119,14 +119,15 @@ TEST_F(GuestSlipWindowTest, TypingIntoTheEntryRowCountsASlip) {
     EXPECT_EQ(cell(3, 7), "2");
     EXPECT_EQ(reportChanged, 1);
     EXPECT_EQ(detailChanged, 1);
-    window->cellEditor()->setText("");
-    EXPECT_EQ(day().slipCount, 1);
+    window->cellEditor()->setText(""); // erased, the slip goes again
+    EXPECT_EQ(day().slipCount, 0);
     EXPECT_EQ(day().slipValues[0][kSlipMen], 0);
+    EXPECT_EQ(grid().rows(), 4);
 
-    type(4, 14, "1,500"); // pasted with its comma
-    EXPECT_EQ(day().slipCount, 2);
-    EXPECT_EQ(cell(4, 14), "1500");
-    EXPECT_EQ(day().slipValues[1][kSlipPaid], 1500);
+    type(3, 14, "1,500"); // pasted with its comma
+    EXPECT_EQ(day().slipCount, 1);
+    EXPECT_EQ(cell(3, 14), "1500");
+    EXPECT_EQ(day().slipValues[0][kSlipPaid], 1500);
     EXPECT_EQ(cell(2, 14), "1500");
 }
 
@@ -211,7 +212,7 @@ TEST_F(GuestSlipWindowTest, EveryColumnIsInViewAndTheKindEditorLiesInside) {
     EXPECT_TRUE(shown.contains(editor));
 }
 
-TEST_F(GuestSlipWindowTest, EnterMovesAlongTheTypedColumnsAndCountsTheEntryRow) {
+TEST_F(GuestSlipWindowTest, EnterMovesAlongTheTypedColumnsAndGoesRoundAnEmptyEntryRow) {
     fillDay(5);
     open();
     type(4, 1, "7");
@@ -225,13 +226,13 @@ TEST_F(GuestSlipWindowTest, EnterMovesAlongTheTypedColumnsAndCountsTheEntryRow) 
     EXPECT_EQ(grid().col(), 1);
     EXPECT_TRUE(window->cellEditor()->isVisible());
 
-    type(8, 14, ""); // the entry row, left empty
-    EXPECT_EQ(day().slipCount, 5);
+    type(8, 14, ""); // the entry row, left empty: it goes round to its first column
     key(window->cellEditor(), Qt::Key_Return);
-    EXPECT_EQ(day().slipCount, 6);
-    for (double v : day().slipValues[5])
-        EXPECT_EQ(v, 0);
-    EXPECT_EQ(grid().row(), 9);
+    EXPECT_EQ(day().slipCount, 5);
+    EXPECT_EQ(grid().rows(), 9);
+    EXPECT_EQ(grid().row(), 8);
+    EXPECT_EQ(grid().col(), 1);
+    EXPECT_TRUE(window->cellEditor()->isVisible());
 }
 
 TEST_F(GuestSlipWindowTest, DeletingASlip) {
@@ -933,4 +934,94 @@ TEST_F(GuestSlipWindowTest, TabMovesDownTheOrderQuantities) {
     EXPECT_FALSE(quantity->isVisible());
     EXPECT_NE(QApplication::focusWidget(), &orders);
     EXPECT_EQ(orders.text(4, 2), " 3個");
+}
+
+// A value put into the entry slip and then taken back, refused or erased leaves no slip: the
+// day counts the slips it had, with their totals, and the entry row is where it was. An order
+// counts the entry slip as a value does.
+TEST_F(GuestSlipWindowTest, AnEntrySlipLeftWithNothingInItIsNoSlip) {
+    const struct {
+        const char* what;
+        std::function<void()> act; // on the entry row, row 5
+        int messages;
+    } ways[] = {
+        {"男児 7, Escape",
+         [this] {
+             clickCell(grid(), 5, 3);
+             typeText(window->cellEditor(), "7");
+             sendKey(window->cellEditor(), Qt::Key_Escape);
+         },
+         0},
+        {"男児 7 erased, a click away",
+         [this] {
+             clickCell(grid(), 5, 3);
+             typeText(window->cellEditor(), "7");
+             sendKey(window->cellEditor(), Qt::Key_Backspace);
+             clickCell(grid(), 1, 3);
+         },
+         0},
+        {"男児 2.6 refused, Enter",
+         [this] {
+             clickCell(grid(), 5, 3);
+             typeText(window->cellEditor(), "2.6");
+             sendKey(window->cellEditor(), Qt::Key_Return);
+         },
+         1},
+        {"a kind, Escape",
+         [this] {
+             clickCell(grid(), 5, 16);
+             sendKey(window->kindEditor(), Qt::Key_Down);
+             sendKey(window->kindEditor(), Qt::Key_Escape);
+         },
+         0},
+        {"an order, Escape",
+         [this] {
+             clickCell(grid(), 5, 13);
+             clickCell(*window->orderPanel()->orders(), 1, 2);
+             typeText(window->orderPanel()->quantityEditor(), "2");
+             sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Escape);
+         },
+         0},
+        {"an order erased",
+         [this] {
+             clickCell(grid(), 5, 13);
+             clickCell(*window->orderPanel()->orders(), 1, 2);
+             typeText(window->orderPanel()->quantityEditor(), "2");
+             sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Backspace);
+         },
+         0},
+        {"an order of 0 refused, Enter",
+         [this] {
+             clickCell(grid(), 5, 13);
+             clickCell(*window->orderPanel()->orders(), 1, 2);
+             typeText(window->orderPanel()->quantityEditor(), "0");
+             sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Return);
+         },
+         1},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.what);
+        nippouMonth[9] = NippouDay{};
+        fillDay(2);
+        open();
+        ASSERT_EQ(grid().rows(), 6);
+        for (int m = 0; m < w.messages; ++m)
+            script.answer(Answer::Ok);
+        const std::size_t told = script.boxes().size();
+        w.act();
+        EXPECT_EQ(script.boxes().size(), told + w.messages);
+        EXPECT_EQ(day().slipCount, 2);
+        EXPECT_TRUE(slipIsEmpty(day(), 2));
+        EXPECT_EQ(grid().rows(), 6) << "two slips and the entry row";
+        EXPECT_EQ(cell(5, 0), "3");
+        for (int c : {1, 3, 7, 14, 16})
+            EXPECT_EQ(cell(5, c), "") << c;
+        EXPECT_EQ(cell(2, 7), "3") << "the persons of the two slips";
+        EXPECT_EQ(cell(2, 3), "0");
+        // The entry row takes a slip again (its paid cell stays in view beside the panel).
+        clickCell(grid(), 5, 14);
+        typeText(window->cellEditor(), "4");
+        EXPECT_EQ(day().slipCount, 3);
+        EXPECT_EQ(grid().rows(), 7);
+    }
 }

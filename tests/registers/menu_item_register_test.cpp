@@ -1,3 +1,4 @@
+#include "platform/controls/text_box.h"
 #include "register_fixture.h"
 #include "registers/menu_item_register.h"
 #include "registers/menu_price.h"
@@ -212,5 +213,47 @@ TEST_F(MenuItemRegisterTest, AClickOrTabIntoAStoredPriceOrCodeTakesWhatIsTyped) 
         });
         openMenuItemRegister();
         EXPECT_EQ(readBytes(menudFile()), lines({" 1", " 10", "305", " 8", "Beer", " 650"}));
+    }
+}
+
+// An edit of a detail that Escape puts back as it was changes nothing: leaving asks nothing. An
+// edit kept (or one put back on another item) asks as before.
+TEST_F(MenuItemRegisterTest, AnEditPutBackByEscapeLeavesNothingToSave) {
+    const struct {
+        const char* what;
+        int box;      // price or code
+        bool escaped; // else Enter keeps the edit
+    } cases[] = {
+        {"price, Escape", 0, true},
+        {"code, Escape", 1, true},
+        {"price, Enter", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(menudFile(), lines({" 1", " 10", "B01", " 6", "Beer", " 500"}));
+        TestScript script;
+        if (!c.escaped)
+            script.answer(Answer::No).answer(Answer::Yes);
+        script.window<MenuItemRegister>([&](MenuItemRegister& w) {
+            clickRow(w.nameList(), 0);
+            TextBox* box = w.priceAndCodeBoxes()[c.box];
+            clickInto(box);
+            typeText(box, "7");
+            EXPECT_TRUE(w.listChanged());
+            sendKey(box, c.escaped ? Qt::Key_Escape : Qt::Key_Return);
+            EXPECT_EQ(w.listChanged(), !c.escaped);
+            clickRow(w.nameList(), 0); // the item chosen again stores the details
+            EXPECT_EQ(w.listChanged(), !c.escaped);
+            w.backButton()->click();
+            EXPECT_FALSE(w.isOpen());
+        });
+        openMenuItemRegister();
+        if (c.escaped) {
+            EXPECT_TRUE(script.boxes().empty());
+        } else {
+            ASSERT_EQ(script.boxes().size(), 2u);
+            EXPECT_EQ(script.boxes()[0].title, "保存確認");
+            EXPECT_EQ(script.boxes()[1].title, "保存再確認");
+        }
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/controls/text_box.h"
 #include "register_fixture.h"
 #include "registers/openers.h"
 #include "registers/supplier_register.h"
@@ -327,4 +328,25 @@ TEST_F(SupplierRegisterTest, FullWidthDaysAreStoredAsTheyShow) {
     ASSERT_TRUE(readSuppliers(rootFilePath("siire.dat")).ok()); // as the file holds them
     EXPECT_EQ(siireSimebi[0], 25);
     EXPECT_EQ(siireTukigo[0], 3);
+}
+
+// The supplier register shares the list editor's rule: a day put back by Escape asks nothing.
+TEST_F(SupplierRegisterTest, ADayPutBackByEscapeLeavesNothingToSave) {
+    writeSuppliers();
+    TestScript script;
+    script.window<SupplierRegister>([&](SupplierRegister& w) {
+        clickRow(w.nameList(), 0);
+        TextBox* day = w.dayBoxes()[0];
+        day->setFocus();
+        day->selectAll();
+        typeText(day, "7");
+        EXPECT_TRUE(w.listChanged());
+        sendKey(day, Qt::Key_Escape);
+        EXPECT_EQ(day->text(), "20");
+        EXPECT_FALSE(w.listChanged());
+        w.backButton()->click();
+        EXPECT_FALSE(w.isOpen());
+    });
+    openSupplierRegister();
+    EXPECT_TRUE(script.boxes().empty());
 }

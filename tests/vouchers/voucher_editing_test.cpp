@@ -2,9 +2,10 @@
 #include "storage/cp932.h"
 #include "voucher_book_fixture.h"
 
+#include "platform/controls/combo_box.h"
+#include "platform/controls/text_box.h"
 #include "platform/dates/date_boxes.h"
 #include "platform/dates/date_navigator.h"
-#include "platform/controls/text_box.h"
 #include "support/window_clicks.h"
 
 #include <QClipboard>
@@ -704,6 +705,7 @@ TEST_F(VoucherEditingTest, WhatIsTypedIntoAFilledCellReplacesIt) {
 
 TEST_F(VoucherEditingTest, EnterOrder) {
     TestScript script;
+    script.answer(Answer::No); // the note typed is not saved
     withVoucherBook(script, [&](W& w) {
         struct Step {
             QWidget* editor;
@@ -721,8 +723,16 @@ TEST_F(VoucherEditingTest, EnterOrder) {
             EXPECT_EQ(w.voucherGrid()->col(), s.col);
         }
         EXPECT_FALSE(w.entryTypeEditor()->isHidden());
-        // The note of the entry row appends a row and opens the new row's type.
+        // The note of the entry row left empty appends nothing: Enter opens the row's own type.
         click(w, 2, W::kNoteCol);
+        pressEnter(w.noteEditor());
+        EXPECT_EQ(w.voucherGrid()->rows(), 3);
+        EXPECT_EQ(w.voucherGrid()->row(), 2);
+        EXPECT_EQ(w.voucherGrid()->col(), W::kEntryTypeCol);
+        EXPECT_FALSE(w.vouchersChanged());
+        // A note typed there makes it a voucher: Enter opens the new entry row's type.
+        click(w, 2, W::kNoteCol);
+        typeText(w.noteEditor(), "x");
         pressEnter(w.noteEditor());
         EXPECT_EQ(w.voucherGrid()->rows(), 4);
         EXPECT_EQ(w.voucherGrid()->row(), 3);
@@ -1018,5 +1028,64 @@ TEST_F(VoucherEditingTest, AKeptTaxSurvivesAScrollOfTheGrid) {
         ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
         EXPECT_EQ((*saved)[2].taxExempt[0], 0);
         EXPECT_EQ((*saved)[2].tax[0], 2000);
+    }
+}
+
+// What makes the entry row a voucher, put back by Escape or erased, leaves no voucher: the row
+// is the entry row again, the day's total is as before and the month is saved with one voucher.
+TEST_F(VoucherEditingTest, AnEntryRowLeftWithNothingInItIsNoVoucher) {
+    const auto choose = [](int col, ComboBox* (W::*editor)() const) {
+        return [col, editor](W& w) {
+            click(w, 2, col);
+            sendKey((w.*editor)(), Qt::Key_Down);
+            sendKey((w.*editor)(), Qt::Key_Escape);
+        };
+    };
+    const auto type = [](int col, TextBox* (W::*editor)() const, int key) {
+        return [col, editor, key](W& w) {
+            click(w, 2, col);
+            typeText((w.*editor)(), "7");
+            sendKey((w.*editor)(), key);
+            click(w, 0, W::kNumberCol);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(W&)> act;
+    } ways[] = {
+        {"amount 7, Escape", type(W::kAmountCol, &W::amountEditor, Qt::Key_Escape)},
+        {"amount 7 erased", type(W::kAmountCol, &W::amountEditor, Qt::Key_Backspace)},
+        {"note 7, Escape", type(W::kNoteCol, &W::noteEditor, Qt::Key_Escape)},
+        {"note 7 erased", type(W::kNoteCol, &W::noteEditor, Qt::Key_Backspace)},
+        {"type, Escape", choose(W::kEntryTypeCol, &W::entryTypeEditor)},
+        {"to, Escape", choose(W::kToCol, &W::toEditor)},
+        {"title, Escape", choose(W::kAccountCol, &W::accountEditor)},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        withVoucherBook(script, [&](W& w) {
+            const QString dayTotal = w.dayTotalLabel()->text();
+            way.act(w);
+            EXPECT_EQ(w.voucherGrid()->rows(), 3) << "one voucher and the entry row";
+            EXPECT_EQ(cell(w, 2, W::kNumberCol), "2");
+            for (int col :
+                 {W::kEntryTypeCol, W::kAmountCol, W::kToCol, W::kAccountCol, W::kNoteCol})
+                EXPECT_EQ(cell(w, 2, col), "") << col;
+            EXPECT_EQ(w.dayTotalLabel()->text(), dayTotal);
+            // The entry row takes a voucher again.
+            click(w, 2, W::kAmountCol);
+            typeText(w.amountEditor(), "5");
+            EXPECT_EQ(w.voucherGrid()->rows(), 4);
+            sendKey(w.amountEditor(), Qt::Key_Escape);
+            EXPECT_EQ(w.voucherGrid()->rows(), 3);
+            click(w, 1, W::kNoteCol);
+            typeText(w.noteEditor(), "x"); // the month is saved for this change
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        EXPECT_EQ((*saved)[2].denpyouCount, 1);
     }
 }

@@ -67,8 +67,15 @@ CellEditor::Placed& CellEditor::take(QWidget* editor) {
     if (Placed* known = placedOf(editor))
         return *known;
     editors_.push_back(std::make_unique<Placed>());
-    editors_.back()->editor = editor;
-    return *editors_.back();
+    Placed& placed = *editors_.back();
+    placed.editor = editor;
+    // Connected after the control's own change event, so the window's handler has run.
+    const auto changed = [this, &placed] { dropIfNothingHeld(placed); };
+    if (auto* box = qobject_cast<TextBox*>(editor))
+        connect(box, &QLineEdit::textChanged, this, changed);
+    else if (auto* list = qobject_cast<ComboBox*>(editor))
+        connect(list, &QComboBox::currentIndexChanged, this, changed);
+    return placed;
 }
 
 CellEditor::Placed* CellEditor::placedOf(QObject* editor) {
@@ -79,17 +86,23 @@ CellEditor::Placed* CellEditor::placedOf(QObject* editor) {
 }
 
 void CellEditor::place(TextBox& editor, int row, int col, const QString& text, Focus focus) {
+    loading_ = true;
     editor.setTextQuietly(text);
+    loading_ = false;
     lay(editor, row, col, focus);
 }
 
 void CellEditor::place(ComboBox& editor, int row, int col, int listIndex, Focus focus) {
+    loading_ = true;
     editor.setListIndexQuietly(listIndex);
+    loading_ = false;
     lay(editor, row, col, focus);
 }
 
 void CellEditor::place(CheckBox& editor, int row, int col, int value, Focus focus) {
+    loading_ = true;
     editor.setValueQuietly(value);
+    loading_ = false;
     lay(editor, row, col, focus);
 }
 
@@ -102,6 +115,7 @@ void CellEditor::lay(QWidget& editor, int row, int col, Focus focus) {
     editor.installEventFilter(this);
     placed.row = row;
     placed.col = col;
+    placed.onEntryRow = entry_.row && row == entry_.row();
     ++placed.placings;
     confirm(placed);
     editor.raise();
@@ -179,6 +193,15 @@ void CellEditor::tab(int row, int col, bool forward) {
     close();
     grid->setFocus();
     grid->leaveByTab(forward);
+}
+
+void CellEditor::dropIfNothingHeld(Placed& placed) {
+    if (loading_ || !placed.onEntryRow || !placed.editor || !placed.editor->isVisible())
+        return;
+    const int row = placed.row;
+    if (row == entry_.row() || entry_.holdsValue(row))
+        return;
+    entry_.drop(row);
 }
 
 void CellEditor::escape(Placed& placed) {

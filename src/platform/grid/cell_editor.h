@@ -25,12 +25,17 @@
 //   whole figure while the box is not being typed in (after Tab, Enter or a message).
 // The grid gets the focus when Escape or Enter closes an editor, so that the window's own
 // closing on a lost focus runs as after any other leaving.
+// - In a grid that keeps an empty entry row (keepEntryRow), an editor placed on the entry row
+//   makes it a record only while the row holds a value: when a change of the editor (Escape
+//   putting it back, a refusal, an erasing) leaves the row holding nothing, the row goes and
+//   the entry row is under the editor again.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -68,6 +73,14 @@ class CellEditor : public QObject {
     // then takes an edit back rather than making one.
     bool restoring() const { return restoring_; }
 
+    // What a window that keeps an empty entry row at the foot of the grid tells of it.
+    struct EntryRow {
+        std::function<int()> row;                // the entry row, -1 while none is kept
+        std::function<bool(int row)> holdsValue; // whether a row is a record
+        std::function<void(int row)> drop;       // takes away a row that holds nothing
+    };
+    void keepEntryRow(EntryRow entry) { entry_ = std::move(entry); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,6 +93,9 @@ class CellEditor : public QObject {
         QVariant value;         // the editor's value when last confirmed
         int placings = 0;       // to tell whether Enter placed it anew
         bool passingOn = false; // Enter is on its way to the window's handlers
+
+        // Placed on the entry row of a grid that keeps one.
+        bool onEntryRow = false;
     };
 
     Placed& take(QWidget* editor);
@@ -96,10 +112,15 @@ class CellEditor : public QObject {
     // Lets the window's handlers and the editor take Enter, then closes the editor where they
     // left it on its cell.
     void enter(Placed& placed, QKeyEvent* event);
+    // After a change of the editor's value, the window's handler run: an entry row typed into
+    // that holds nothing again goes.
+    void dropIfNothingHeld(Placed& placed);
 
     QPointer<Grid> grid_;
     std::vector<std::unique_ptr<Placed>> editors_; // in the order given, which close() keeps
     bool restoring_ = false;
+    bool loading_ = false; // place() loads an editor's value
+    EntryRow entry_;
 };
 
 } // namespace lukana::platform

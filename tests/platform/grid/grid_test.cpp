@@ -1304,3 +1304,77 @@ TEST(Grid, TabMovesBetweenTheCellsAndLeavesOnlyPastTheEnds) {
         EXPECT_EQ(t.g.col(), 1);
     }
 }
+
+// A grid that keeps an empty entry row, as the windows' lists do: a value put into the entry row
+// makes it a line and appends a new entry row. Put back by Escape or erased there, the line goes
+// and the entry row is under the editor again; a line the editor was not placed on as the entry
+// row stays.
+TEST(Grid, AnEntryRowLeftHoldingNothingGoesAgain) {
+    GridInWindow w(2, 3); // the heading, a line, the entry row
+    Grid& g = *w.grid;
+    g.setText(1, 0, QStringLiteral("5"));
+    auto* text = new TextBox(BoxKind::Figure, &w.window);
+    auto* combo = new ComboBox(&w.window);
+    combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
+    auto* editors = new CellEditor(g, {text, combo});
+    std::vector<int> dropped;
+    editors->keepEntryRow(
+        {.row = [&] { return g.rows() - 1; },
+         .holdsValue =
+             [&](int row) { return !g.text(row, 0).isEmpty() || !g.text(row, 1).isEmpty(); },
+         .drop =
+             [&](int row) {
+                 dropped.push_back(row);
+                 g.setRows(row + 1);
+             }});
+    const auto write = [&](int col, const QString& value) {
+        g.setText(g.row(), col, value);
+        if (!value.isEmpty() && g.row() == g.rows() - 1)
+            g.setRows(g.rows() + 1);
+    };
+    text->onChange([&] { write(0, text->text()); });
+    combo->onChange([&] { write(1, combo->listIndex() < 0 ? QString() : combo->currentText()); });
+
+    const struct {
+        const char* what;
+        QWidget* editor;
+        std::function<void()> edit; // after typing or choosing on the entry row
+        bool goes;
+    } cases[] = {
+        {"typed, Escape", text, [&] { sendKey(text, Qt::Key_Escape); }, true},
+        {"typed and erased", text, [&] { sendKey(text, Qt::Key_Backspace); }, true},
+        {"typed, Enter", text, [&] { sendKey(text, Qt::Key_Return); }, false},
+        {"chosen, Escape", combo, [&] { sendKey(combo, Qt::Key_Escape); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dropped.clear();
+        g.setRows(2); // an empty entry row
+        g.setRows(3);
+        const int col = c.editor == text ? 0 : 1;
+        g.setCurrentCell(2, col);
+        if (c.editor == text) {
+            editors->place(*text, 2, 0, QString(), CellEditor::Focus::Take);
+            typeText(text, "7");
+        } else {
+            editors->place(*combo, 2, 1, -1, CellEditor::Focus::Take);
+            sendKey(combo, Qt::Key_Down);
+        }
+        ASSERT_EQ(g.rows(), 4);
+        c.edit();
+        EXPECT_EQ(g.rows(), c.goes ? 3 : 4);
+        EXPECT_EQ(dropped, c.goes ? std::vector<int>{2} : std::vector<int>{});
+        editors->close();
+    }
+
+    // Placed on the line, not on the entry row: erased, it stays for the window to keep.
+    dropped.clear();
+    g.setRows(2);
+    g.setRows(3);
+    g.setCurrentCell(1, 0);
+    editors->place(*text, 1, 0, QStringLiteral("5"), CellEditor::Focus::Take);
+    sendKey(text, Qt::Key_Backspace);
+    EXPECT_EQ(g.text(1, 0), QString());
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_TRUE(dropped.empty());
+}
