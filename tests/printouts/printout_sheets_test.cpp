@@ -720,13 +720,47 @@ void busySalesList() {
                    kLongDepartment);
 }
 
+// The size the figures are drawn at, and how far left and right the frame reaches: the box
+// drawn widest.
+struct ListDrawn {
+    double points = 0;
+    double left = 0, right = 0;
+};
+ListDrawn listDrawn(const std::vector<PrintCall>& page) {
+    ListDrawn drawn;
+    double inForce = 10;
+    for (const PrintCall& call : page) {
+        if (call.op == PrintOp::FontSize)
+            inForce = call.args[0];
+        if (call.op == PrintOp::Text && drawn.points == 0 && readsAsFigureOrDate(call.text))
+            drawn.points = inForce;
+        if (call.op == PrintOp::Box) {
+            const auto [left, right] = std::minmax(call.args[0], call.args[2]);
+            if (right - left > drawn.right - drawn.left) {
+                drawn.left = left;
+                drawn.right = right;
+            }
+        }
+    }
+    return drawn;
+}
+
 } // namespace
 
 // Lacking room, the sales list takes the sheet's blank edges beside its frame before its texts
-// are drawn smaller: a busy month keeps the least print size on A4 upright, every figure whole,
-// as the matrix's fourteen-digit sums do on JIS B5 the list's own way round.
+// are drawn smaller: a busy month keeps the least print size on A4 upright on one page, its
+// frame reaching past where it is laid out (60 to 4430 of 4450) and its figures smaller than
+// the list's own 8 points but no smaller than 6, every figure whole, as the matrix's
+// fourteen-digit sums do on JIS B5 the list's own way round.
 TEST(SalesListSheets, TakeTheSheetsEdgesBeforeTheirTextsShrink) {
     const PrintRecording recording = printedOn(kSheetChoices[0], busySalesList);
+    ASSERT_EQ(recording.pages.size(), 1u);
+    const ListDrawn drawn = listDrawn(recording.pages[0]);
+    EXPECT_GE(drawn.points, 6);
+    EXPECT_LT(drawn.points, 8);
+    EXPECT_TRUE(drawn.left < 60 || drawn.right > 4430) << drawn.left << " to " << drawn.right;
+    EXPECT_GE(drawn.left, 0);
+    EXPECT_LE(drawn.right, 4450);
     EXPECT_TRUE(textsClearOfRules(recording));
     EXPECT_TRUE(rulesContinueTheTable(recording));
     EXPECT_TRUE(figuresAndDatesWhole(recording, {"3,827,160,459,372"}));
