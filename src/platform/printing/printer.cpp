@@ -7,6 +7,7 @@
 #include "platform/windows/file_names.h"
 #include "platform/windows/message_box.h"
 #include "storage/atomic_file.h"
+#include "storage/status.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
