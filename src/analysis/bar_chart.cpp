@@ -21,6 +21,10 @@ using platform::Surface;
 constexpr double kBand = 100;     // logical units a key
 constexpr double kFullBar = 2000; // the length of the largest value
 constexpr double kFontPoints = 9;
+// The texts surface's scale, from the labels' room left of the frame to past its right edge:
+// what is seen of it.
+constexpr double kTextsLeft = -850, kTextsWidth = 3000;
+constexpr double kTextsRight = kTextsLeft + kTextsWidth;
 
 // Each key's band is 100 units high; the surface gets 6 twips a unit plus room for the
 // headline and the scale.
@@ -46,13 +50,16 @@ void drawFrame(Surface& s, int n) {
 // a longer label smaller, cut into lines 25 units apart.
 const KeyLabelPlace kScreenLabels{-830, 0, 40, 20, 25, 100, 11, platform::kSmallestScreenPoints};
 
-// The scale values along the top edge of the frame: bottom, middle cut to one decimal, top.
+// The scale values along the top edge of the frame: bottom, middle cut to one decimal, top;
+// the top one moved left as far as it takes to end half a digit before the surface's edge.
 void drawScale(Surface& s, const RankingScale& scale) {
     const double middle = std::floor((scale.min + (scale.max - scale.min) / 2) * 10) / 10;
     s.setFontSize(10);
     s.text({-50, -70}, platform::toQString(Str(scale.min)));
     s.text({950, -70}, platform::toQString(Str(middle)));
-    s.text({1950, -70}, platform::toQString(Str(scale.max)));
+    const QString top = platform::toQString(Str(scale.max));
+    const double room = kTextsRight - s.textWidth(QStringLiteral("0")) / 2;
+    s.text({std::min(1950.0, room - s.textWidth(top)), -70}, top);
     s.setFontSize(kFontPoints);
 }
 
@@ -62,7 +69,8 @@ void drawPass(Surface& s, const std::vector<RankingRow>& rows, const RankingScal
     const std::optional<KeyLabels> labels =
         withTexts ? std::optional<KeyLabels>(std::in_place, s, kScreenLabels) : std::nullopt;
     const std::optional<BarValues> values =
-        withTexts ? std::optional<BarValues>(std::in_place, s, kFullBar) : std::nullopt;
+        withTexts ? std::optional<BarValues>(std::in_place, s, kFullBar, kTextsRight)
+                  : std::nullopt;
     const double range = scale.max - scale.min;
     if (range > 0)
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -159,16 +167,28 @@ double KeyLabels::sizeWithinPitch(double points,
 }
 
 // "W" is wider than any digit, sign or point.
-BarValues::BarValues(platform::DrawingSurface& surface, double frameRight)
-    : surface_(surface), frameRight_(frameRight), widest_(surface.textWidth(QStringLiteral("W"))) {}
+BarValues::BarValues(platform::DrawingSurface& surface, double frameRight, double seenRight)
+    : surface_(surface), frameRight_(frameRight), seenRight_(seenRight),
+      widest_(surface.textWidth(QStringLiteral("W"))) {}
 
 void BarValues::draw(double value, QPointF barEnd) const {
     const QString figure = platform::toQString(Str(value) + " ");
     // Most bars end too far from the frame for their figure to need measuring.
     const double room = frameRight_ - barEnd.x();
-    const bool intoFrame =
-        room > 0 && double(figure.size()) * widest_ > room && surface_.textWidth(figure) > room;
-    surface_.text({intoFrame ? frameRight_ : barEnd.x(), barEnd.y()}, figure);
+    const double most = double(figure.size()) * widest_;
+    if (most <= room) {
+        surface_.text(barEnd, figure);
+        return;
+    }
+    const double width = surface_.textWidth(figure);
+    double x = barEnd.x();
+    if (width > room) {
+        x = std::max(x, frameRight_);
+        // Its trailing space keeps it clear of the frame's edge.
+        if (x + width > seenRight_)
+            x = frameRight_ - width;
+    }
+    surface_.text({x, barEnd.y()}, figure);
 }
 
 int rankingScrollMaximum(int heightTwips) {
@@ -190,7 +210,7 @@ std::optional<int> drawBarChart(Surface& figure, Surface& texts, const Analysis&
         s->setHeightTwips(surfaceHeightTwips(n));
     const double height = kBand * n + 500;
     figure.setScaleBy(-50, -100, 2100, height);
-    texts.setScaleBy(-850, -300, 3000, height);
+    texts.setScaleBy(kTextsLeft, -300, kTextsWidth, height);
 
     texts.text({-800, -250}, platform::toQString(analysis.periodLine()));
     texts.text({-400, -180}, platform::toQString(analysis.conditionLine(false)));

@@ -67,16 +67,18 @@ class KeyLabels {
 };
 
 // Each bar's value behind the bar's end, or behind the frame where it would run into the
-// frame's right edge, on screen and on paper alike.
+// frame's right edge, on screen and on paper alike; where it would run past the right edge of
+// what is seen there, it ends before the frame's right edge instead, over its bar, whole.
 class BarValues {
   public:
     // The surface is at the size the values are drawn in.
-    BarValues(platform::DrawingSurface& surface, double frameRight);
+    BarValues(platform::DrawingSurface& surface, double frameRight, double seenRight);
     void draw(double value, QPointF barEnd) const;
 
   private:
     platform::DrawingSurface& surface_;
     double frameRight_;
+    double seenRight_;
     double widest_; // a character of a figure at most
 };
 

@@ -52,7 +52,7 @@ class BarPrinter {
         fitValues();
         if (valuePoints_ != 9)
             page_.setFontSize(valuePoints_);
-        const BarValues values(page_, kBarLeft + kBarLength);
+        const BarValues values(page_, kBarLeft + kBarLength, kBarPageWidth);
         if (valuePoints_ != 9)
             page_.setFontSize(9);
         int row = headerRows_;

@@ -89,12 +89,15 @@ platform::PrintedTable fittedColumns(platform::DrawingSurface& page, const Sales
     return table;
 }
 
-// The title ends in the department's name, which gives way to the year and month.
-void title(platform::DrawingSurface& page, int year, int month, const std::string& departmentName) {
+// The title ends in the department's name, which gives way to the year and month, and on a
+// sheet of the list in parts in which part it holds.
+void title(platform::DrawingSurface& page, int year, int month, const std::string& departmentName,
+           const platform::HeadingPart& sheet = {}) {
     page.setFontSize(12);
     platform::headingBefore(page, 1500, kRight, 50,
                             {{platform::toQString(salesListTitle(year, month, {}))},
-                             {platform::toQString(departmentName), platform::HeadingPart::Name}},
+                             {platform::toQString(departmentName), platform::HeadingPart::Name},
+                             sheet},
                             12);
 }
 
@@ -159,7 +162,6 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
     const double points = platform::sizeWithinHeight(
         page, kListPoints, platform::kSmallestPrintPoints, kRow - kTextTop - pointDown);
 
-    title(page, year, month, departmentName);
     std::vector<std::string> labels;
     for (int d = 1; d <= days; ++d)
         labels.push_back(Str(d) + weekdayName(year, month, d));
@@ -180,6 +182,8 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
     std::span<const PageColumns> parts = kHalves;
     std::vector<platform::PrintedTable> tables = fittedIn(parts);
     if (tables.size() == 1) {
+        title(page, year, month, departmentName);
+        page.setFontSize(tables.front().points());
         table(page, list, labels, kWholeList, tables.front());
         return;
     }
@@ -187,15 +191,16 @@ void drawSalesList(platform::PageWriter& page, const SalesList& list, int year, 
         parts = kThirds;
         tables = fittedIn(parts);
     }
-    for (size_t h = 0; h < tables.size(); ++h) {
+    const int sheets = static_cast<int>(tables.size());
+    for (int h = 0; h < sheets; ++h) {
         if (h > 0) {
             if (page.failed())
                 return;
             page.newPage();
-            title(page, year, month, departmentName);
         }
-        page.setFontSize(tables[h].points());
-        table(page, list, labels, parts[h], tables[h]);
+        title(page, year, month, departmentName, platform::sheetOfParts(0, 1, h, sheets));
+        page.setFontSize(tables[size_t(h)].points());
+        table(page, list, labels, parts[size_t(h)], tables[size_t(h)]);
     }
 }
 

@@ -39,12 +39,12 @@ double ruleAfter(const std::vector<double>& rules, double x) {
     return found;
 }
 
-// Some of the list's columns on pages of their own, each with the list's column it shows; the
-// totals line goes with the parts whose columns hold totals.
+// Some of the list's columns on pages of their own, each with the list's column it shows. Every
+// part ends with the totals line, its totals where its columns hold them, so that the parts of
+// the last page end on one line.
 struct ListPart {
     ListPrintLayout layout;
     std::vector<int> source;
-    bool totals = true;
 };
 
 // The layout's rules with the left and right edges, in order.
@@ -58,7 +58,7 @@ std::vector<double> edgesOf(const ListPrintLayout& layout) {
 
 // The whole list, as laid out.
 ListPart wholeList(const ListPrintLayout& layout) {
-    ListPart whole{layout, {}, true};
+    ListPart whole{layout, {}};
     for (size_t c = 0; c < layout.columns.size(); ++c)
         whole.source.push_back(static_cast<int>(c));
     return whole;
@@ -82,7 +82,7 @@ ListPart partOf(const ListPrintLayout& layout, const std::vector<int>& chosen) {
         chosenWidth += spanOf(c).to - spanOf(c).from;
     const double widen = (kRight - first.to) / chosenWidth;
 
-    ListPart part{layout, {0}, false};
+    ListPart part{layout, {0}};
     part.layout.columns = {layout.columns.front()};
     part.layout.frameRules = {first.to};
     part.layout.totalsRules.clear();
@@ -114,17 +114,14 @@ ListPart partOf(const ListPrintLayout& layout, const std::vector<int>& chosen) {
         return std::nullopt;
     };
     for (const PrintTotal& total : layout.totals)
-        if (const std::optional<double> rule = movedRule(total.rule)) {
+        if (const std::optional<double> rule = movedRule(total.rule))
             part.layout.totals.push_back({*rule, total.text});
-            part.totals = true;
-        }
     // The totals line's rules are those of the frame it keeps; its edges are the box's.
-    if (part.totals)
-        for (double rule : layout.totalsRules)
-            if (const std::optional<double> now = movedRule(rule);
-                now && std::find(part.layout.frameRules.begin(), part.layout.frameRules.end(),
-                                 *now) != part.layout.frameRules.end())
-                part.layout.totalsRules.push_back(*now);
+    for (double rule : layout.totalsRules)
+        if (const std::optional<double> now = movedRule(rule);
+            now && std::find(part.layout.frameRules.begin(), part.layout.frameRules.end(), *now) !=
+                       part.layout.frameRules.end())
+            part.layout.totalsRules.push_back(*now);
     return part;
 }
 
@@ -145,7 +142,7 @@ class FittedLayout {
   public:
     FittedLayout(PageWriter& page, const ListPart& part, int rowCount, const PrintCell& cell,
                  double points)
-        : table_(edgesOf(part.layout), points), source_(part.source), totals_(part.totals) {
+        : table_(edgesOf(part.layout), points), source_(part.source) {
         const ListPrintLayout& layout = part.layout;
         for (size_t c = 0; c < layout.columns.size(); ++c) {
             const PrintColumn& column = layout.columns[c];
@@ -160,8 +157,7 @@ class FittedLayout {
                     table_.nameFrom(column.textX, text);
             }
         }
-        if (totals_)
-            table_.wholeFrom(kTotalLabelX, kTotalLabel);
+        table_.wholeFrom(kTotalLabelX, kTotalLabel);
         for (const PrintTotal& total : layout.totals)
             table_.figureBefore(total.rule, total.text);
         table_.mayGrowTo(kOuterLeft, kOuterRight);
@@ -189,8 +185,6 @@ class FittedLayout {
     const ListPrintLayout& layout() const { return fitted_; }
     // The list's column that the part's column c shows.
     int source(size_t c) const { return source_[c]; }
-    // Whether the part ends with the totals line.
-    bool totals() const { return totals_; }
     // The size of the list's texts.
     double points() const { return table_.points(); }
     // The size of the names of each column, in the layout's order.
@@ -216,7 +210,6 @@ class FittedLayout {
 
     PrintedTable table_;
     std::vector<int> source_;
-    bool totals_ = true;
     ListPrintLayout fitted_;
     double right_ = kRight;
     std::vector<double> namePoints_;
@@ -229,7 +222,8 @@ class ListPrinter {
     ListPrinter(PageWriter& page, const ListPrintLayout& layout) : page_(page), layout_(layout) {}
 
     // Each page of rows on one sheet; where the sheet holds the list only below the least print
-    // size, on two, the date with each half of the columns.
+    // size, on two, the date with each half of the columns, each sheet saying which half of
+    // which page it holds.
     void print(int rowCount, const PrintCell& cell) {
         page_.setFontSize(kBodyPoints);
         page_.setScale({0, 0}, {kPageRight, 4000});
@@ -248,7 +242,9 @@ class ListPrinter {
                 if (p > 0 || h > 0)
                     page_.newPage();
                 const FittedLayout& part = parts[h];
-                heading(part);
+                const int sheets = static_cast<int>(parts.size());
+                heading(part, sheets > 1 ? sheetOfParts(p, pages, static_cast<int>(h), sheets)
+                                         : HeadingPart{});
                 double y = 0;
                 for (int r = first; r < end && !page_.failed(); ++r) {
                     y = 100.0 * (r - first) + 60;
@@ -257,7 +253,7 @@ class ListPrinter {
                     page_.line({part.layout().left, y + 330}, {part.right(), y + 330});
                 }
                 closeFrame(part, y);
-                if (p == pages - 1 && part.totals())
+                if (p == pages - 1)
                     totals(part, y);
             }
         }
@@ -278,12 +274,14 @@ class ListPrinter {
         else
             nameBeforeNextRule(page_, column.textX, rule, top, s, points, part.namePoints()[c]);
     }
-    void heading(const FittedLayout& part) {
+    void heading(const FittedLayout& part, const HeadingPart& sheet) {
         page_.setFontSize(12);
         // On a sheet of little height the title's line is higher in page units than the room
         // above the frame: it moves up, a tenth of its line clear of the frame.
         const double top = std::max(0.0, std::min(50.0, kFrameTop - 1.1 * page_.lineHeight()));
-        headingBefore(page_, 500, kRight, top, layout_.title, 12);
+        Heading title = layout_.title;
+        title.push_back(sheet);
+        headingBefore(page_, 500, kRight, top, title, 12);
         page_.setFontSize(part.points());
         for (const PrintColumn& column : part.layout().columns)
             textBeforeNextRule(page_, column.headingX,

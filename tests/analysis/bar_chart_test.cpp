@@ -373,3 +373,36 @@ TEST(BarChart, KeyLabelsOnScreenEndLeftOfTheFrameOnLinesThatDoNotOverlap) {
             EXPECT_EQ(int(runs.size()), lines) << "lines drawn apart";
         }
 }
+
+// Counts of six figures: the largest bars' values and the scale's top end on screen whole, no
+// text reaching past the texts surface's right edge, where the viewport's edge would cut it
+// into another figure ("509" for 509490); none crosses the frame's right edge.
+TEST(BarChart, LargestCountsOnScreenAreWhole) {
+    auto recording = std::make_shared<platform::PrintRecording>();
+    const QImage shown = shownChart(
+        *menuRanking({{"a", 509490}, {"b", 449550}, {"c", 300000}, {"d", 1000}}), recording);
+    ASSERT_EQ(shown.width(), 503);
+    platform::Surface measure;
+    measure.setWidthTwips(7545);
+    measure.setScaleBy(-850, -300, 3000, 1000);
+    QStringList figures;
+    for (const SizedText& t : sizedTexts(recording->pages[0])) {
+        if (t.x < 0)
+            continue; // the labels, the headline and the scale's bottom
+        figures << t.text;
+        measure.setFontSize(t.points);
+        const double right = t.x + measure.textWidth(t.text.trimmed());
+        EXPECT_LE(right, 2150 - measure.textWidth(QStringLiteral("0")) / 2)
+            << t.text.toStdString() << " at " << t.x;
+        if (t.y > 0) { // a bar's value, not the scale's above the frame
+            EXPECT_TRUE(t.x >= 2000 || t.x + measure.textWidth(t.text) <= 2000)
+                << t.text.toStdString() << " at " << t.x;
+        }
+    }
+    EXPECT_EQ(figures.join(u'|').toStdString(),
+              " 509490 | 449550 | 300000 | 1000 | 254745| 509490");
+    // No ink in the surface's last pixels, where a figure running past would be cut.
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = shown.width() - 3; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+}

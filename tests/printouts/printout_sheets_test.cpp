@@ -586,6 +586,67 @@ testing::AssertionResult rowsSplitInHalves(const PrintRecording& whole,
     return testing::AssertionSuccess();
 }
 
+// The title of a page: its topmost text.
+QString titleOf(const std::vector<PrintCall>& page) {
+    const PrintCall* top = nullptr;
+    for (const PrintCall& call : page)
+        if (call.op == PrintOp::Text && (!top || call.args[1] < top->args[1]))
+            top = &call;
+    return top ? top->text : QString();
+}
+
+// Each sheet of pages of rows printed in parts ends its title in which part of which page it
+// holds; a page printed whole says nothing of parts.
+testing::AssertionResult sheetsSayWhichPart(const PrintRecording& recording, size_t parts) {
+    static const std::map<size_t, QStringList> named = {
+        {1, {QString()}},
+        {2, {QStringLiteral("左半分"), QStringLiteral("右半分")}},
+        {3, {QStringLiteral("左"), QStringLiteral("中"), QStringLiteral("右")}}};
+    const size_t pages = recording.pages.size() / parts;
+    for (size_t sheet = 0; sheet < recording.pages.size(); ++sheet) {
+        const QString title = titleOf(recording.pages[sheet]);
+        const QString which = named.at(parts)[static_cast<qsizetype>(sheet % parts)];
+        const bool says = parts == 1 ? !title.contains(QStringLiteral("ページ ("))
+                                     : title.endsWith(QStringLiteral("　%1/%2ページ (%3)")
+                                                          .arg(sheet / parts + 1)
+                                                          .arg(pages)
+                                                          .arg(which));
+        if (!says)
+            return testing::AssertionFailure() << "sheet " << sheet + 1 << " of " << parts
+                                               << " parts a page: " << title.toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
+// The lowest rule or box edge of a page.
+double frameBottom(const std::vector<PrintCall>& page) {
+    double bottom = 0;
+    for (const PrintCall& call : page)
+        if (call.op == PrintOp::Line || call.op == PrintOp::Box)
+            bottom = std::max({bottom, call.args[1], call.args[3]});
+    return bottom;
+}
+
+// The two halves of each page of rows end on one line, and on the last page each ends with
+// the totals line.
+testing::AssertionResult halvesEndOnOneLine(const PrintRecording& halves) {
+    for (size_t p = 0; p + 1 < halves.pages.size(); p += 2) {
+        const double left = frameBottom(halves.pages[p]);
+        const double right = frameBottom(halves.pages[p + 1]);
+        if (left != right)
+            return testing::AssertionFailure() << "page " << p / 2 + 1 << ": the left half ends at "
+                                               << left << ", the right at " << right;
+    }
+    for (size_t h : {halves.pages.size() - 2, halves.pages.size() - 1}) {
+        bool totals = false;
+        for (const PrintCall& call : halves.pages[h])
+            totals |= call.op == PrintOp::Text && call.text == QStringLiteral("合計");
+        if (!totals)
+            return testing::AssertionFailure() << "no 合計 on sheet " << h + 1;
+    }
+    return testing::AssertionSuccess();
+}
+
 // Forty payments and five receipts of minus twelve digits, whose sums run to fourteen: two
 // pages of rows.
 class ListHalves : public PrintedSheets {
@@ -605,7 +666,9 @@ class ListHalves : public PrintedSheets {
 // A sheet too narrow for a list at the least print size prints each page of its rows twice,
 // the dates with the first half of the columns and then with the rest, each with the title,
 // its headings and the totals of its columns, at 6 points or more: every cell of the list as
-// A4 lying prints it whole is printed once, in its row.
+// A4 lying prints it whole is printed once, in its row. Each sheet's title says which half of
+// which page it holds, and the halves end on one line, the last page's each with the totals
+// line.
 TEST_P(ListHalves, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
     const auto& [printout, choice] = GetParam();
     const PrintRecording whole = printedOn(kSheetChoices[1], printout.print);
@@ -619,6 +682,9 @@ TEST_P(ListHalves, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
     EXPECT_TRUE(figuresAndDatesWhole(halves, {"-¥39,999,999,999,960"}));
     EXPECT_TRUE(figuresAndDatesAlike(halves));
     EXPECT_TRUE(cutNamesKeep(halves, 4));
+    EXPECT_TRUE(sheetsSayWhichPart(whole, 1));
+    EXPECT_TRUE(sheetsSayWhichPart(halves, 2));
+    EXPECT_TRUE(halvesEndOnOneLine(halves));
 }
 
 // ISO B5 upright holds the cash book's five figure columns whole.
@@ -654,13 +720,47 @@ void busySalesList() {
                    kLongDepartment);
 }
 
+// The size the figures are drawn at, and how far left and right the frame reaches: the box
+// drawn widest.
+struct ListDrawn {
+    double points = 0;
+    double left = 0, right = 0;
+};
+ListDrawn listDrawn(const std::vector<PrintCall>& page) {
+    ListDrawn drawn;
+    double inForce = 10;
+    for (const PrintCall& call : page) {
+        if (call.op == PrintOp::FontSize)
+            inForce = call.args[0];
+        if (call.op == PrintOp::Text && drawn.points == 0 && readsAsFigureOrDate(call.text))
+            drawn.points = inForce;
+        if (call.op == PrintOp::Box) {
+            const auto [left, right] = std::minmax(call.args[0], call.args[2]);
+            if (right - left > drawn.right - drawn.left) {
+                drawn.left = left;
+                drawn.right = right;
+            }
+        }
+    }
+    return drawn;
+}
+
 } // namespace
 
 // Lacking room, the sales list takes the sheet's blank edges beside its frame before its texts
-// are drawn smaller: a busy month keeps the least print size on A4 upright, every figure whole,
-// as the matrix's fourteen-digit sums do on JIS B5 the list's own way round.
+// are drawn smaller: a busy month keeps the least print size on A4 upright on one page, its
+// frame reaching past where it is laid out (60 to 4430 of 4450) and its figures smaller than
+// the list's own 8 points but no smaller than 6, every figure whole, as the matrix's
+// fourteen-digit sums do on JIS B5 the list's own way round.
 TEST(SalesListSheets, TakeTheSheetsEdgesBeforeTheirTextsShrink) {
     const PrintRecording recording = printedOn(kSheetChoices[0], busySalesList);
+    ASSERT_EQ(recording.pages.size(), 1u);
+    const ListDrawn drawn = listDrawn(recording.pages[0]);
+    EXPECT_GE(drawn.points, 6);
+    EXPECT_LT(drawn.points, 8);
+    EXPECT_TRUE(drawn.left < 60 || drawn.right > 4430) << drawn.left << " to " << drawn.right;
+    EXPECT_GE(drawn.left, 0);
+    EXPECT_LE(drawn.right, 4450);
     EXPECT_TRUE(textsClearOfRules(recording));
     EXPECT_TRUE(rulesContinueTheTable(recording));
     EXPECT_TRUE(figuresAndDatesWhole(recording, {"3,827,160,459,372"}));
@@ -691,7 +791,7 @@ QStringList cellsOf(const SalesListRow& row, int first, int count) {
 // headings, every cell printed once and whole, at 6 points or more: twelve digits a day and
 // sums of fourteen on every sheet but A4 and JIS B5 turned, nine digits a day on B5 upright.
 // A5 upright, too narrow even for half the columns, gets them over three pages, each with a
-// heading.
+// heading. Each of those pages says in its title which part of the list it holds.
 // A sheet that holds it keeps the one page.
 TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages) {
     const struct {
@@ -726,6 +826,7 @@ TEST(SalesListSheets, TooNarrowForTheLeastPrintSizePrintTheirColumnsOverTwoPages
         EXPECT_TRUE(rulesContinueTheTable(recording));
         EXPECT_TRUE(figuresAndDatesWhole(recording, {}));
         EXPECT_TRUE(figuresAndDatesAlike(recording));
+        EXPECT_TRUE(sheetsSayWhichPart(recording, c.pages));
         // The first column and the count of columns of each page.
         const std::vector<std::pair<int, int>> split =
             c.pages == 1   ? std::vector<std::pair<int, int>>{{0, 14}}

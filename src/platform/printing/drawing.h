@@ -62,6 +62,9 @@ class PageWriter : public DrawingSurface {
     virtual void abort() = 0;
     virtual bool failed() const = 0;
     virtual bool ended() const = 0;
+    // After a failure of the file a document is written to: the file's name and why, told in
+    // place of the printout's own failure message. Empty for any other failure.
+    virtual QString failureText() const { return {}; }
     // The drawable area of the sheet in twips, as the printer chosen lays it: its paper size and
     // orientation, which a printout asks for but the printer choice may change.
     virtual QSizeF areaTwips() const = 0;

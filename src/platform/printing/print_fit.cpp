@@ -560,6 +560,16 @@ void nameBeforeNextRule(DrawingSurface& surface, double x, double rule, double t
                    [&](SurfaceFit& fit, double room) { return fit.cutAt(text, room, size); });
 }
 
+HeadingPart sheetOfParts(int page, int pages, int part, int parts) {
+    static const QString halves[] = {QStringLiteral("左半分"), QStringLiteral("右半分")};
+    static const QString thirds[] = {QStringLiteral("左"), QStringLiteral("中"),
+                                     QStringLiteral("右")};
+    const QString which = parts == 2   ? halves[part]
+                          : parts == 3 ? thirds[part]
+                                       : QString::number(part + 1);
+    return {QStringLiteral("　%1/%2ページ (%3)").arg(page + 1).arg(pages).arg(which)};
+}
+
 void headingBefore(DrawingSurface& surface, double x, double right, double top,
                    const Heading& heading, double points) {
     QString line;

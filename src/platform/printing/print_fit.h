@@ -174,6 +174,11 @@ struct HeadingPart {
 };
 using Heading = std::vector<HeadingPart>;
 
+// What a sheet of a table printed in parts says of itself at the end of its title: which page
+// of rows of how many, and which part of it: "　1/3ページ (左半分)", "(右半分)"; of three parts
+// "(左)", "(中)", "(右)". page and part count from 0.
+HeadingPart sheetOfParts(int page, int pages, int part, int parts);
+
 // A heading from its left edge x, ending at right at the latest: at points where it fits, else
 // the whole line smaller, down to kSmallestPrintPoints; still too wide there, its names are cut
 // with "…", the longest first, each keeping its start, so that the rest reads whole. points is

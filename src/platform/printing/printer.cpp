@@ -2,10 +2,12 @@
 
 #include "platform/printing/drawing_settings.h"
 #include "platform/printing/painter_surface.h"
+#include "platform/text/text.h"
 #include "platform/windows/dialogs.h"
 #include "platform/windows/file_names.h"
 #include "platform/windows/message_box.h"
 #include "storage/atomic_file.h"
+#include "storage/status.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,8 +20,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -176,6 +180,9 @@ class PrinterPageWriter : public SettingsPassing {
     }
     bool failed() const override { return failed_; }
     bool ended() const override { return ended_; }
+    QString failureText() const override {
+        return pdfWritten_ ? QString() : saveFailureText(targetPath(), pdfWritten_);
+    }
 
   protected:
     void set(const DrawingSetting& setting) override {
@@ -239,20 +246,20 @@ class PrinterPageWriter : public SettingsPassing {
     const QPagedPaintDevice& document() const {
         return pdf_ ? static_cast<const QPagedPaintDevice&>(*pdf_) : *printer_;
     }
+    std::string targetPath() const { return QFile::encodeName(pdfTarget_).toStdString(); }
     bool writePdf() {
         const QByteArray& bytes = pdfBytes_.buffer();
-        const bool written =
-            writeFileAtomically(QFile::encodeName(pdfTarget_).toStdString(),
-                                std::string_view(bytes.constData(), size_t(bytes.size())))
-                .ok();
+        pdfWritten_ = writeFileAtomically(
+            targetPath(), std::string_view(bytes.constData(), size_t(bytes.size())));
         pdfBytes_.buffer().clear();
-        return written;
+        return pdfWritten_.ok();
     }
 
     std::unique_ptr<QPrinter> printer_;
     QString pdfTarget_;
     QBuffer pdfBytes_;              // the PDF until it is written whole
     std::optional<QPdfWriter> pdf_; // draws into pdfBytes_
+    Status pdfWritten_;             // the failure of its writing, if it failed
     bool grey_ = false;             // the PDF in grey, as the dialog asked
     Discard discard_;
     std::optional<QPdfWriter> measuring_; // until the printer's job begins
@@ -266,14 +273,14 @@ class PrinterPageWriter : public SettingsPassing {
 
 // Whether a file can be made beside the target, asked before anything is drawn; the PDF itself
 // is written only at the end.
-bool canWriteBeside(const QString& target) {
-    std::string name = temporaryTemplateBeside(QFile::encodeName(target).toStdString());
+Status writableBeside(const std::string& target) {
+    std::string name = temporaryTemplateBeside(target);
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
-        return false;
+        return systemFailure("ファイルを作成できません", target, errno);
     ::close(fd);
     ::unlink(name.c_str());
-    return true;
+    return {};
 }
 
 // The print dialog offers the document's name in the folder last used for PDF files, should the
@@ -315,13 +322,14 @@ Printout startPrintout(Orientation orientation, const QString& documentName) {
         printer->setOutputFileName(QString()); // a printer was chosen: no file
     QString target;
     if (printer->outputFormat() == QPrinter::PdfFormat) {
-        target = printer->outputFileName();
+        target = withExtension(printer->outputFileName(), FileKind::Pdf);
         // A file without a name is what the platform falls back to with no printer at all.
         if (target.isEmpty())
             return {Printout::Status::NoPrinter, nullptr};
         rememberFolder(FileKind::Pdf, target);
-        if (!canWriteBeside(target))
-            return {Printout::Status::Failed, nullptr};
+        const std::string path = QFile::encodeName(target).toStdString();
+        if (const Status writable = writableBeside(path); !writable)
+            return {Printout::Status::Failed, nullptr, {}, saveFailureText(path, writable)};
     } else if (!printer->isValid()) {
         const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
         return {none ? Printout::Status::NoPrinter : Printout::Status::Failed, nullptr};
@@ -338,7 +346,7 @@ bool printoutStarted(const Printout& printout, const QString& failureMessage) {
     if (printout.status == Printout::Status::Ready)
         return true;
     if (printout.status != Printout::Status::Cancelled)
-        msgBox(failureMessage, Buttons::Ok);
+        msgBox(printout.failureText.isEmpty() ? failureMessage : printout.failureText, Buttons::Ok);
     return false;
 }
 
@@ -347,7 +355,8 @@ bool finishPrintout(PageWriter& writer, const QString& failureMessage) {
         writer.endDocument();
     if (!writer.failed())
         return true;
-    msgBox(failureMessage);
+    const QString fileFailure = writer.failureText();
+    msgBox(fileFailure.isEmpty() ? failureMessage : fileFailure);
     writer.abort();
     return false;
 }

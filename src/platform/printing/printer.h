@@ -18,11 +18,15 @@ struct Printout {
     // cannot take the document.
     enum class Status { Cancelled, NoPrinter, Failed, Ready };
     Printout(Status status = Status::Cancelled, std::unique_ptr<PageWriter> writer = nullptr,
-             PageChoice choice = {})
-        : status(status), writer(std::move(writer)), choice(std::move(choice)) {}
+             PageChoice choice = {}, QString failureText = {})
+        : status(status), writer(std::move(writer)), choice(std::move(choice)),
+          failureText(std::move(failureText)) {}
     Status status;
     std::unique_ptr<PageWriter> writer; // set when Ready
     PageChoice choice;                  // the pages and copies asked for
+    // When Failed on a file that cannot be written: its name and why, told in place of the
+    // printout's own failure message.
+    QString failureText;
 };
 
 // Offers the paper size last chosen in this run (A4 at first) in the orientation asked for,
@@ -32,11 +36,13 @@ struct Printout {
 Printout startPrintout(Orientation orientation, const QString& documentName);
 
 // True when the printout can be drawn. A printer that cannot take it, or none at all, shows
-// failureMessage (OK, no title of its own); a cancel ends it silently.
+// failureMessage (OK, no title of its own), a file that cannot be written its name and why; a
+// cancel ends it silently.
 bool printoutStarted(const Printout& printout, const QString& failureMessage);
 
 // Ends the document when the printout has not; when anything failed, shows failureMessage
-// once (OK, no title of its own) and aborts the job. True when the document was printed.
+// once (OK, no title of its own), or for a file that could not be written its name and why, and
+// aborts the job. True when the document was printed.
 bool finishPrintout(PageWriter& writer, const QString& failureMessage);
 
 // What a printout says when it cannot be printed, unless it names its own message.

@@ -25,12 +25,6 @@ bool readOnly(const std::string& path) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-// A name typed without the extension gets it, as a save dialog with a filter gives it.
-QString withCsvExtension(const QString& path) {
-    static const QString extension = QStringLiteral(".csv");
-    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
-}
-
 // The question names the file, extension and all: the name typed may have been given ".csv".
 QString overwriteQuestion(const QString& path) {
     return QStringLiteral("そのファイルは存在します。書き換えますか？\n") +
@@ -48,7 +42,7 @@ std::optional<QString> chooseTarget(const QString& fileName) {
         std::optional<QString> path = chooseSaveFile(request);
         if (!path || path->isEmpty())
             return std::nullopt;
-        path = withCsvExtension(*path);
+        path = withExtension(*path, FileKind::Csv);
         if (fileNameTooLong(*path)) {
             msgBox(kFileNameTooLong);
             continue;

@@ -37,7 +37,8 @@ PrinterHook& printerHook() {
 
 // Refuses a file to print to whose name the file system would not take, saying why, before the
 // print dialog's own checks of the file (which would only call it not writable) run on its print
-// button: a press of the button, Enter or its shortcut is held back when the name is refused.
+// button: a press of the button, Enter or its shortcut is held back when the name is refused, and
+// otherwise gives a name typed without ".pdf" the extension before those checks.
 class FileNameCheck : public QObject {
   public:
     explicit FileNameCheck(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
@@ -50,19 +51,35 @@ class FileNameCheck : public QObject {
     }
     // True, once the user is told, when the file name is refused.
     bool refused() const {
-        const auto* file = dialog_.findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!file || !file->isEnabled() || !fileNameTooLong(file->text()))
+        const QLineEdit* file = fileBox();
+        if (!file || !fileNameTooLong(withExtension(file->text(), FileKind::Pdf)))
             return false;
         msgBox(kFileNameTooLong);
         return true;
     }
+    // A name typed without ".pdf" gets it before the dialog's own checks, so that the file it
+    // asks about before writing over it is the one written.
+    void giveExtension() const {
+        if (QLineEdit* file = fileBox())
+            file->setText(withExtension(file->text(), FileKind::Pdf));
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return pressesPrint(watched, event) && refused();
+        if (!pressesPrint(watched, event))
+            return false;
+        if (refused())
+            return true;
+        giveExtension();
+        return false;
     }
 
   private:
+    // The file to print to, when printing to a file.
+    QLineEdit* fileBox() const {
+        auto* file = dialog_.findChild<QLineEdit*>(QStringLiteral("filename"));
+        return file && file->isEnabled() ? file : nullptr;
+    }
     // A press of the print button by mouse, key or shortcut, or Enter anywhere in the dialog
     // while the print button is its default.
     bool pressesPrint(QObject* watched, QEvent* event) const {
@@ -164,6 +181,7 @@ class PrintDialog : public QPrintDialog {
     void accept() override {
         if (nameCheck_->refused())
             return;
+        nameCheck_->giveExtension();
         if (!pages_ || !pages_->isChecked() || !pageList_ || !allPages_) {
             QPrintDialog::accept();
             if (!isVisible())

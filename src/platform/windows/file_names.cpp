@@ -51,6 +51,10 @@ QString joined(const QStringList& parts) {
 }
 
 constexpr qsizetype kExtensionBytes = 4; // ".csv", ".pdf"
+
+QString extensionOf(FileKind kind) {
+    return kind == FileKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+}
 constexpr qsizetype kNameBytes = NAME_MAX;
 
 } // namespace
@@ -68,6 +72,12 @@ QString fileNameFrom(const QStringList& parts) {
     if (over > 0 && clean.size() > 1)
         clean[1] = cutTo(clean[1], nameBytes(clean[1]) - over);
     return cutTo(joined(clean), room);
+}
+
+QString withExtension(const QString& path, FileKind kind) {
+    const QString extension = extensionOf(kind);
+    const bool named = !QFileInfo(path).fileName().isEmpty();
+    return !named || path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
 bool fileNameTooLong(const QString& path) {

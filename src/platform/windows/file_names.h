@@ -14,6 +14,11 @@ enum class FileKind { Csv, Pdf };
 // second part, the department, cut at its end, and when that is not enough the name itself.
 QString fileNameFrom(const QStringList& parts);
 
+// A path typed without the extension of its kind ends in it, as a save dialog with a filter
+// gives it: "2" becomes "2.pdf", "a.PDF" stays. A path without a file's name (empty, or a
+// folder's ending in "/") stays as it is.
+QString withExtension(const QString& path, FileKind kind);
+
 // True when the last part of the path is longer than the file system takes for a name (255
 // bytes in the encoding file names are written in).
 bool fileNameTooLong(const QString& path);

@@ -6,6 +6,7 @@
 #include "platform/printing/printer.h"
 #include "platform/windows/dialogs.h"
 #include "storage/atomic_file.h"
+#include "storage/status.h"
 #include "support/disk_room.h"
 #include "support/files.h"
 #include "support/pdf_choice.h"
@@ -22,11 +23,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -198,16 +201,20 @@ std::vector<std::string> filesIn(const TempDir& dir) {
 
 } // namespace
 
+// An unwritable file is told by its name and why, as a data file that cannot be saved is.
 TEST(Printer, NoTargetAtAllIsNoPrinterAndAnUnwritableFileIsAFailure) {
     TempDir dir;
+    const std::string missing = (dir.path() / "none" / "a.pdf").string();
     const struct {
         const char* what;
         std::string pdf;
         Printout::Status status;
+        std::string told;
     } cases[] = {
-        {"a file without a name", "", Printout::Status::NoPrinter},
-        {"a file in a missing folder", (dir.path() / "none" / "a.pdf").string(),
-         Printout::Status::Failed},
+        {"a file without a name", "", Printout::Status::NoPrinter, ""},
+        {"a file in a missing folder", missing, Printout::Status::Failed,
+         "a.pdf を保存できませんでした。\rファイルを作成できません: " + missing +
+             " (フォルダーまたはファイルがありません)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +226,13 @@ TEST(Printer, NoTargetAtAllIsNoPrinterAndAnUnwritableFileIsAFailure) {
         Printout printout = startPrintout(Orientation::Portrait, QStringLiteral("doc"));
         EXPECT_EQ(printout.status, c.status);
         EXPECT_EQ(printout.writer, nullptr);
+        EXPECT_EQ(printout.failureText.toStdString(), c.told);
+        TestScript script;
+        script.answer(Answer::Ok);
+        EXPECT_FALSE(printoutStarted(printout, kNoPrinter));
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text.toStdString(),
+                  c.told.empty() ? kNoPrinter.toStdString() : c.told);
     }
     setPrinterHook({});
     EXPECT_TRUE(filesIn(dir).empty());
@@ -349,8 +363,8 @@ TEST(Printer, AbortedPdfLeavesNoFileAndKeepsAnOlderOne) {
     }
 }
 
-// A disk that fills while the PDF is written: the printout says so, the file of that name is the
-// one from before, and nothing else is left beside it.
+// A disk that fills while the PDF is written: the printout says so, naming the file and why, the
+// file of that name is the one from before, and nothing else is left beside it.
 TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
     struct Case {
         const char* what;
@@ -363,6 +377,12 @@ TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
         {"room for part of it, over an older file", true, 4096, false},
         {"room for part of it, no older file", false, 4096, false},
         {"room enough, but the flush to the disk fails", true, RLIM_INFINITY, true},
+    };
+    const auto toldOf = [](const std::string& path, int err) {
+        return "sales.pdf を保存できませんでした。\r" +
+               std::string(err == EIO ? "ファイルをディスクに書き出せません: "
+                                      : "ファイルに書き込めません: ") +
+               path + " (" + lukana::systemReason(err) + ")";
     };
     const QString message = QStringLiteral("失敗");
     for (const Case& c : cases) {
@@ -388,7 +408,7 @@ TEST(Printer, APdfThatDoesNotReachTheDiskWholeIsToldAndReplacesNothing) {
         lukana::setWriteFaultHook({});
         EXPECT_FALSE(printed);
         ASSERT_EQ(script.boxes().size(), 1u);
-        EXPECT_EQ(script.boxes()[0].text, message);
+        EXPECT_EQ(script.boxes()[0].text.toStdString(), toldOf(path, c.noSync ? EIO : EFBIG));
         if (c.older) {
             EXPECT_TRUE(readBytes(path) == older) << "the older file was replaced";
         }
@@ -413,7 +433,9 @@ TEST(Printer, APdfOntoARealFullDiskIsToldAndReplacesNothing) {
     EXPECT_FALSE(runPrintout(Orientation::Portrait, QStringLiteral("sales"), drawTwoPages,
                              {.failureMessage = QStringLiteral("失敗")}));
     ASSERT_EQ(script.boxes().size(), 1u);
-    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("失敗"));
+    EXPECT_EQ(script.boxes()[0].text.toStdString(),
+              "sales.pdf を保存できませんでした。\rファイルに書き込めません: " + path +
+                  " (ディスクの空き容量が足りません)");
     EXPECT_TRUE(readBytes(path) == older) << "the older file was replaced";
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(disk.path()))

@@ -263,3 +263,68 @@ TEST(FileNames, ThePrintDialogRefusesAFileNameTooLongSayingSoFirst) {
         EXPECT_EQ(own.join(u'|').toStdString(), c.ownBox ? kFileNameTooLong.toStdString() : "");
     }
 }
+
+// A PDF file name typed without ".pdf" gets it, as a CSV file's gets ".csv": in the print
+// dialog, before its own question about a file written over, which is then asked of the file
+// to be written; and in what the printout writes.
+TEST(FileNames, APdfNameTypedWithoutItsExtensionGetsIt) {
+    TempDir dir;
+    const QString folder = toQString(dir.path()) + QLatin1Char('/');
+    writeBytes(dir.str() + "/old.pdf", "%PDF-1.4\n");
+    writeBytes(dir.str() + "/kept", "kept");
+    const struct {
+        const char* what;
+        QString typed;
+        bool asked; // the dialog's question about a file written over
+        QString chosen;
+    } cases[] = {
+        {"a new name", folder + QStringLiteral("2"), false, folder + QStringLiteral("2.pdf")},
+        {"an older PDF's name, not to be written over", folder + QStringLiteral("old"), true, {}},
+        {"a file of that name without the extension", folder + QStringLiteral("kept"), false,
+         folder + QStringLiteral("kept.pdf")},
+        {"in capitals", folder + QStringLiteral("3.PDF"), false, folder + QStringLiteral("3.PDF")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder + QStringLiteral("a.pdf"));
+        TestScript script;  // any message of the program's own fails the test
+        setPrinterHook({}); // the dialog itself
+        ToolkitBoxes toolkit;
+        actOnNextDialog([&](QDialog& dialog) {
+            choosePrintToFile(dialog);
+            auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_TRUE(file && file->isEnabled());
+            file->setText(c.typed);
+            file->setFocus();
+            sendKey(file, Qt::Key_Return);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        EXPECT_EQ(choosePrinter(printer), !c.chosen.isEmpty());
+        EXPECT_EQ(toolkit.texts.size(), c.asked ? 1 : 0) << toolkit.texts.join(u'|').toStdString();
+        if (!c.chosen.isEmpty()) {
+            EXPECT_EQ(printer.outputFileName(), c.chosen);
+        }
+    }
+
+    // A name without it reaching the printout by any other way.
+    {
+        TestScript script;
+        setPrintoutHook({}); // the printer choice itself
+        setPrinterHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder + QStringLiteral("4"));
+            return true;
+        });
+        EXPECT_TRUE(runPrintout(Orientation::Portrait, QStringLiteral("doc"), [](PageWriter& page) {
+            page.text({0, 0}, QStringLiteral("a"));
+        }));
+        setPrinterHook({});
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("4")));
+    EXPECT_EQ(readBytes(dir.str() + "/4.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(readBytes(dir.str() + "/kept"), "kept");
+    EXPECT_EQ(readBytes(dir.str() + "/old.pdf"), "%PDF-1.4\n");
+}
