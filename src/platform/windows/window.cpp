@@ -80,7 +80,9 @@ void Window::endModal() {
 bool Window::closeWindow() {
     if (!loaded_)
         return true;
-    // What is typed is dropped, not used, where nothing is saved.
+    // What is typed is dropped, not used, where nothing is saved; a date typed is dropped by
+    // every close, which keeps to the date held (its save question is the held day's).
+    discardOnLeaving(this);
     if (closingSavesNothing_)
         discardPending(this);
     else if (!commitPending(this))
@@ -124,7 +126,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
             return;
         }
         // Escape in a box takes the typing back where the window saves nothing on closing, and
-        // commits it, as Enter does, where it does.
+        // commits it, as Enter does, where it does; a date typed it takes back everywhere.
+        discardOnLeaving(this);
         if (closingSavesNothing_)
             discardPending(this);
         else

@@ -5,10 +5,11 @@
 // - activated (formActivate) when it is first shown and whenever a window that it opened
 //   through the layer closes; never after a message box, a file or printer dialog, or a
 //   focus change between applications;
-// - a close request (close box, closeWindow) first commits the typing its entries hold
-//   (pending_entry.h), then asks queryUnload; either may refuse it. A window that saves
-//   nothing on closing (one with a Cancel, a list, an analysis) drops that typing instead,
-//   without a message, on its close box and on Escape;
+// - a close request (close box, closeWindow) first drops a date typed, then commits the other
+//   typing its entries hold (pending_entry.h), then asks queryUnload; either may refuse it. A
+//   window that saves nothing on closing (one with a Cancel, a list, an analysis) drops all
+//   that typing instead, without a message, on its close box and on Escape; Escape drops a
+//   date typed in every window;
 // - it opens centred on the window that opened it (the screen, for the first window).
 #include <QList>
 #include <QPointer>
@@ -72,7 +73,7 @@ class Window : public QWidget {
     void setDefaultButton(QAbstractButton* button);
     // Controls that feed a button other than OK (a date and a rate for "add"): while the
     // focus is in one of them, or inside one, Enter clicks this button, so that what was
-    // typed there is never dropped by an OK.
+    // typed there is never dropped by an OK. Null: Enter there clicks no button.
     void setEnterButton(const QList<QWidget*>& controls, QAbstractButton* button);
 
     void closeEvent(QCloseEvent* event) override;
