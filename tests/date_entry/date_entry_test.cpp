@@ -324,7 +324,7 @@ std::vector<DateWindow> DateEntryTest::windows() {
              return entryOf(d.dayBox());
          }),
          {
-             kEnter, // commits the date alone (EnterInTheTaxDialogsDateCommitsTheDateAlone)
+             kEnter, // commits the date alone, adding nothing (tax_settings_test.cpp)
              kTab,
              click(
                  "追加", [tax](platform::Window& w) { return tax(w).addButton(); }, rateAdded,
@@ -792,38 +792,6 @@ TEST_F(DateEntryTest, TheMonthlySummarysClosingDayCountsOnceUsed) {
             EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
         }
     }
-}
-
-// The tax dialog: Enter in a date box commits the date typed and clicks nothing, neither 追加,
-// whose rate may be still to come, nor OK; no button is drawn as the one Enter clicks there.
-// Enter in the rate then adds on the date committed.
-TEST_F(DateEntryTest, EnterInTheTaxDialogsDateCommitsTheDateAlone) {
-    TestScript script;
-    script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
-        activate(d);
-        platform::TextBox* day = d.dayBox();
-        day->setFocus(Qt::TabFocusReason);
-        day->selectAll();
-        typeText(day, "15");
-        EXPECT_FALSE(d.addButton()->isDefault());
-        EXPECT_FALSE(d.okButton()->isDefault());
-        sendKey(day, Qt::Key_Return);
-        EXPECT_TRUE(script.boxes().empty());
-        EXPECT_TRUE(d.isOpen());
-        EXPECT_EQ(entryOf(day)->date(), (SpinDate{2026, 4, 15}));
-        EXPECT_EQ(d.rateList()->count(), 1);
-        EXPECT_TRUE(day->hasFocus());
-
-        d.rateBox()->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(d.addButton()->isDefault());
-        typeText(d.rateBox(), "8");
-        sendKey(d.rateBox(), Qt::Key_Return);
-        EXPECT_TRUE(script.boxes().empty());
-        EXPECT_EQ(lastRateDate(d), (std::optional<SpinDate>(SpinDate{2026, 4, 15})));
-        d.unloadWindow();
-    });
-    TaxSettingsDialog window;
-    platform::runModal(window);
 }
 
 // The voucher book with a voucher typed on the 12th: a day typed and then Escape or the close

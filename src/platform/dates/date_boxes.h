@@ -13,7 +13,7 @@
 //   show it. A box left while its window is not the
 //   active one (the user is in another program), or while a way out that saves nothing is
 //   held down, keeps its typing.
-// - A way out that saves nothing (a Cancel clicked), Escape and every close of the window
+// - A way out that saves nothing (a Cancel clicked), Escape and the window's close box
 //   (window.h) discard the typing without a message: the boxes show the date held, as on a
 //   refusal, and nothing moves.
 // - A spinner moved by its arrows carries the date by the carry rules of

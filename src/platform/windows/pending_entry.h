@@ -7,7 +7,7 @@
 // - a keyboard shortcut or mnemonic (a button's or a menu's) of the active window: the typing of
 //   other windows waits for their own use;
 // - Window: a close request (the close box, closeWindow), Enter and Escape.
-// A date typed is no such use: every close of its window and Escape in it drop it, without a
+// A date typed is no such use: its window's close box and Escape in it drop it, without a
 // message, whatever the window does with other typing (Draft::DroppedOnLeaving).
 // The entry commits itself when its box is left or Enter is pressed in it. A commit that refuses
 // (after its one message) stops what was about to use the entry: the press, shortcut or close
@@ -23,7 +23,7 @@
 
 namespace lukana::platform {
 
-// What a close of the window, or Escape in it, does with the typing where the window saves on
+// What the window's close box, or Escape in it, does with the typing where the window saves on
 // closing: commits it (a figure typed), or drops it (a date typed, which would move the window).
 enum class Draft { UsedOnLeaving, DroppedOnLeaving };
 

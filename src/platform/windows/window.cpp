@@ -80,9 +80,7 @@ void Window::endModal() {
 bool Window::closeWindow() {
     if (!loaded_)
         return true;
-    // What is typed is dropped, not used, where nothing is saved; a date typed is dropped by
-    // every close, which keeps to the date held (its save question is the held day's).
-    discardOnLeaving(this);
+    // What is typed is dropped, not used, where nothing is saved.
     if (closingSavesNothing_)
         discardPending(this);
     else if (!commitPending(this))
@@ -251,6 +249,9 @@ void Window::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // The close box (and Escape that closes) keeps to the date held: a date typed is dropped,
+    // and a save question is the held day's. A button that closes has committed at its press.
+    discardOnLeaving(this);
     if (closeWindow())
         event->accept();
     else
