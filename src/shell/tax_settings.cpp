@@ -46,8 +46,10 @@ TaxSettingsDialog::TaxSettingsDialog(QWidget* parent)
     makeFixedDialog();
     setEscapeButton(cancelButton_);
     setDefaultButton(okButton_);
-    // A date and a rate are typed for 追加: Enter there adds them rather than closing.
-    setEnterButton({dateBoxes_, rateBox_}, addButton_);
+    // A date and a rate are typed for 追加: Enter in the rate adds them rather than closing,
+    // and Enter in the date only commits it, the rate perhaps still to come.
+    setEnterButton({rateBox_}, addButton_);
+    setEnterButton({dateBoxes_}, nullptr);
     tabs_->addTab(QStringLiteral("消費税"));
     tabs_->addTab(QStringLiteral("売掛金の処理"));
 

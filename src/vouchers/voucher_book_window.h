@@ -123,8 +123,9 @@ class VoucherBookWindow : public platform::Window {
     // Editing the grid.
     void onGridClicked();
     // A click on the tax of an exempt voucher, which keeps no tax: refused with a message, the
-    // editor open before left as it was.
+    // editor open before left as it was. Tab passes that cell without a word.
     bool refusedExemptTax();
+    bool isExemptTaxCell(int row, int col) const; // takes no figure
     void placeEditor();
     // The name columns as wide as the registers' longest names, the note column as its longest
     // note.

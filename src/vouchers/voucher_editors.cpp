@@ -53,6 +53,7 @@ void VoucherBookWindow::buildEditors() {
     taxEditor_->setMaxDigits(kAmountDigits);
     noteEditor_->setStripCommas(true);
     voucherGrid_->onClick([this] { onGridClicked(); });
+    editors_->passOverOnTab([this](int row, int col) { return isExemptTaxCell(row, col); });
     voucherGrid_->onScroll([this] { hideEditors(); });
     exemptEditor_->onChange([this] { onExemptChanged(); });
     // A choice of the entry already chosen counts too (a type chosen again clears a tick).
@@ -112,9 +113,13 @@ void VoucherBookWindow::onGridClicked() {
     placeEditor();
 }
 
+bool VoucherBookWindow::isExemptTaxCell(int row, int col) const {
+    const int slot = slotOfRow(row);
+    return col == kTaxCol && slot >= 0 && shownDay().taxExempt[slot] != 0;
+}
+
 bool VoucherBookWindow::refusedExemptTax() {
-    const int slot = slotOfRow(voucherGrid_->row());
-    if (voucherGrid_->col() != kTaxCol || slot < 0 || shownDay().taxExempt[slot] == 0)
+    if (!isExemptTaxCell(voucherGrid_->row(), voucherGrid_->col()))
         return false;
     // The editor open before keeps its cell: its edits must not land in the tax cell.
     voucherGrid_->setCurrentCell(lastRow_, lastCol_);

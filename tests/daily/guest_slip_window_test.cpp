@@ -746,20 +746,30 @@ TEST_F(GuestSlipWindowTest, AGridWiderThanTheWindowEndsInsideIt) {
 }
 
 // What an order cell shows is what the slip keeps. A quantity that is not a whole number of 1
-// to 32767 is refused with the quantity message when it is used (Enter, Down, a click on
+// to 32767 is refused with the quantity message when it is used (Enter, Down, Tab, a click on
 // another cell): the slip, its cell, the total row and the amount paid keep the 4 from before.
-// Erased, the line goes, and the cell shows it gone.
+// A refusal by a key keeps the line. Erased, the line goes, and the cell shows it gone.
 TEST_F(GuestSlipWindowTest, AnOrderQuantityTheSlipCannotTakeIsRefused) {
+    const auto tab = [](Qt::KeyboardModifiers modifiers) {
+        return [modifiers](GuestSlipWindow& w) {
+            QApplication::setActiveWindow(&w);
+            sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Tab, modifiers);
+        };
+    };
     const struct {
         const char* way;
         std::function<void(GuestSlipWindow&)> use;
+        bool keepsLine;
     } ways[] = {
         {"Enter",
-         [](GuestSlipWindow& w) { sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Return); }},
+         [](GuestSlipWindow& w) { sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Return); },
+         true},
         {"Down",
-         [](GuestSlipWindow& w) { sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Down); }},
+         [](GuestSlipWindow& w) { sendKey(w.orderPanel()->quantityEditor(), Qt::Key_Down); }, true},
+        {"Tab", tab(Qt::NoModifier), true},
+        {"Shift+Tab", tab(Qt::ShiftModifier), true},
         {"a click on another item",
-         [](GuestSlipWindow& w) { clickCell(*w.orderPanel()->orders(), 2, 2); }},
+         [](GuestSlipWindow& w) { clickCell(*w.orderPanel()->orders(), 2, 2); }, false},
     };
     for (const char* typed : {"-5", "0", "2.6", "0.4", "32768", "-"})
         for (const auto& way : ways) {
@@ -792,6 +802,10 @@ TEST_F(GuestSlipWindowTest, AnOrderQuantityTheSlipCannotTakeIsRefused) {
             EXPECT_EQ(cell(3, 14), "3000");
             if (editor->isVisible()) {
                 EXPECT_EQ(editor->text(), "4");
+            }
+            if (way.keepsLine) {
+                EXPECT_EQ(orders.row(), 1);
+                EXPECT_EQ(orders.col(), 2);
             }
             window.reset();
         }

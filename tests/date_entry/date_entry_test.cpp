@@ -9,6 +9,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/dates/closing_day_box.h"
 #include "platform/dates/date_navigator.h"
+#include "platform/grid/grid.h"
 #include "platform/system/clock.h"
 #include "platform/windows/pointer.h"
 #include "shell/closing_days.h"
@@ -21,6 +22,7 @@
 #include "summaries/monthly_summary_window.h"
 #include "summaries/period_list_window.h"
 #include "support/departments.h"
+#include "support/grid_clicks.h"
 #include "support/temp_dir.h"
 #include "support/ui_script.h"
 #include "support/window_clicks.h"
@@ -108,12 +110,13 @@ struct Use {
     std::function<bool(platform::Window&)> wentOn;
     // The date the use worked on, where it keeps one; null: none.
     std::function<std::optional<SpinDate>(platform::Window&)> used;
-    // A way out that saves nothing: the typing is dropped without a message, and it goes on.
-    bool savesNothing = false;
+    // The typing is dropped without a message, and the use goes on: a way out that saves
+    // nothing, Escape, a close.
+    bool dropsTyping = false;
 };
 
-Use savingNothing(Use use) {
-    use.savesNothing = true;
+Use droppingTyping(Use use) {
+    use.dropsTyping = true;
     return use;
 }
 
@@ -308,8 +311,8 @@ std::vector<DateWindow> DateEntryTest::windows() {
                 click(
                     "CSV", [analysis](platform::Window& w) { return analysis(w).tableCsvButton(); },
                     nullptr, nullptr, fileAsked),
-                savingNothing(closeBox()),
-                savingNothing(pressKey("Escape", Qt::Key_Escape)),
+                droppingTyping(closeBox()),
+                droppingTyping(pressKey("Escape", Qt::Key_Escape)),
             }};
     };
 
@@ -321,7 +324,7 @@ std::vector<DateWindow> DateEntryTest::windows() {
              return entryOf(d.dayBox());
          }),
          {
-             pressKey("Enter (adds)", Qt::Key_Return, rateAdded, lastRateDate),
+             kEnter, // commits the date alone, adding nothing (tax_settings_test.cpp)
              kTab,
              click(
                  "追加", [tax](platform::Window& w) { return tax(w).addButton(); }, rateAdded,
@@ -335,10 +338,10 @@ std::vector<DateWindow> DateEntryTest::windows() {
                  [](platform::Window&) {
                      return std::filesystem::exists(rootFilePath("opt.dat"));
                  }),
-             savingNothing(click(
+             droppingTyping(click(
                  "ｷｬﾝｾﾙ", [tax](platform::Window& w) { return tax(w).cancelButton(); }, closed)),
-             savingNothing(closeBox()),
-             savingNothing(pressKey("Escape", Qt::Key_Escape, closed)),
+             droppingTyping(closeBox()),
+             droppingTyping(pressKey("Escape", Qt::Key_Escape, closed)),
          }},
         {"fiscal year end",
          true,
@@ -352,9 +355,9 @@ std::vector<DateWindow> DateEntryTest::windows() {
                      return static_cast<FiscalYearEndDialog&>(w).okButton();
                  },
                  closed, kesanFile),
-             // Every close saves: the close box and Escape use the date typed.
-             {"the close box", closeBox().act, closed, kesanFile},
-             pressKey("Escape", Qt::Key_Escape, closed, kesanFile),
+             // Every close saves the date held: the close box and Escape drop the date typed.
+             droppingTyping({"the close box", closeBox().act, closed, kesanFile}),
+             droppingTyping(pressKey("Escape", Qt::Key_Escape, closed, kesanFile)),
          }},
         {"daily report",
          true,
@@ -367,7 +370,7 @@ std::vector<DateWindow> DateEntryTest::windows() {
          {
              kEnter,
              kTab,
-             pressKey("Escape", Qt::Key_Escape),
+             droppingTyping(pressKey("Escape", Qt::Key_Escape)),
              click(
                  "伝票入力",
                  [report](platform::Window& w) { return report(w).voucherBookButton(); },
@@ -378,7 +381,9 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "戻る", [report](platform::Window& w) { return report(w).backButton(); }, closed,
                  [](platform::Window&) { return std::optional<SpinDate>(working()); }),
-             closeBox(),
+             // The close keeps to the day shown: its save question is that day's.
+             droppingTyping({"the close box", closeBox().act, closed,
+                             [](platform::Window&) { return std::optional<SpinDate>(working()); }}),
          }},
         {"voucher book",
          true,
@@ -413,7 +418,9 @@ std::vector<DateWindow> DateEntryTest::windows() {
                       pressThroughWindow(menu->windowHandle(), Qt::Key_Y, {}, QStringLiteral("y"));
               },
               openedLink, linkedDate},
-             closeBox(),
+             droppingTyping(pressKey("Escape", Qt::Key_Escape)),
+             droppingTyping({"the close box", closeBox().act, closed,
+                             [](platform::Window&) { return std::optional<SpinDate>(working()); }}),
          }},
         {"sales list",
          false,
@@ -430,8 +437,8 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "戻る", [sales](platform::Window& w) { return sales(w).backButton(); }, closed,
                  workingMonth),
-             savingNothing(closeBox()),
-             savingNothing(pressKey("Escape", Qt::Key_Escape)),
+             droppingTyping(closeBox()),
+             droppingTyping(pressKey("Escape", Qt::Key_Escape)),
          }},
         {"period list",
          true,
@@ -450,8 +457,8 @@ std::vector<DateWindow> DateEntryTest::windows() {
              click(
                  "戻る", [periods](platform::Window& w) { return periods(w).backButton(); },
                  closed),
-             savingNothing(closeBox()),
-             savingNothing(pressKey("Escape", Qt::Key_Escape)),
+             droppingTyping(closeBox()),
+             droppingTyping(pressKey("Escape", Qt::Key_Escape)),
          }},
         analysisWindow("customer analysis", AnalysisKind::Customers),
         analysisWindow("menu analysis", AnalysisKind::Menu),
@@ -530,7 +537,7 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                         const Outcome out = outcome(form, part, start);
                         const std::optional<SpinDate> expected = out.date;
                         refused = !expected;
-                        if (refused && !use.savesNothing)
+                        if (refused && !use.dropsTyping)
                             script.answer(platform::Answer::Ok);
                         reads.clear();
                         const size_t shown = script.boxes().size();
@@ -546,12 +553,12 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                         if (const auto weekday = weekdayShown(entry)) {
                             EXPECT_EQ(*weekday, platform::weekdayName(start));
                         }
-                        use.act(w, entry, box, script, expected.has_value() && !use.savesNothing);
+                        use.act(w, entry, box, script, expected.has_value() && !use.dropsTyping);
                         QObject::disconnect(watch);
 
                         // What the boxes show is the date held, and the entry passed through
                         // nothing but the days typed on the way.
-                        const SpinDate held = use.savesNothing ? start : expected.value_or(start);
+                        const SpinDate held = use.dropsTyping ? start : expected.value_or(start);
                         EXPECT_EQ(entry.date(), held);
                         EXPECT_EQ(moved, passes(start, held));
                         for (DatePart p : {DatePart::Year, DatePart::Month, DatePart::Day})
@@ -567,12 +574,7 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                         for (size_t i = shown; i < script.boxes().size(); ++i)
                             if (script.boxes()[i].title != QStringLiteral("追加確認"))
                                 messages.push_back(script.boxes()[i].text);
-                        if (use.savesNothing) {
-                            EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
-                            if (use.wentOn) {
-                                EXPECT_TRUE(use.wentOn(w));
-                            }
-                        } else if (expected) {
+                        if (use.dropsTyping || expected) {
                             EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
                             if (use.wentOn) {
                                 EXPECT_TRUE(use.wentOn(w));
@@ -594,7 +596,8 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
                             w.unloadWindow();
                     },
                     script);
-                if (refused || use.savesNothing) { // nothing was written
+                // Nothing was written, but the date held by a window that saves it on closing.
+                if ((refused && !use.dropsTyping) || (use.dropsTyping && !use.used)) {
                     EXPECT_FALSE(std::filesystem::exists(rootFilePath("opt.dat")));
                     EXPECT_FALSE(std::filesystem::exists(busyoFilePath("本店", "kesan.dat")));
                 }
@@ -605,22 +608,34 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
 
 // The daily report with its month's fixed costs: a day typed and refused, or taken, leaves a
 // 仮想粗利 in the month file for the days the owner chose only, none for the digits on the way
-// ("78" passes through the 7th, "25" the 2nd).
+// ("78" passes through the 7th, "25" the 2nd). Escape and the close box drop a day typed: the
+// save question on closing is the day shown's.
 TEST_F(DateEntryTest, TheDailyReportSavesOnlyTheDaysCommitted) {
+    using Way = std::function<void(DailyReportWindow&, QWidget * box)>;
+    const Way enter = [](DailyReportWindow&, QWidget* box) { sendKey(box, Qt::Key_Return); };
+    const Way escape = [](DailyReportWindow&, QWidget* box) { sendKey(box, Qt::Key_Escape); };
+    const Way closeBox = [](DailyReportWindow& w, QWidget*) { w.windowHandle()->close(); };
     const struct {
         const char* typed;
-        std::vector<int> saved; // the days holding a 仮想粗利
+        const char* way;
+        Way act;
+        std::vector<int> saved; // the days holding a 仮想粗利; the last one shown at the end
+        bool refused = false;
     } cases[] = {
-        {"78", {12}}, {"45", {12}}, {"1.4", {12}}, {"10000", {12}}, {"25", {12, 25}},
+        {"78", "Enter", enter, {12}, true},      {"45", "Enter", enter, {12}, true},
+        {"1.4", "Enter", enter, {12}, true},     {"10000", "Enter", enter, {12}, true},
+        {"25", "Enter", enter, {12, 25}},        {"25", "Escape", escape, {12}},
+        {"78", "Escape", escape, {12}},          {"25", "the close box", closeBox, {12}},
+        {"78", "the close box", closeBox, {12}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.way);
         freshState();
-        const bool refused = c.saved.size() == 1;
         TestScript script;
-        if (refused)
+        if (c.refused)
             script.answer(platform::Answer::Ok);
         script.answer(platform::Answer::Yes); // the save question
+        std::optional<SpinDate> held;         // the day shown when the window closed
         script.window<DailyReportWindow>([&](DailyReportWindow& w) {
             activate(w);
             ASSERT_EQ(working(), (SpinDate{2026, 4, 12}));
@@ -633,16 +648,22 @@ TEST_F(DateEntryTest, TheDailyReportSavesOnlyTheDaysCommitted) {
             day->setFocus(Qt::TabFocusReason);
             day->selectAll();
             typeText(day, c.typed);
-            sendKey(day, Qt::Key_Return);
-            EXPECT_EQ(curDay, c.saved.back());
-            w.closeWindow();
+            c.act(w, day);
+            if (w.isOpen()) {
+                EXPECT_EQ(curDay, c.saved.back());
+                EXPECT_EQ(script.boxes().size(), c.refused ? 1u : 0u);
+                w.closeWindow();
+            }
+            held = w.dateNavigator()->boxes()->date();
+            EXPECT_EQ(day->text().trimmed(), QString::number(c.saved.back()));
         });
         DailyReportWindow window;
         platform::runModal(window);
-        ASSERT_EQ(script.boxes().size(), refused ? 2u : 1u);
-        if (refused) {
+        ASSERT_EQ(script.boxes().size(), c.refused ? 2u : 1u);
+        if (c.refused) {
             EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
         }
+        EXPECT_EQ(held, (std::optional<SpinDate>(SpinDate{2026, 4, c.saved.back()})));
         auto month = std::make_unique<NippouMonth>();
         double fixedCosts = 0;
         ASSERT_TRUE(readNippouMonth(nippouPath("本店", 2026, 4), *month, fixedCosts).ok());
@@ -770,5 +791,47 @@ TEST_F(DateEntryTest, TheMonthlySummarysClosingDayCountsOnceUsed) {
         if (c.refused) {
             EXPECT_EQ(script.boxes()[0].text, QString::fromUtf8(kDay));
         }
+    }
+}
+
+// The voucher book with a voucher typed on the 12th: a day typed and then Escape or the close
+// box moves nowhere, and the close's save question keeps the 12th's voucher.
+TEST_F(DateEntryTest, TheVoucherBookDropsADayTypedOnEscapeAndOnClosing) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape, then the close box" : "the close box");
+        freshState();
+        TestScript script;
+        script.answer(platform::Answer::Yes); // the save question
+        script.window<VoucherBookWindow>([&](VoucherBookWindow& w) {
+            activate(w);
+            platform::Grid& grid = *w.voucherGrid();
+            clickCell(grid, 1, VoucherBookWindow::kAmountCol);
+            typeText(w.amountEditor(), "1000");
+            sendKey(w.amountEditor(), Qt::Key_Return);
+            DateBoxes& entry = *w.dateNavigator()->boxes();
+            platform::TextBox* day = entry.box(DatePart::Day);
+            day->setFocus(Qt::TabFocusReason);
+            day->selectAll();
+            typeText(day, "2");
+            if (escape) {
+                sendKey(day, Qt::Key_Escape);
+                EXPECT_EQ(entry.date(), (SpinDate{2026, 4, 12}));
+                EXPECT_EQ(day->text().trimmed(), "12");
+                EXPECT_TRUE(w.isOpen());
+                EXPECT_EQ(curDay, 12);
+            }
+            w.windowHandle()->close();
+            EXPECT_FALSE(w.isOpen());
+            EXPECT_EQ(entry.date(), (SpinDate{2026, 4, 12}));
+            EXPECT_EQ(day->text().trimmed(), "12");
+        });
+        VoucherBookWindow window;
+        platform::runModal(window);
+        ASSERT_EQ(script.boxes().size(), 1u); // the save question alone
+        auto month = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(denpyouPath("本店", 2026, 4), *month).ok());
+        EXPECT_EQ((*month)[12].denpyouCount, 1);
+        EXPECT_EQ((*month)[12].amount[0], 1000);
+        EXPECT_EQ((*month)[2].denpyouCount, 0);
     }
 }

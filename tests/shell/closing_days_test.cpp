@@ -345,7 +345,8 @@ TEST_F(ClosingDaysTest, FullWidthDaysAreTheDaysStored) {
 }
 
 // Escape, in a box or in the department choice, closes either dialog as its close box does: the
-// closing days typed are not written, the fiscal year end is.
+// closing days typed are not written; the fiscal year end is written as held, the month typed
+// dropped.
 TEST_F(ClosingDaysTest, EscapeDoesWhatTheCloseBoxDoes) {
     denpyouBusyo = 0;
     kesanTuki = 3;
@@ -392,6 +393,7 @@ TEST_F(ClosingDaysTest, EscapeDoesWhatTheCloseBoxDoes) {
             });
             runModal(w);
         }
-        EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 5\r\n 31\r\n");
+        // 決算日 saves on every close: the month held, the month typed dropped.
+        EXPECT_EQ(readBytes(root("本店/kesan.dat")), " 3\r\n 31\r\n");
     }
 }

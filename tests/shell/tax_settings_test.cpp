@@ -248,7 +248,7 @@ TEST_F(TaxDialogTest, AddAndDeleteThroughTheDialogAndOkWritesOptDat) {
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
         EXPECT_EQ(d.yearBox()->text(), " 2004");
         EXPECT_EQ(d.monthBox()->text(), " 3");
-        EXPECT_EQ(d.dayBox()->text(), " 15");
+        EXPECT_EQ(d.dayBox()->text().trimmed(), "15");
         EXPECT_EQ(listLines(d), QStringList{" 2000年 1月 1日: 5％"});
         EXPECT_FALSE(d.deleteButton()->isEnabled());
 
@@ -463,7 +463,7 @@ TEST_F(TaxDialogTest, DateBoxesMoveTheSpinnersAndTheSpinnersRollOver) {
         EXPECT_EQ(script.boxes()[0].text, "日は1から31までです");
         EXPECT_EQ(d.rateList()->count(), 1);
         EXPECT_EQ(picked(d), (SpinDate{2004, 3, 15}));
-        EXPECT_EQ(d.dayBox()->text(), " 15");
+        EXPECT_EQ(d.dayBox()->text().trimmed(), "15");
 
         // The arrows, after what was typed: down from 1 March 2004, up past December.
         d.dayBox()->setText("1");
@@ -514,25 +514,39 @@ TEST_F(TaxDialogTest, AFullWidthRateAndDayAreTaken) {
     runModal(w);
 }
 
-// Enter where a date and a rate are typed adds them, as 追加 does; the dialog stays open and
-// writes nothing, and OK is the default again once the focus has left them.
-TEST_F(TaxDialogTest, EnterInTheDateAndRateBoxesAdds) {
+// Enter in the rate adds the date and rate typed, as 追加 does; Enter in a date box commits
+// the date alone and clicks nothing, the rate perhaps still to come, and no button is drawn as
+// the one it clicks. The dialog stays open and writes nothing, and OK is the default again
+// once the focus has left them.
+TEST_F(TaxDialogTest, EnterInTheRateAddsAndInTheDateCommitsItAlone) {
     setDefaultTax();
     TaxSettingsDialog w;
     TestScript script;
     script.window<TaxSettingsDialog>([&](TaxSettingsDialog& d) {
+        QApplication::setActiveWindow(&d);
         showWithDateAndRate(d);
         d.rateBox()->setFocus();
         QApplication::processEvents();
         EXPECT_TRUE(d.addButton()->isDefault());
         EXPECT_FALSE(d.okButton()->isDefault());
         sendKey(d.rateBox(), Qt::Key_Return);
-        d.rateBox()->setText("10");
+        d.rateBox()->selectAll();
+        typeText(d.rateBox(), "10");
         d.dayBox()->setFocus();
-        d.dayBox()->setText("13");
+        QApplication::processEvents();
+        EXPECT_FALSE(d.addButton()->isDefault());
+        EXPECT_FALSE(d.okButton()->isDefault());
+        d.dayBox()->selectAll();
+        typeText(d.dayBox(), "15");
         sendKey(d.dayBox(), Qt::Key_Enter);
+        EXPECT_TRUE(script.boxes().empty());
+        EXPECT_EQ(d.dayBox()->text().trimmed(), "15");
+        EXPECT_TRUE(d.dayBox()->hasFocus());
+        EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2026年 1月 12日: 8％"}));
+        d.rateBox()->setFocus();
+        sendKey(d.rateBox(), Qt::Key_Return);
         EXPECT_EQ(listLines(d), (QStringList{" 2000年 1月 1日: 5％", " 2026年 1月 12日: 8％",
-                                             " 2026年 1月 13日: 10％"}));
+                                             " 2026年 1月 15日: 10％"}));
         EXPECT_TRUE(d.isOpen());
         EXPECT_FALSE(std::filesystem::exists(root("opt.dat")));
         d.rateList()->setFocus();
@@ -593,6 +607,7 @@ TEST_F(TaxDialogTest, ADateBoxShowsTheDateUsedOrRefusesWhatIsNoDate) {
         sendKey(d.dayBox(), Qt::Key_Return);
         EXPECT_EQ(d.dayBox()->text(), " 30");
         EXPECT_EQ(d.monthBox()->text(), "4");
+        d.addButton()->click();
         EXPECT_EQ(listLines(d).last(), " 2026年 4月 30日: 8％");
         d.closeWindow();
     });

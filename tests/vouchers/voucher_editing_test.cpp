@@ -339,6 +339,38 @@ TEST_F(VoucherEditingTest, TheTaxOfAnExemptVoucherIsRefusedWithAMessage) {
     });
 }
 
+// Tab passes the tax of an exempt voucher without a word, both ways, and goes on to the next
+// cell that takes a figure; a voucher that is not exempt takes Tab into its tax.
+TEST_F(VoucherEditingTest, TabPassesTheTaxOfAnExemptVoucherWithoutAWord) {
+    (*april)[2].taxExempt[0] = 1;
+    append((*april)[2], {2200, 2, 0, 1, 10, 1, 13});
+    saveMonths();
+    TestScript script;
+    withVoucherBook(script, [&](W& w) {
+        QApplication::setActiveWindow(&w);
+        Grid& grid = *w.voucherGrid();
+        click(w, 1, W::kAmountCol);
+        ASSERT_TRUE(w.amountEditor()->hasFocus());
+        sendKey(w.amountEditor(), Qt::Key_Tab);
+        EXPECT_TRUE(script.boxes().empty());
+        EXPECT_EQ(grid.row(), 1);
+        EXPECT_EQ(grid.col(), W::kToCol);
+        EXPECT_TRUE(w.toEditor()->hasFocus());
+        sendKey(w.toEditor(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(script.boxes().empty());
+        EXPECT_EQ(grid.col(), W::kAmountCol);
+        EXPECT_TRUE(w.amountEditor()->hasFocus());
+
+        click(w, 2, W::kAmountCol);
+        sendKey(w.amountEditor(), Qt::Key_Tab);
+        EXPECT_EQ(grid.row(), 2);
+        EXPECT_EQ(grid.col(), W::kTaxCol);
+        EXPECT_TRUE(w.taxEditor()->hasFocus());
+        EXPECT_TRUE(script.boxes().empty());
+        w.unloadWindow();
+    });
+}
+
 // A figure past twelve digits is refused; the cell and the file keep the figure typed before
 // it, written out.
 TEST_F(VoucherEditingTest, AThirteenthDigitIsRefusedAndTheVoucherKeepsItsFigure) {

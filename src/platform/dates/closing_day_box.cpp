@@ -81,7 +81,7 @@ void ClosingDayBox::boxEdited() {
     }
     typing_ = true;
     holdPending(
-        this, box_, [this] { return commit(); }, [this] { discard(); });
+        this, box_, [this] { return commit(); }, [this] { discard(); }, Draft::DroppedOnLeaving);
 }
 
 void ClosingDayBox::takeTyped(int value) {

@@ -6,7 +6,8 @@
 //   then goes by the day box's rules: above 31 gives 31, and 0, an empty box and a day below 0
 //   give 31, the end of the month; a day below 0 or above 31 shows as "31" at once. A number
 //   that is not whole is refused with one message ("日は1から31までです") and the day kept stays.
-// - A way out that saves nothing drops the typing without a message.
+// - A way out that saves nothing, its window's close box and Escape drop the typing without a
+//   message.
 // - The window's own write into the box (setText) goes to the spinner at once by the same rules,
 //   a fraction rounded half to even.
 // The box shows the spinner's day as plain digits, except while typed in: once committed it

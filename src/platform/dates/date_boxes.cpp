@@ -50,7 +50,7 @@ void DateBoxes::addPart(DatePart part, int minimum, int maximum, const QString& 
     p.spinner->onChange([this, part] { spinnerMoved(part); });
     onFocusLost(p.box, [this] { commitWhenLeft(); });
     // Enter uses the date: a refusal keeps the key from the window. Escape goes to the window,
-    // which commits or, where it is a way out that saves nothing, discards.
+    // which discards the typing and clicks its Cancel, if any.
     onKeyDown(p.box, [this](int key, Qt::KeyboardModifiers) {
         return (key == Qt::Key_Return || key == Qt::Key_Enter) && !commit();
     });
@@ -117,7 +117,8 @@ void DateBoxes::boxEdited(DatePart part) {
     }
     typing_ = true;
     holdPending(
-        this, box(part), [this] { return commit(); }, [this] { discard(); });
+        this, box(part), [this] { return commit(); }, [this] { discard(); },
+        Draft::DroppedOnLeaving);
 }
 
 // The window filling the boxes: the spinners take what they can as it stands.

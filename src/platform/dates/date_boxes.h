@@ -6,16 +6,16 @@
 // - Typing is a draft: a typed year, month or day waits in its box, and nothing of the date
 //   moves, is shown or is loaded for a digit on the way, until the entry is committed.
 // - Commit: leaving a box, Enter in it, and, through pending_entry.h and Window, any use of its
-//   window (a press outside the box, a shortcut of the active window, Escape, a close). The date
+//   window (a press outside the box, a shortcut of the active window). The date
 //   typed, a day past its month's end being the month's last day, is then one move. A month or
 //   year that is no date, or a day that is no day of any month (empty, 0, above 31, not whole),
 //   is refused with one message saying what the box takes; the date held stays, and the boxes
 //   show it. A box left while its window is not the
 //   active one (the user is in another program), or while a way out that saves nothing is
 //   held down, keeps its typing.
-// - A way out that saves nothing (a Cancel clicked, and the close box and Escape of a window
-//   that saves nothing on closing, window.h) discards the typing without a message: the boxes
-//   show the date held, as on a refusal.
+// - A way out that saves nothing (a Cancel clicked), Escape and the window's close box
+//   (window.h) discard the typing without a message: the boxes show the date held, as on a
+//   refusal, and nothing moves.
 // - A spinner moved by its arrows carries the date by the carry rules of
 //   storage/date_carry.h, after committing what was typed.
 // - The owner gets one call per move and takes or refuses it (its save question). A refused

@@ -178,11 +178,16 @@ void CellEditor::tab(int row, int col, bool forward) {
     if (!grid)
         return;
     // The editor is left for the grid first, as for a click on another cell: the window's
-    // handler of a lost focus runs as then, and what was typed stays.
+    // handler of a lost focus runs as then, and what was typed stays. A draft it refuses
+    // there keeps Tab on its cell, as Enter's refusal does.
+    const int messages = messagesShown();
     grid->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     close();
-    const int messages = messagesShown();
+    if (!alive || !grid || messagesShown() != messages)
+        return;
     while (alive && grid && grid->tabFrom(row, col, forward)) {
+        if (takesNothing_ && takesNothing_(row, col))
+            continue;
         const int before = placings();
         grid->reachCell(row, col);
         if (!alive || placings() != before || messagesShown() != messages)

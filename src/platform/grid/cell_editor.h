@@ -13,8 +13,9 @@
 // - Enter or Tab confirms the entry: Escape later takes back only what was typed since.
 // - Tab and Shift+Tab, in an editor or in the grid, move to the next (previous) cell, row by
 //   row, and do there what a click on it does, over the cells where the window lays no
-//   editor; a message shown on the way stops there. Past the last cell (before the first) the
-//   editors close and the focus leaves the grid.
+//   editor and those it refuses to a click (passOverOnTab), without a word; a message shown on
+//   the way, a refusal of what was typed included, stops there. Past the last cell (before the
+//   first) the editors close and the focus leaves the grid.
 // - Escape gives the editor the value confirmed last through its change event (the window's
 //   handlers undo what was typed since, restoring() telling them so), puts the cell's text back
 //   and closes the editor.
@@ -69,6 +70,12 @@ class CellEditor : public QObject {
     void close();
     void close(QWidget& editor);
 
+    // Cells that take nothing, which the window refuses to a click with a message (the tax of
+    // an exempt voucher): Tab passes over them without a word.
+    void passOverOnTab(std::function<bool(int row, int col)> takesNothing) {
+        takesNothing_ = std::move(takesNothing);
+    }
+
     // Whether Escape is giving an editor its confirmed value back just now: the change event
     // then takes an edit back rather than making one.
     bool restoring() const { return restoring_; }
@@ -121,6 +128,7 @@ class CellEditor : public QObject {
     bool restoring_ = false;
     bool loading_ = false; // place() loads an editor's value
     EntryRow entry_;
+    std::function<bool(int row, int col)> takesNothing_;
 };
 
 } // namespace lukana::platform

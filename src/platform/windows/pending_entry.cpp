@@ -16,6 +16,7 @@ struct Pending {
     QPointer<QWidget> area;
     std::function<bool()> commit;
     std::function<void()> discard;
+    Draft draft = Draft::UsedOnLeaving;
 };
 
 std::vector<Pending>& pending() {
@@ -50,6 +51,12 @@ template <class Affects> bool commitWhere(Affects affects) {
         if (p.entry && !p.commit())
             return false;
     return true;
+}
+
+template <class Affects> void discardWhere(Affects affects) {
+    for (Pending& p : takeWhere(affects))
+        if (p.entry)
+            p.discard();
 }
 
 // The widget a press is for: a window's press, which comes before the widget's own and before
@@ -152,9 +159,9 @@ void watchUses() {
 } // namespace
 
 void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit,
-                 std::function<void()> discard) {
+                 std::function<void()> discard, Draft draft) {
     releasePending(entry);
-    pending().push_back({entry, area, std::move(commit), std::move(discard)});
+    pending().push_back({entry, area, std::move(commit), std::move(discard), draft});
     watchUses();
 }
 
@@ -169,9 +176,13 @@ bool commitPending(const QWidget* window) {
 }
 
 void discardPending(const QWidget* window) {
-    for (Pending& p : takeWhere([window](const Pending& p) { return p.entry->window() == window; }))
-        if (p.entry)
-            p.discard();
+    discardWhere([window](const Pending& p) { return p.entry->window() == window; });
+}
+
+void discardOnLeaving(const QWidget* window) {
+    discardWhere([window](const Pending& p) {
+        return p.entry->window() == window && p.draft == Draft::DroppedOnLeaving;
+    });
 }
 
 bool wayOutHeld(const QWidget* window) {

@@ -7,6 +7,8 @@
 // - a keyboard shortcut or mnemonic (a button's or a menu's) of the active window: the typing of
 //   other windows waits for their own use;
 // - Window: a close request (the close box, closeWindow), Enter and Escape.
+// A date typed is no such use: its window's close box and Escape in it drop it, without a
+// message, whatever the window does with other typing (Draft::DroppedOnLeaving).
 // The entry commits itself when its box is left or Enter is pressed in it. A commit that refuses
 // (after its one message) stops what was about to use the entry: the press, shortcut or close
 // goes no further.
@@ -21,11 +23,15 @@
 
 namespace lukana::platform {
 
+// What the window's close box, or Escape in it, does with the typing where the window saves on
+// closing: commits it (a figure typed), or drops it (a date typed, which would move the window).
+enum class Draft { UsedOnLeaving, DroppedOnLeaving };
+
 // Marks `entry` pending: `area` is the box being typed in, where presses do not commit;
 // `commit` returns false after refusing; `discard` drops the typing and shows what the entry
 // held before it. Replaces an earlier mark of the same entry.
 void holdPending(QWidget* entry, QWidget* area, std::function<bool()> commit,
-                 std::function<void()> discard);
+                 std::function<void()> discard, Draft draft = Draft::UsedOnLeaving);
 // The entry has committed or dropped its typing.
 void releasePending(QWidget* entry);
 // Commits every pending entry of the window `window` (any window when null); false when one
@@ -33,6 +39,8 @@ void releasePending(QWidget* entry);
 bool commitPending(const QWidget* window = nullptr);
 // Drops the typing of every pending entry of the window `window`, without a message.
 void discardPending(const QWidget* window);
+// Drops, without a message, the typing of the window's entries that its leaving drops.
+void discardOnLeaving(const QWidget* window);
 // A click on `button` (a Cancel) or its mnemonic discards the typing of its window instead of
 // committing it.
 void markWayOut(QWidget* button);

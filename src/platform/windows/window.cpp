@@ -124,7 +124,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
             return;
         }
         // Escape in a box takes the typing back where the window saves nothing on closing, and
-        // commits it, as Enter does, where it does.
+        // commits it, as Enter does, where it does; a date typed it takes back everywhere.
+        discardOnLeaving(this);
         if (closingSavesNothing_)
             discardPending(this);
         else
@@ -248,6 +249,9 @@ void Window::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // The close box (and Escape that closes) keeps to the date held: a date typed is dropped,
+    // and a save question is the held day's. A button that closes has committed at its press.
+    discardOnLeaving(this);
     if (closeWindow())
         event->accept();
     else

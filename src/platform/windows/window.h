@@ -6,9 +6,10 @@
 //   through the layer closes; never after a message box, a file or printer dialog, or a
 //   focus change between applications;
 // - a close request (close box, closeWindow) first commits the typing its entries hold
-//   (pending_entry.h), then asks queryUnload; either may refuse it. A window that saves
-//   nothing on closing (one with a Cancel, a list, an analysis) drops that typing instead,
-//   without a message, on its close box and on Escape;
+//   (pending_entry.h), then asks queryUnload; either may refuse it. The close box and Escape
+//   drop a date typed first, without a message, in every window. A window that saves nothing
+//   on closing (one with a Cancel, a list, an analysis) drops all that typing instead on its
+//   close box and on Escape;
 // - it opens centred on the window that opened it (the screen, for the first window).
 #include <QList>
 #include <QPointer>
@@ -35,8 +36,9 @@ class Window : public QWidget {
 
     // Loads the window when it is not loaded yet: formLoad runs once.
     void load();
-    // A close request as the close box makes it: queryUnload may refuse, else the window
-    // unloads. Returns true when the window is no longer open.
+    // A close request as a button that closes makes it (its press committed what was typed):
+    // queryUnload may refuse, else the window unloads. Returns true when the window is no
+    // longer open.
     bool closeWindow();
     // Unloads without asking (the exit routine's unloading of other windows).
     void unloadWindow();
@@ -72,7 +74,7 @@ class Window : public QWidget {
     void setDefaultButton(QAbstractButton* button);
     // Controls that feed a button other than OK (a date and a rate for "add"): while the
     // focus is in one of them, or inside one, Enter clicks this button, so that what was
-    // typed there is never dropped by an OK.
+    // typed there is never dropped by an OK. Null: Enter there clicks no button.
     void setEnterButton(const QList<QWidget*>& controls, QAbstractButton* button);
 
     void closeEvent(QCloseEvent* event) override;

@@ -506,7 +506,7 @@ constexpr const char* kMonthRefused = "月は1から12までです";
 
 // The user types a month, goes to another program (the box keeps its typing), and while away
 // the focus leaves the box. Back, Enter or Escape on the window: the window commits before the
-// button Enter clicks, and a Cancel drops the typing.
+// button Enter clicks, and Escape drops the typing, a Cancel's or not.
 TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
     const struct {
         const char* what;
@@ -537,12 +537,12 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
          {},
          kMonthRefused,
          0},
-        {"Escape without a Cancel commits",
+        {"Escape without a Cancel: a month dropped",
          false,
          false,
          "5",
          Qt::Key_Escape,
-         {2003, 5, 10},
+         {2003, 4, 10},
          {},
          nullptr,
          0},

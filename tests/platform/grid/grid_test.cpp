@@ -1191,6 +1191,7 @@ struct TabbedGrid {
     TextBox* after = new TextBox(BoxKind::Name, &w.window);
     CellEditor* editors = nullptr;
     bool refuseLastRow = false;
+    bool lastCellTakes = false; // the last row's last cell takes an editor too
     TabbedGrid() {
         before->setGeometry(0, 0, 30, 24);
         after->setGeometry(460, 0, 100, 24);
@@ -1209,11 +1210,16 @@ struct TabbedGrid {
                 msgBox(QStringLiteral("満杯です。"));
                 return;
             }
-            if (g.row() == 2 && g.col() == 2)
+            if (g.row() == 2 && g.col() == 2 && !lastCellTakes)
                 return;
             editors->place(*editor, g.row(), g.col(), g.text(g.row(), g.col()));
         });
         editor->onChange([this] { g.setText(g.row(), g.col(), editor->text()); });
+        // A "-" the cell cannot take is refused once the editor is left, as a window's draft.
+        onFocusLost(editor, [this] {
+            if (editor->isVisible() && editor->text().startsWith('-'))
+                msgBox(QStringLiteral("1以上です。"));
+        });
         QApplication::setActiveWindow(&w.window);
     }
 };
@@ -1377,4 +1383,81 @@ TEST(Grid, AnEntryRowLeftHoldingNothingGoesAgain) {
     EXPECT_EQ(g.text(1, 0), QString());
     EXPECT_EQ(g.rows(), 3);
     EXPECT_TRUE(dropped.empty());
+}
+
+// A cell the window refuses to a click with a message, as taking nothing, Tab passes without a
+// word; the click keeps its message. A draft refused as Tab leaves its editor keeps Tab on its
+// cell, both ways.
+TEST(Grid, TabPassesACellThatTakesNothingAndStopsAtARefusal) {
+    {
+        TestScript script;
+        script.answer(Answer::Ok);
+        TabbedGrid t;
+        t.refuseLastRow = true;
+        t.lastCellTakes = true;
+        t.editors->passOverOnTab([](int row, int col) { return row == 2 && col == 1; });
+        clickOverCell(t.g, 1, 2);
+        sendKey(t.editor, Qt::Key_Tab);
+        EXPECT_TRUE(script.boxes().empty());
+        ASSERT_TRUE(t.editor->hasFocus());
+        EXPECT_EQ(t.g.row(), 2);
+        EXPECT_EQ(t.g.col(), 2);
+        sendKey(t.editor, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(script.boxes().empty());
+        ASSERT_TRUE(t.editor->hasFocus());
+        EXPECT_EQ(t.g.row(), 1);
+        EXPECT_EQ(t.g.col(), 2);
+        clickOverCell(t.g, 2, 1);
+        EXPECT_EQ(script.boxes().size(), 1u);
+    }
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        TestScript script;
+        script.answer(Answer::Ok);
+        TabbedGrid t;
+        clickOverCell(t.g, 1, 2);
+        typeText(t.editor, QStringLiteral("-5"));
+        sendKey(t.editor, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(t.g.row(), 1);
+        EXPECT_EQ(t.g.col(), 2);
+        EXPECT_FALSE(t.editor->isVisible());
+        EXPECT_TRUE(t.g.hasFocus());
+    }
+}
+
+// Tab's way through the cells passes over the columns and rows drawn without width or height,
+// and leaves the grid where only such cells are left.
+TEST(Grid, TabPassesOverColumnsAndRowsWithoutWidthOrHeight) {
+    GridInWindow w{5, 5};
+    Grid& g = *w.grid;
+    g.setFixedCols(1);
+    g.setColWidth(1, 0); // the first column after the fixed one
+    g.setColWidth(3, 0);
+    g.setRowHeight(2, 0);
+    g.setRowHeight(4, 0); // the last row
+    const struct {
+        const char* what;
+        int row, col;
+        bool forward;
+        bool found;
+        int row2 = 0, col2 = 0;
+    } cases[] = {
+        {"from the heading to the first drawn cell", 0, 0, true, true, 1, 2},
+        {"over a column", 1, 2, true, true, 1, 4},
+        {"over a row, to the first drawn column", 1, 4, true, true, 3, 2},
+        {"back over a row", 3, 2, false, true, 1, 4},
+        {"back over a column", 1, 4, false, true, 1, 2},
+        {"past the last drawn row", 3, 4, true, false},
+        {"before the first drawn column", 1, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int row = c.row, col = c.col;
+        ASSERT_EQ(g.tabFrom(row, col, c.forward), c.found);
+        if (c.found) {
+            EXPECT_EQ(row, c.row2);
+            EXPECT_EQ(col, c.col2);
+        }
+    }
 }
