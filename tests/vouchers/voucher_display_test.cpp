@@ -8,6 +8,11 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 using namespace lukana;
 using namespace lukana::platform;
@@ -302,4 +307,54 @@ TEST_F(VoucherDisplayTest, ColumnsKeepTheirPlacesFromDayToDay) {
                   first[Window::kAccountCol] - first[Window::kToCol]);
         w.unloadWindow();
     });
+}
+
+// At the size the window opens with, a day long enough for the vertical scroll bar shows every
+// column for the names of the fixture's registers (a bank account in どこから and どこへ, the
+// default account titles): Enter through a row scrolls nothing sideways. A supplier's longer
+// name widens its columns past the room, and then Enter scrolls to the cell it opens.
+TEST_F(VoucherDisplayTest, EveryColumnFitsTheWindowForOrdinaryNames) {
+    struct Case {
+        const char* longerSupplier;
+        bool fits;
+    } cases[] = {{nullptr, true}, {"有限会社 酒のやまだ 東京中央卸売市場店 本店営業部", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fits);
+        SetUp();
+        if (c.longerSupplier)
+            siireNames[0] = c.longerSupplier;
+        DenpyouDay& day = (*april)[2];
+        for (int i = 0; i < 30; ++i)
+            append(day, {1080, 4, 1, 4, 2, 1, tekiyouIds[i % 10], tyIds[0], 0, 0, "ビール"});
+        saveMonths();
+        TestScript script;
+        withVoucherBook(script, [&](Window& w) {
+            QCoreApplication::processEvents();
+            Grid& grid = *w.voucherGrid();
+            ASSERT_EQ(cell(w, 1, Window::kToCol), "りそな 渋谷 当座 7654321");
+            ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+            bool allInView = true;
+            for (int col = 0; col < Window::kColumnCount; ++col)
+                allInView = allInView && grid.viewport()->rect().contains(
+                                             grid.cellRect(0, col, grid.viewport()));
+            EXPECT_EQ(allInView, c.fits);
+
+            std::vector<int> leftCols;
+            click(w, 1, Window::kEntryTypeCol);
+            for (QWidget* editor :
+                 std::initializer_list<QWidget*>{w.entryTypeEditor(), w.fromEditor(),
+                                                 w.accountEditor(), w.subAccountEditor()}) {
+                pressEnter(editor);
+                leftCols.push_back(grid.leftCol());
+            }
+            click(w, 1, Window::kAmountCol);
+            pressEnter(w.amountEditor());
+            leftCols.push_back(grid.leftCol());
+            const bool scrolled =
+                std::any_of(leftCols.begin(), leftCols.end(), [](int left) { return left > 0; });
+            EXPECT_NE(scrolled, c.fits);
+            w.unloadWindow();
+        });
+        TearDown();
+    }
 }
