@@ -358,3 +358,29 @@ TEST_F(VoucherDisplayTest, EveryColumnFitsTheWindowForOrdinaryNames) {
         TearDown();
     }
 }
+
+// 非課税 shows one glyph however it was set: a voucher stored exempt (as the absorption of the
+// daily report leaves it) and one ticked by a click both show "◎", and the box laid over the
+// clicked cell adds nothing of its own to what the cell draws, ticked or cleared again.
+TEST_F(VoucherDisplayTest, TheExemptMarkIsOneGlyphHoweverItWasSet) {
+    append((*april)[2], {1080, 2, 0, 1, 10, 1, 2});
+    append((*april)[2], {500, 4, 1, 1, -1, 3, 4, 0, 1});
+    saveMonths();
+    TestScript script;
+    script.answer(Answer::No);
+    withVoucherBook(script, [&](Window& w) {
+        Grid& grid = *w.voucherGrid();
+        const QRect cellRect = grid.cellRect(1, Window::kExemptCol, grid.viewport());
+        auto drawn = [&] { return grid.viewport()->grab(cellRect).toImage(); };
+        EXPECT_EQ(cell(w, 2, Window::kExemptCol), QStringLiteral("◎"));
+        for (const char* expected : {"◎", ""}) {
+            SCOPED_TRACE(expected);
+            click(w, 1, Window::kExemptCol);
+            ASSERT_TRUE(w.exemptEditor()->isVisible());
+            EXPECT_EQ(cell(w, 1, Window::kExemptCol), QString::fromUtf8(expected));
+            const QImage withBox = drawn();
+            w.exemptEditor()->hide();
+            EXPECT_EQ(withBox, drawn());
+        }
+    });
+}
