@@ -103,23 +103,31 @@ void VoucherBookWindow::buildControls() {
 }
 
 void VoucherBookWindow::layOut() {
+    // The help texts beside the date, a line each: the grid below keeps the width to show every
+    // column, the buttons beside it no wider than they are.
+    auto* help = new QVBoxLayout;
+    help->addWidget(new QLabel(QStringLiteral("各伝票は「どこから」出金し、「どこへ」お金が入金"
+                                              "されたか、というかたちで入力しいってください。"),
+                               this));
+    help->addWidget(new QLabel(QStringLiteral("「売上」の場合は「どこから」を未選択にし、「どこへ」"
+                                              "でお店または銀行を選択して、勘定科目で売上を選択"
+                                              "してください"),
+                               this));
     auto* top = new QHBoxLayout;
-    top->addWidget(departmentChoice_);
-    top->addWidget(dateNavigator_);
+    top->addWidget(departmentChoice_, 0, Qt::AlignTop);
+    top->addWidget(dateNavigator_, 0, Qt::AlignTop);
+    top->addSpacing(24);
+    top->addLayout(help);
     top->addStretch();
 
     auto* side = new QVBoxLayout;
-    side->addWidget(helpText("各伝票は「どこから」出金し、「どこへ」お金が入金されたか、"
-                             "というかたちで入力しいってください。",
-                             this));
-    side->addWidget(helpText("「売上」の場合は「どこから」を未選択にし、「どこへ」でお店または"
-                             "銀行を選択して、勘定科目で売上を選択してください",
-                             this));
     side->addStretch();
     side->addWidget(absorbButton_);
     side->addWidget(deleteButton_);
     side->addWidget(backButton_);
 
+    // Ten rows in view, whatever the totals below would take.
+    voucherGrid_->setMinimumHeight(12 * voucherGrid_->fontMetrics().lineSpacing());
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(voucherGrid_, 1);
     gridRow->addLayout(side);
@@ -167,7 +175,7 @@ void VoucherBookWindow::layOut() {
     main->addLayout(gridRow, 3);
     main->addLayout(dayRow);
     main->addLayout(bottom, 4);
-    resize(1180, 720);
+    resize(1260, 720);
 }
 
 // ---- opening, activation, closing ----

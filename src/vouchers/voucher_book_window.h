@@ -144,8 +144,9 @@ class VoucherBookWindow : public platform::Window {
     // The figure an amount or tax cell holds, as its editor opens with it: the voucher's own,
     // unrounded, unless the cell was typed into; none for 0.
     QString figureInCell(int row, int col) const;
-    // Whether Escape gives the amount or tax editor back the text it opened with: the voucher
-    // then keeps what it held.
+    // Whether the amount, tax or note editor holds again what it opened with, by Escape or a
+    // retype (a figure of the same value): the voucher then keeps what it held, and the month
+    // is as changed as it was before.
     bool backAsOpened(int slot, int col, const QString& text) const;
     void onNoteChanged();
     void moveTo(int row, int col);
@@ -210,12 +211,13 @@ class VoucherBookWindow : public platform::Window {
     VoucherMonths months_;
     std::vector<PartyChoice> fromChoices_, toChoices_;
     std::vector<SubAccountChoice> subAccountChoices_;
-    // The voucher as the amount or tax editor last opened on it.
+    // The voucher as the amount, tax or note editor last opened on it.
     struct OpenedFigure {
         int slot = -1, col = -1;
         QString text;
         VoucherKept kept;
         double tax = 0;
+        bool changed = false; // vouchersChanged_ then
     } opened_;
 };
 

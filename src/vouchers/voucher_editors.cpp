@@ -149,7 +149,8 @@ void VoucherBookWindow::placeEditor() {
     case kAmountCol:
     case kTaxCol: {
         TextBox* box = col == kAmountCol ? amountEditor_ : taxEditor_;
-        opened_ = {slot, col, figureInCell(row, col), day.kept[slot], day.tax[slot]};
+        opened_ = {slot,           col,           figureInCell(row, col),
+                   day.kept[slot], day.tax[slot], vouchersChanged_};
         editors_->place(*box, row, col, opened_.text);
         break;
     }
@@ -186,6 +187,7 @@ void VoucherBookWindow::placeEditor() {
         editors_->place(*subAccountEditor_, row, col, itemOf(*subAccountEditor_, cell));
         break;
     case kNoteCol:
+        opened_ = {slot, col, cell, day.kept[slot], day.tax[slot], vouchersChanged_};
         editors_->place(*noteEditor_, row, col, cell);
         break;
     default:
@@ -207,8 +209,11 @@ QString VoucherBookWindow::figureInCell(int row, int col) const {
 }
 
 bool VoucherBookWindow::backAsOpened(int slot, int col, const QString& text) const {
-    return editors_->restoring() && opened_.slot == slot && opened_.col == col &&
-           text == opened_.text;
+    if (opened_.slot != slot || opened_.col != col)
+        return false;
+    if (col == kNoteCol)
+        return text == opened_.text;
+    return leadingNumber(text.toStdString()) == leadingNumber(opened_.text.toStdString());
 }
 
 // What appends a row on the entry row makes a voucher: a tax or a tick alone makes none.
@@ -355,7 +360,7 @@ void VoucherBookWindow::onAmountChanged() {
     if (onEntryRow() && !text.isEmpty())
         addEntryRow();
     if (!fillingGrid_)
-        vouchersChanged_ = true;
+        vouchersChanged_ = back ? opened_.changed : true;
 }
 
 void VoucherBookWindow::onTaxChanged() {
@@ -367,6 +372,8 @@ void VoucherBookWindow::onTaxChanged() {
     if (backAsOpened(slot, kTaxCol, text)) {
         shownDay().tax[slot] = opened_.tax;
         showTotals(); // the row as it was shown
+        if (!fillingGrid_)
+            vouchersChanged_ = opened_.changed;
         return;
     }
     voucherGrid_->setText(row, kTaxCol, platform::toQString(Format(text.toStdString(), "######")));
@@ -393,7 +400,7 @@ void VoucherBookWindow::onNoteChanged() {
     shownDay().note[slot] = KanmaNuki(text.toStdString());
     fitNoteColumn();
     appendOnEntryRow();
-    vouchersChanged_ = true;
+    vouchersChanged_ = backAsOpened(slot, kNoteCol, text) ? opened_.changed : true;
 }
 
 void VoucherBookWindow::onDeleteClicked() {

@@ -32,8 +32,10 @@ const QColor kExemptYellow(255, 255, 0);
 // How wide どこから grows for a long name: the amounts beside it stay in view on a 1280-pixel
 // screen.
 constexpr int kWidestFromColumn = 3400; // twips
+// 備考 starts as narrow as the names: with the names of an ordinary register every column fits
+// the window, and a longer note widens the last column alone.
 constexpr int kColumnWidths[VoucherBookWindow::kColumnCount] = {500,  450,  1350, 1350, 1350, 1350,
-                                                                1350, 1350, 1350, 1350, 2050};
+                                                                1350, 1350, 1350, 1350, 1350};
 
 QString wholeYen(double value) {
     return platform::toQString(Format(value, "######"));

@@ -473,7 +473,7 @@ TEST_F(WaysOutTest, TheVoucherBookShowsTheRateOfTheFileAfterTheTaxDialogIsClosed
         tax = cell(w, 1, VoucherBook::kTaxCol);
         clickCell(*w.voucherGrid(), 1, VoucherBook::kAmountCol);
         w.amountEditor()->clear();
-        typeText(w.amountEditor(), "11000");
+        typeText(w.amountEditor(), "10500");
         sendKey(w.amountEditor(), Qt::Key_Return);
         script.answer(Answer::Yes);
         w.closeWindow();
@@ -485,6 +485,6 @@ TEST_F(WaysOutTest, TheVoucherBookShowsTheRateOfTheFileAfterTheTaxDialogIsClosed
     EXPECT_EQ(tax, "523");
     auto saved = std::make_unique<DenpyouMonth>();
     ASSERT_TRUE(readDenpyouMonth(denpyouPath("本店", 2014, 4), *saved).ok());
-    EXPECT_EQ((*saved)[2].tax[0], 523);
+    EXPECT_EQ((*saved)[2].tax[0], 500); // 5 % of 10500
     EXPECT_EQ(readBytes(rootFilePath("opt.dat")), " 1\r\n 2000\r\n 1\r\n 1\r\n 5\r\n 0\r\n 0\r\n");
 }

@@ -217,3 +217,58 @@ TEST_F(VoucherMenusTest, EveryItemOpensItsWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// A figure or note typed again as it was (the amount with its fraction, a typed tax, the split
+// tax, the note) changes nothing: the month is not changed, 税率 and 決算日 open without the
+// save question and the file stays as it was. Another figure still asks.
+TEST_F(VoucherMenusTest, ARetypeOfWhatACellHeldAsksNothing) {
+    const struct {
+        int row, col;
+        const char* typed;
+        bool asks;
+    } cases[] = {
+        {1, W::kAmountCol, "1080", false}, {2, W::kAmountCol, "1234.6", false},
+        {3, W::kTaxCol, "7", false},       {1, W::kTaxCol, "80", false},
+        {4, W::kNoteCol, "ビール", false}, {1, W::kAmountCol, "1081", true},
+    };
+    DenpyouDay& day = (*april)[2];
+    append(day, {1080, 2, 0, 1, 10, 1, 2});
+    append(day, {1234.6, 2, 0, 1, 10, 1, 2});
+    append(day, {108, 2, 0, 1, 10, 1, 2, 0, 0, 7});
+    append(day, {500, 2, 0, 1, 10, 1, 2, 0, 0, 0, "ビール"});
+    saveMonths();
+    const std::string before = readBytes(aprilFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestScript script;
+        if (c.asks)
+            script.answer(Answer::No);
+        script.window<VoucherBook>([&](VoucherBook& w) {
+            const QStringList shown = rowTexts(w, c.row);
+            click(w, c.row, c.col);
+            QWidget* editor = c.col == W::kAmountCol ? static_cast<QWidget*>(w.amountEditor())
+                              : c.col == W::kTaxCol  ? w.taxEditor()
+                                                     : w.noteEditor();
+            ASSERT_TRUE(editor->isVisible());
+            typeText(editor, QString::fromUtf8(c.typed));
+            pressEnter(editor);
+            EXPECT_EQ(w.vouchersChanged(), c.asks);
+            if (!c.asks) {
+                EXPECT_EQ(rowTexts(w, c.row), shown);
+            }
+            menuItem(w, "設定(&C)", "税率(&T)")->trigger();
+            menuItem(w, "設定(&C)", "決算日(&Y)")->trigger();
+            w.closeWindow();
+        });
+        for (int i = 0; i < 2; ++i)
+            script.window([](platform::Window& opened) { opened.closeWindow(); });
+        openVoucherBook();
+        EXPECT_EQ(script.windowsShown(), 3);
+        EXPECT_EQ(script.boxes().size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(readBytes(aprilFile()), before);
+    }
+}
+
+} // namespace

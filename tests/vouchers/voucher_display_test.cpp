@@ -8,6 +8,11 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 using namespace lukana;
 using namespace lukana::platform;
@@ -301,5 +306,81 @@ TEST_F(VoucherDisplayTest, ColumnsKeepTheirPlacesFromDayToDay) {
         EXPECT_GT(widened[Window::kAccountCol] - widened[Window::kToCol],
                   first[Window::kAccountCol] - first[Window::kToCol]);
         w.unloadWindow();
+    });
+}
+
+// At the size the window opens with, a day long enough for the vertical scroll bar shows every
+// column for the names of the fixture's registers (a bank account in どこから and どこへ, the
+// default account titles): Enter through a row scrolls nothing sideways. A supplier's longer
+// name widens its columns past the room, and then Enter scrolls to the cell it opens.
+TEST_F(VoucherDisplayTest, EveryColumnFitsTheWindowForOrdinaryNames) {
+    struct Case {
+        const char* longerSupplier;
+        bool fits;
+    } cases[] = {{nullptr, true}, {"有限会社 酒のやまだ 東京中央卸売市場店 本店営業部", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fits);
+        SetUp();
+        if (c.longerSupplier)
+            siireNames[0] = c.longerSupplier;
+        DenpyouDay& day = (*april)[2];
+        for (int i = 0; i < 30; ++i)
+            append(day, {1080, 4, 1, 4, 2, 1, tekiyouIds[i % 10], tyIds[0], 0, 0, "ビール"});
+        saveMonths();
+        TestScript script;
+        withVoucherBook(script, [&](Window& w) {
+            QCoreApplication::processEvents();
+            Grid& grid = *w.voucherGrid();
+            ASSERT_EQ(cell(w, 1, Window::kToCol), "りそな 渋谷 当座 7654321");
+            ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+            bool allInView = true;
+            for (int col = 0; col < Window::kColumnCount; ++col)
+                allInView = allInView && grid.viewport()->rect().contains(
+                                             grid.cellRect(0, col, grid.viewport()));
+            EXPECT_EQ(allInView, c.fits);
+
+            std::vector<int> leftCols;
+            click(w, 1, Window::kEntryTypeCol);
+            for (QWidget* editor :
+                 std::initializer_list<QWidget*>{w.entryTypeEditor(), w.fromEditor(),
+                                                 w.accountEditor(), w.subAccountEditor()}) {
+                pressEnter(editor);
+                leftCols.push_back(grid.leftCol());
+            }
+            click(w, 1, Window::kAmountCol);
+            pressEnter(w.amountEditor());
+            leftCols.push_back(grid.leftCol());
+            const bool scrolled =
+                std::any_of(leftCols.begin(), leftCols.end(), [](int left) { return left > 0; });
+            EXPECT_NE(scrolled, c.fits);
+            w.unloadWindow();
+        });
+        TearDown();
+    }
+}
+
+// 非課税 shows one glyph however it was set: a voucher stored exempt (as the absorption of the
+// daily report leaves it) and one ticked by a click both show "◎", and the box laid over the
+// clicked cell adds nothing of its own to what the cell draws, ticked or cleared again.
+TEST_F(VoucherDisplayTest, TheExemptMarkIsOneGlyphHoweverItWasSet) {
+    append((*april)[2], {1080, 2, 0, 1, 10, 1, 2});
+    append((*april)[2], {500, 4, 1, 1, -1, 3, 4, 0, 1});
+    saveMonths();
+    TestScript script;
+    script.answer(Answer::No);
+    withVoucherBook(script, [&](Window& w) {
+        Grid& grid = *w.voucherGrid();
+        const QRect cellRect = grid.cellRect(1, Window::kExemptCol, grid.viewport());
+        auto drawn = [&] { return grid.viewport()->grab(cellRect).toImage(); };
+        EXPECT_EQ(cell(w, 2, Window::kExemptCol), QStringLiteral("◎"));
+        for (const char* expected : {"◎", ""}) {
+            SCOPED_TRACE(expected);
+            click(w, 1, Window::kExemptCol);
+            ASSERT_TRUE(w.exemptEditor()->isVisible());
+            EXPECT_EQ(cell(w, 1, Window::kExemptCol), QString::fromUtf8(expected));
+            const QImage withBox = drawn();
+            w.exemptEditor()->hide();
+            EXPECT_EQ(withBox, drawn());
+        }
     });
 }

@@ -277,11 +277,12 @@ TEST_F(VoucherEditingTest, ATypedTaxIsKept) {
     withVoucherBook(again, [&](W& w) {
         EXPECT_EQ(cell(w, 1, W::kTaxCol), "7");
         EXPECT_EQ(cell(w, 1, W::kExcludedCol), "101");
+        // Another amount drops it; the amount typed again as it was would keep it.
         click(w, 1, W::kAmountCol);
         w.amountEditor()->clear();
-        typeText(w.amountEditor(), "108");
-        EXPECT_EQ(cell(w, 1, W::kTaxCol), "8");
-        EXPECT_EQ(cell(w, 1, W::kExcludedCol), "100");
+        typeText(w.amountEditor(), "216");
+        EXPECT_EQ(cell(w, 1, W::kTaxCol), "16");
+        EXPECT_EQ(cell(w, 1, W::kExcludedCol), "200");
     });
 }
 
@@ -613,9 +614,9 @@ TEST_F(VoucherEditingTest, ATaxComesBackWhenTheVoucherIsNoLongerExempt) {
 }
 
 // An amount typed while the voucher is exempt drops the tax it had before: no longer exempt, it
-// has the tax of its new amount from the rate, also when the day was shown again in between, and
-// also when the figure typed is the one it had. Escape takes the typing back, and the voucher
-// keeps its tax from before.
+// has the tax of its new amount from the rate, also when the day was shown again in between. The
+// figure it had typed again changes nothing, and Escape takes the typing back: the voucher keeps
+// its tax from before.
 TEST_F(VoucherEditingTest, AnAmountTypedWhileExemptDropsTheKeptTax) {
     const struct {
         const char* what;
@@ -634,7 +635,7 @@ TEST_F(VoucherEditingTest, AnAmountTypedWhileExemptDropsTheKeptTax) {
          },
          1, "22000", "1629"},
         {"the same figure typed", [](W& w) { typeText(w.amountEditor(), QStringLiteral("33000")); },
-         2, "33000", "2444"},
+         2, "33000", "2000"},
         {"typed, then Escape",
          [](W& w) {
              typeText(w.amountEditor(), QStringLiteral("22000"));

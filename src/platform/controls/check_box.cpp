@@ -16,6 +16,11 @@ void CheckBox::setValueQuietly(int v) {
     quiet_ = was;
 }
 
+void CheckBox::paintEvent(QPaintEvent* event) {
+    if (!text().isEmpty())
+        QCheckBox::paintEvent(event);
+}
+
 bool CheckBox::hitButton(const QPoint& pos) const {
     return text().isEmpty() ? rect().contains(pos) : QCheckBox::hitButton(pos);
 }

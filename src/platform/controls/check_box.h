@@ -19,6 +19,9 @@ class CheckBox : public QCheckBox {
     // A box without a caption is a mark laid over a cell: a click anywhere on it counts, not
     // only on its small square.
     bool hitButton(const QPoint& pos) const override;
+    // Nor does it draw a square and tick of its own: the cell beneath shows the mark, one
+    // glyph however the value was set.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     ChangeHandler handler_;
