@@ -1,6 +1,7 @@
 // The closing-day dialog and the fiscal year-end dialog.
 #include "settings_dialog_fixture.h"
 #include "shell/closing_days.h"
+#include "support/ui_script.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -166,8 +167,9 @@ TEST_F(FiscalYearEndTest, EveryCloseSavesTheDefaultMarch31) {
     EXPECT_EQ(readBytes(root("支店/kesan.dat")), " 3\r\n 31\r\n");
 }
 
-// A save that fails keeps the dialog open with the date typed, by OK or the close box; the owner
-// may save it once the disk takes it, or leave it unsaved.
+// A save that fails keeps the dialog open with the date typed, by OK or, once the box is left,
+// the close box (which drops a date still being typed); the owner may save it once the disk
+// takes it, or leave it unsaved.
 TEST_F(FiscalYearEndTest, AFailedSaveKeepsTheDateTypedUntilSavedOrLeft) {
     denpyouBusyo = 0;
     const struct {
@@ -175,7 +177,13 @@ TEST_F(FiscalYearEndTest, AFailedSaveKeepsTheDateTypedUntilSavedOrLeft) {
         std::function<void(FiscalYearEndDialog&)> close;
     } ways[] = {
         {"OK", [](FiscalYearEndDialog& d) { d.okButton()->click(); }},
-        {"the close box", [](FiscalYearEndDialog& d) { d.close(); }},
+        {"the close box",
+         [](FiscalYearEndDialog& d) {
+             d.activateWindow();
+             QApplication::processEvents();
+             userTab(d.dayBox());
+             d.close();
+         }},
     };
     for (const auto& way : ways)
         for (bool savedAfterwards : {true, false}) {
