@@ -1093,6 +1093,12 @@ TEST_F(VoucherEditingTest, AnEntryRowLeftWithNothingInItIsNoVoucher) {
         {"type, Escape", choose(W::kEntryTypeCol, &W::entryTypeEditor)},
         {"to, Escape", choose(W::kToCol, &W::toEditor)},
         {"title, Escape", choose(W::kAccountCol, &W::accountEditor)},
+        {"amount, a letter refused",
+         [](W& w) {
+             click(w, 2, W::kAmountCol);
+             typeText(w.amountEditor(), "a");
+             click(w, 0, W::kNumberCol);
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
