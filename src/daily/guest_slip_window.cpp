@@ -266,10 +266,11 @@ bool GuestSlipWindow::slipHoldsValue(int row) const {
         return false;
     if (!slipIsEmpty(day_, slip))
         return true;
-    // A sign or a point typed first ("-" of "-500") is on its way to a value: the slip stays
-    // while it is typed.
+    // A sign or a point typed first ("-" of "-500") over a slip's value is on its way to a
+    // value: the slip stays while it is typed. On the entry row the typing counted the slip,
+    // which the next keystroke counts again.
     const QString draft = cellEditor_->text();
-    if (row != slipRow || !cellEditor_->isVisible() || draft.isEmpty())
+    if (row != slipRow || slip == countedByTyping_ || !cellEditor_->isVisible() || draft.isEmpty())
         return false;
     bool number = false;
     (void)draft.toDouble(&number);

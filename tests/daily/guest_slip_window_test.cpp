@@ -974,6 +974,13 @@ TEST_F(GuestSlipWindowTest, AnEntrySlipLeftWithNothingInItIsNoSlip) {
              clickCell(grid(), 1, 3);
          },
          0},
+        {"ご清算 \"-\", a click away",
+         [this] {
+             clickCell(grid(), 5, 14);
+             typeText(window->cellEditor(), "-");
+             clickCell(grid(), 1, 3);
+         },
+         0},
         {"男児 2.6 refused, Enter",
          [this] {
              clickCell(grid(), 5, 3);
