@@ -63,7 +63,13 @@ DayListGrid::DayListGrid(DayList list, AmountSheet& sheet, QWidget* parent)
                                     return !grid_->text(row, 0).isEmpty() ||
                                            !grid_->text(row, 1).isEmpty();
                                 },
-                            .drop = [this](int row) { removeLine(row); }});
+                            .drop =
+                                [this](int row) {
+                                    removeLine(row);
+                                    // As after 削除: the entry row is current.
+                                    editRow_ = grid_->rows() - 1;
+                                    grid_->setCurrentCell(editRow_, editCol_);
+                                }});
     grid_->onClick([this] { clicked(); });
     // Scrolling, or the focus leaving the amount editor or the pick list (a Tab away), takes
     // the editors off the cells.

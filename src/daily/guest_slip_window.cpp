@@ -106,13 +106,8 @@ GuestSlipWindow::GuestSlipWindow(NippouDay& day, std::string departmentName, QWi
                            QStringLiteral("カード"), QStringLiteral("売掛")});
     editors_ = new CellEditor(*slips_, {cellEditor_, kindEditor_});
     editors_->keepEntryRow({.row = [this] { return entryRow(); },
-                            .holdsValue =
-                                [this](int row) {
-                                    const int slip = row - kFirstSlipRow;
-                                    return slip >= 0 && slip < day_.slipCount &&
-                                           !slipIsEmpty(day_, slip);
-                                },
-                            .drop = [this](int row) { dropLastSlip(row); }});
+                            .holdsValue = [this](int row) { return slipHoldsValue(row); },
+                            .drop = [this](int row) { dropSlip(row); }});
 
     slips_->onClick([this] { onSlipClicked(); });
     slips_->onScroll([this] { hideEditors(); });
@@ -262,6 +257,48 @@ bool GuestSlipWindow::uncountTypedSlip() {
     if (slip < 0 || slip != day_.slipCount - 1 || !slipIsEmpty(day_, slip))
         return false;
     dropLastSlip(kFirstSlipRow + slip);
+    return true;
+}
+
+bool GuestSlipWindow::slipHoldsValue(int row) const {
+    const int slip = row - kFirstSlipRow;
+    if (slip < 0 || slip >= day_.slipCount)
+        return false;
+    if (!slipIsEmpty(day_, slip))
+        return true;
+    // A sign or a point typed first ("-" of "-500") over a slip's value is on its way to a
+    // value: the slip stays while it is typed. On the entry row the typing counted the slip,
+    // which the next keystroke counts again.
+    const QString draft = cellEditor_->text();
+    if (row != slipRow || slip == countedByTyping_ || !cellEditor_->isVisible() || draft.isEmpty())
+        return false;
+    bool number = false;
+    (void)draft.toDouble(&number);
+    return !number;
+}
+
+void GuestSlipWindow::dropSlip(int row) {
+    const int slip = row - kFirstSlipRow;
+    if (slip < 0 || slip >= day_.slipCount)
+        return;
+    if (slip == day_.slipCount - 1) {
+        dropLastSlip(row);
+        return;
+    }
+    // Later slips move up: nothing of the row clicked is left to edit.
+    hideEditors();
+    deleteSlip(day_, slip);
+    countedByTyping_ = -1;
+    showSlips();
+    markedRow = 0;
+    slipRow = slipCol = 0;
+}
+
+bool GuestSlipWindow::dropIfEmpty(int row) {
+    const int slip = row - kFirstSlipRow;
+    if (slip < 0 || slip >= day_.slipCount || !slipIsEmpty(day_, slip))
+        return false;
+    dropSlip(row);
     return true;
 }
 
@@ -492,8 +529,8 @@ void GuestSlipWindow::onOrderChanged(double total) {
         showSlipFigures(slip);
         showTotals();
     }
-    // The entry slip an order counted, its order erased, is the entry row again.
-    uncountTypedSlip();
+    // A slip whose last order is erased, holding nothing else, goes as an order line does.
+    dropIfEmpty(slipRow);
 }
 
 void openGuestSlips(const std::string& departmentName) {

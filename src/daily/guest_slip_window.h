@@ -68,8 +68,13 @@ class GuestSlipWindow : public platform::Window {
     // Takes back the slip the typing since the last click counted, while it holds nothing;
     // true when it did.
     bool uncountTypedSlip();
-    // The last slip, at row, holding nothing, goes: its row is the entry row again.
+    // Whether the slip of row holds a value, or is being typed a sign or point that leads one.
+    bool slipHoldsValue(int row) const;
+    // The slip of row, holding nothing, goes; the last one's row is the entry row again.
+    void dropSlip(int row);
     void dropLastSlip(int row);
+    // Drops the slip of row when it holds nothing; true when it did.
+    bool dropIfEmpty(int row);
     void appendEntryRow();
     void showAllColumns();
     void makeRoomForPanel(int row);

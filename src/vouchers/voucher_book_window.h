@@ -154,7 +154,11 @@ class VoucherBookWindow : public platform::Window {
     bool onEntryRow() const;
     // Whether the row holds a voucher; the last one, holding none, goes.
     bool holdsVoucher(int row) const;
+    // The voucher of row, holding nothing, goes; the last one's row is the entry row again.
+    void dropVoucher(int row);
     void dropLastVoucher(int row);
+    // The voucher of row goes, later ones move up.
+    void removeVoucher(int row);
     DenpyouDay& shownDay() const;
     void onDeleteClicked();
     void onAbsorbClicked();

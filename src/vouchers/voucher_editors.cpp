@@ -48,7 +48,7 @@ bool isEnter(int key) {
 void VoucherBookWindow::buildEditors() {
     editors_->keepEntryRow({.row = [this] { return voucherGrid_->rows() - 1; },
                             .holdsValue = [this](int row) { return holdsVoucher(row); },
-                            .drop = [this](int row) { dropLastVoucher(row); }});
+                            .drop = [this](int row) { dropVoucher(row); }});
     amountEditor_->setMaxDigits(kAmountDigits);
     taxEditor_->setMaxDigits(kAmountDigits);
     noteEditor_->setStripCommas(true);
@@ -225,6 +225,15 @@ bool VoucherBookWindow::holdsVoucher(int row) const {
     return !voucherGrid_->text(row, kAmountCol).isEmpty() || day.entryType[slot] != 0 ||
            day.fromKind[slot] != 0 || day.toKind[slot] != 0 || day.accountId[slot] != 0 ||
            day.subAccountId[slot] != 0 || !day.note[slot].empty();
+}
+
+void VoucherBookWindow::dropVoucher(int row) {
+    if (row == voucherGrid_->rows() - 2) {
+        dropLastVoucher(row);
+        return;
+    }
+    removeVoucher(row);
+    lastRow_ = lastCol_ = 0; // the row clicked holds the next voucher now
 }
 
 void VoucherBookWindow::dropLastVoucher(int row) {
@@ -407,11 +416,16 @@ void VoucherBookWindow::onDeleteClicked() {
     hideEditors();
     if (lastRow_ < 1)
         return;
+    removeVoucher(lastRow_);
+}
+
+void VoucherBookWindow::removeVoucher(int row) {
+    hideEditors();
     storeShownDay();
     DenpyouDay& day = shownDay();
     const int count = day.denpyouCount;
-    if (lastRow_ - 1 < count) {
-        for (int i = lastRow_ - 1; i < count - 1; ++i) {
+    if (row - 1 < count) {
+        for (int i = row - 1; i < count - 1; ++i) {
             day.toKind[i] = day.toKind[i + 1];
             day.toId[i] = day.toId[i + 1];
             day.amount[i] = day.amount[i + 1];

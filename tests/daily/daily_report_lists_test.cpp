@@ -4,7 +4,9 @@
 #include "daily/core/day_lines.h"
 #include "daily/guest_slip_window.h"
 #include "daily_report_fixture.h"
+#include "platform/controls/text_box.h"
 #include "registers/sub_account_register.h"
+#include "storage/display_format.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -457,32 +459,73 @@ TEST_F(DailyReportTest, AFigureTypedIntoAFilledAmountReplacesIt) {
         EXPECT_EQ(lineAmount((*saved)[10], kind, 0), 30000) << int(kind);
 }
 
-// A list's entry row typed into and then put back or erased leaves no line: the list, its total
-// and the saved day are as before.
+// A list's entry row typed into and then put back, refused or erased leaves no line, and a line
+// whose last value is erased goes, as an order line does: the list, its total and the saved day
+// hold the other lines. A line that keeps its party, or whose erasing Escape took back, stays.
 TEST_F(DailyReportTest, AnEntryRowLeftWithNothingInItLeavesNoLine) {
+    tyCount = 1; // a credit customer under 売掛金
+    tyNames[0] = "山田様";
+    tyIds[0] = 30;
+    tyTekiyouIds[0] = 4;
+    ASSERT_TRUE(writeSubAccounts(rootFilePath("ty.dat")).ok());
+    // The lines: 100 with a party, 200 and 300 without; the entry row is row 4.
+    const auto erase = [](DayListGrid& l, int row) {
+        clickCell(*l.grid(), row, 1);
+        sendKey(l.amountEditor(), Qt::Key_Backspace);
+    };
     const struct {
         const char* what;
-        std::function<void(DayListGrid&, int row)> act;
+        std::function<void(DayListGrid&)> act;
+        std::vector<double> after;
     } ways[] = {
-        {"7, Escape",
-         [](DayListGrid& l, int row) {
-             clickCell(*l.grid(), row, 1);
+        {"7 on the entry row, Escape",
+         [](DayListGrid& l) {
+             clickCell(*l.grid(), 4, 1);
              typeText(l.amountEditor(), "7");
              sendKey(l.amountEditor(), Qt::Key_Escape);
-         }},
-        {"7 erased, a click away",
-         [](DayListGrid& l, int row) {
-             clickCell(*l.grid(), row, 1);
+         },
+         {100, 200, 300}},
+        {"7 on the entry row erased, a click away",
+         [](DayListGrid& l) {
+             clickCell(*l.grid(), 4, 1);
              typeText(l.amountEditor(), "7");
              sendKey(l.amountEditor(), Qt::Key_Backspace);
              clickCell(*l.grid(), 0, 1);
-         }},
-        {"a party, Escape",
-         [](DayListGrid& l, int row) {
-             clickCell(*l.grid(), row, 0);
+         },
+         {100, 200, 300}},
+        {"a letter on the entry row refused",
+         [](DayListGrid& l) {
+             clickCell(*l.grid(), 4, 1);
+             typeText(l.amountEditor(), "a");
+             clickCell(*l.grid(), 0, 1);
+         },
+         {100, 200, 300}},
+        {"a party on the entry row, Escape",
+         [](DayListGrid& l) {
+             clickCell(*l.grid(), 4, 0);
              l.pickList()->setListIndex(0);
              sendKey(l.pickList(), Qt::Key_Escape);
-         }},
+         },
+         {100, 200, 300}},
+        {"200, the middle line's one value, erased, then 削除 (the entry row is current)",
+         [&](DayListGrid& l) {
+             erase(l, 2);
+             l.deleteButton()->click();
+         },
+         {100, 300}},
+        {"300, the last line's one value, erased, a click away",
+         [&](DayListGrid& l) {
+             erase(l, 3);
+             clickCell(*l.grid(), 0, 1);
+         },
+         {100, 200}},
+        {"300 erased, Escape",
+         [&](DayListGrid& l) {
+             erase(l, 3);
+             sendKey(l.amountEditor(), Qt::Key_Escape);
+         },
+         {100, 200, 300}},
+        {"100 erased beside its party", [&](DayListGrid& l) { erase(l, 1); }, {0, 200, 300}},
     };
     for (DayList list :
          {DayList::Payments, DayList::Deposits, DayList::Withdrawals, DayList::CreditSales})
@@ -490,49 +533,77 @@ TEST_F(DailyReportTest, AnEntryRowLeftWithNothingInItLeavesNoLine) {
             SCOPED_TRACE(std::string(way.what) + ", list " + std::to_string(int(list)));
             std::filesystem::remove(nippouPath("本店", 2026, 7));
             script.answer(Answer::Yes);
+            const int lines = int(way.after.size());
+            double total = 0;
+            for (double amount : way.after)
+                total += amount;
             open([&](DailyReportWindow& w) {
                 DayListGrid* lists[] = {w.payments(), w.deposits(), w.withdrawals(),
                                         w.creditSales()};
                 DayListGrid& l = *lists[int(list)];
-                addLine(l, -1, "100");
-                way.act(l, 2);
-                EXPECT_EQ(l.grid()->rows(), 3) << "one line and the entry row";
-                EXPECT_EQ(l.lines(), 1);
-                EXPECT_EQ(l.grid()->text(2, 0), "");
-                EXPECT_EQ(l.grid()->text(2, 1), "");
-                EXPECT_EQ(w.sheet().text(listTotalBox(list)), "100");
+                addLine(l, 0, "100");
+                addLine(l, -1, "200");
+                addLine(l, -1, "300");
+                way.act(l);
+                EXPECT_EQ(l.lines(), lines);
+                EXPECT_EQ(l.grid()->rows(), lines + 2) << "the lines and the entry row";
+                EXPECT_EQ(l.amounts(), way.after);
+                EXPECT_EQ(l.grid()->text(lines + 1, 0), "");
+                EXPECT_EQ(l.grid()->text(lines + 1, 1), "");
+                EXPECT_EQ(w.sheet().text(listTotalBox(list)), plainDecimal(total));
                 w.closeWindow();
             });
             const auto month = readMonth(2026, 7);
-            EXPECT_EQ(lineCount((*month)[10], list), 1);
-            EXPECT_EQ(lineAmount((*month)[10], list, 0), 100);
+            ASSERT_EQ(lineCount((*month)[10], list), lines);
+            for (int k = 0; k < lines; ++k)
+                EXPECT_EQ(lineAmount((*month)[10], list, k), way.after[k]) << k;
         }
 }
 
-// Two slips, 7 typed into 男児 of the entry row and put back: the report takes over two groups.
+// Three slips, the middle one of a boy alone; 7 typed into 男児 of the entry row and put back
+// leaves the three to take over, 男児 of the middle slip erased leaves two: the report and the
+// month file count them.
 TEST_F(DailyReportTest, AnEntrySlipPutBackIsNotTakenOver) {
     dailyReportLinks().guestSlips = openGuestSlips;
-    script.answer(Answer::Yes).answer(Answer::Yes);
-    open(
-        [](DailyReportWindow& w) {
-            w.slipsButton()->click();
-            EXPECT_EQ(w.sheet().text(12), "2");
-            w.closeWindow();
-        },
-        [this] {
-            script.window<GuestSlipWindow>([](GuestSlipWindow& g) {
-                for (int row : {3, 4}) {
-                    clickCell(*g.slips(), row, 1);
-                    typeText(g.cellEditor(), "1");
-                    clickCell(*g.slips(), row, 14);
-                    typeText(g.cellEditor(), "3000");
-                }
-                clickCell(*g.slips(), 5, 3);
-                typeText(g.cellEditor(), "7");
-                sendKey(g.cellEditor(), Qt::Key_Escape);
-                g.closeWindow();
+    const struct {
+        const char* what;
+        int row, col, slips;
+        std::function<void(TextBox*)> act;
+    } ways[] = {
+        {"男児 7 on the entry row, Escape", 6, 3, 3,
+         [](TextBox* editor) {
+             typeText(editor, "7");
+             sendKey(editor, Qt::Key_Escape);
+         }},
+        {"男児 of the middle slip, its one value, erased", 4, 3, 2,
+         [](TextBox* editor) { sendKey(editor, Qt::Key_Backspace); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        std::filesystem::remove(nippouPath("本店", 2026, 7));
+        script.answer(Answer::Yes).answer(Answer::Yes);
+        open(
+            [&](DailyReportWindow& w) {
+                w.slipsButton()->click();
+                EXPECT_EQ(w.sheet().text(12), std::to_string(way.slips));
+                w.closeWindow();
+            },
+            [&] {
+                script.window<GuestSlipWindow>([&](GuestSlipWindow& g) {
+                    for (int row : {3, 4, 5}) {
+                        clickCell(*g.slips(), row, row == 4 ? 3 : 1);
+                        typeText(g.cellEditor(), "1");
+                        if (row != 4) {
+                            clickCell(*g.slips(), row, 14);
+                            typeText(g.cellEditor(), "3000");
+                        }
+                    }
+                    clickCell(*g.slips(), way.row, way.col);
+                    way.act(g.cellEditor());
+                    g.closeWindow();
+                });
             });
-        });
-    const auto month = readMonth(2026, 7);
-    EXPECT_EQ((*month)[10].slipCount, 2);
+        const auto month = readMonth(2026, 7);
+        EXPECT_EQ((*month)[10].slipCount, way.slips);
+    }
 }

@@ -974,6 +974,13 @@ TEST_F(GuestSlipWindowTest, AnEntrySlipLeftWithNothingInItIsNoSlip) {
              clickCell(grid(), 1, 3);
          },
          0},
+        {"ご清算 \"-\", a click away",
+         [this] {
+             clickCell(grid(), 5, 14);
+             typeText(window->cellEditor(), "-");
+             clickCell(grid(), 1, 3);
+         },
+         0},
         {"男児 2.6 refused, Enter",
          [this] {
              clickCell(grid(), 5, 3);
@@ -1037,5 +1044,95 @@ TEST_F(GuestSlipWindowTest, AnEntrySlipLeftWithNothingInItIsNoSlip) {
         typeText(window->cellEditor(), "4");
         EXPECT_EQ(day().slipCount, 3);
         EXPECT_EQ(grid().rows(), 7);
+    }
+}
+
+// A slip whose last value is erased goes as an erased order line does, whether the middle one
+// or the last: the day counts the others, with their totals, and the entry row follows them.
+// A slip that still holds a value, or whose erasing Escape took back, stays.
+TEST_F(GuestSlipWindowTest, ASlipWhoseLastValueIsErasedGoes) {
+    const auto erase = [this](int row, int col) {
+        clickCell(grid(), row, col);
+        sendKey(window->cellEditor(), Qt::Key_Backspace);
+    };
+    const struct {
+        const char* what;
+        int slip;                               // the slip acted on: 1 the middle, 2 the last
+        std::function<void(SlipValues&)> holds; // what it holds besides orders
+        int beers;                              // its order of item 10, paid as ordered
+        std::function<void(int row)> act;
+        bool goes;
+        double persons; // of the day's slips after
+    } cases[] = {
+        {"男児, the middle slip's one value, erased", 1, [](SlipValues& v) { v[kSlipBoys] = 2; }, 0,
+         [&](int row) { erase(row, 3); }, true, 6},
+        {"男児 and 女児 of the last slip erased", 2,
+         [](SlipValues& v) { v[kSlipBoys] = v[kSlipGirls] = 1; }, 0,
+         [&](int row) {
+             erase(row, 3);
+             erase(row, 4);
+         },
+         true, 6},
+        {"ご清算, the middle slip's one value, erased", 1,
+         [](SlipValues& v) { v[kSlipPaid] = 3000; }, 0, [&](int row) { erase(row, 14); }, true, 6},
+        {"the last slip's kind put to 未選択", 2, [](SlipValues& v) { v[kSlipKind] = 1; }, 0,
+         [this](int row) {
+             clickCell(grid(), row, 16);
+             sendKey(window->kindEditor(), Qt::Key_Up);
+         },
+         true, 6},
+        {"the middle slip's order erased, its paid following", 1, [](SlipValues&) {}, 2,
+         [this](int row) {
+             clickCell(grid(), row, 13);
+             clickCell(*window->orderPanel()->orders(), 1, 2);
+             sendKey(window->orderPanel()->quantityEditor(), Qt::Key_Backspace);
+         },
+         true, 6},
+        {"男児 of the last slip erased, Escape", 2, [](SlipValues& v) { v[kSlipBoys] = 2; }, 0,
+         [&](int row) {
+             erase(row, 3);
+             sendKey(window->cellEditor(), Qt::Key_Escape);
+         },
+         false, 8},
+        {"ご清算 -500 typed over the middle slip's one value", 1,
+         [](SlipValues& v) { v[kSlipPaid] = 3000; }, 0,
+         [this](int row) {
+             clickCell(grid(), row, 14);
+             typeText(window->cellEditor(), "-500");
+         },
+         false, 6},
+        {"男児 erased beside 男性", 1, [](SlipValues& v) { v[kSlipMen] = 2, v[kSlipBoys] = 2; }, 0,
+         [&](int row) { erase(row, 3); }, false, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nippouMonth[9] = NippouDay{};
+        for (int t = 0; t < 3; ++t) {
+            countEntrySlip(day());
+            if (t != c.slip)
+                day().slipValues[t][kSlipMen] = t == 0 ? 1 : 5;
+        }
+        c.holds(day().slipValues[c.slip]);
+        if (c.beers > 0) {
+            setQuantity(day(), c.slip, 10, c.beers);
+            day().slipValues[c.slip][kSlipPaid] = 750.0 * c.beers;
+        }
+        open();
+        ASSERT_EQ(grid().rows(), 7);
+        c.act(3 + c.slip);
+        EXPECT_EQ(day().slipCount, c.goes ? 2 : 3);
+        EXPECT_EQ(grid().rows(), c.goes ? 6 : 7) << "the slips and the entry row";
+        EXPECT_EQ(cell(2, 7), QString::number(c.persons)) << "the persons of the slips";
+        if (c.goes) {
+            EXPECT_EQ(cell(3, 1), "1");
+            EXPECT_EQ(cell(4, 1), "5");
+            EXPECT_EQ(cell(5, 0), "3") << "the entry row";
+            EXPECT_EQ(cell(5, 1), "");
+            EXPECT_TRUE(slipIsEmpty(day(), 2));
+            EXPECT_EQ(cell(2, 14), "0");
+        }
+        EXPECT_EQ(detailChanged, 1);
+        window.reset();
+        detailChanged = 0;
     }
 }

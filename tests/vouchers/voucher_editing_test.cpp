@@ -1093,6 +1093,12 @@ TEST_F(VoucherEditingTest, AnEntryRowLeftWithNothingInItIsNoVoucher) {
         {"type, Escape", choose(W::kEntryTypeCol, &W::entryTypeEditor)},
         {"to, Escape", choose(W::kToCol, &W::toEditor)},
         {"title, Escape", choose(W::kAccountCol, &W::accountEditor)},
+        {"amount, a letter refused",
+         [](W& w) {
+             click(w, 2, W::kAmountCol);
+             typeText(w.amountEditor(), "a");
+             click(w, 0, W::kNumberCol);
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
@@ -1120,5 +1126,67 @@ TEST_F(VoucherEditingTest, AnEntryRowLeftWithNothingInItIsNoVoucher) {
         auto saved = std::make_unique<DenpyouMonth>();
         ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
         EXPECT_EQ((*saved)[2].denpyouCount, 1);
+    }
+}
+
+// A voucher whose last value is erased goes, as an order line does, the middle one or the last:
+// the grid, the day's total and the saved month hold the others. A voucher that keeps a value,
+// or whose last erasing Escape took back, stays.
+TEST_F(VoucherEditingTest, AVoucherWhoseLastValueIsErasedGoes) {
+    const auto erase = [](W& w, int row, int col, TextBox* (W::*editor)() const) {
+        click(w, row, col);
+        sendKey((w.*editor)(), Qt::Key_Backspace);
+    };
+    const auto amount = [&](int row) {
+        return [&, row](W& w) { erase(w, row, W::kAmountCol, &W::amountEditor); };
+    };
+    const auto amountAndNote = [&](int row, bool escape) {
+        return [&, row, escape](W& w) {
+            erase(w, row, W::kAmountCol, &W::amountEditor);
+            erase(w, row, W::kNoteCol, &W::noteEditor);
+            if (escape)
+                sendKey(w.noteEditor(), Qt::Key_Escape);
+        };
+    };
+    // The vouchers: 1050 with its fields, 2000 alone, 3000 with a note.
+    const struct {
+        const char* what;
+        std::function<void(W&)> act;
+        std::vector<double> after;
+        const char* dayTotal;
+    } ways[] = {
+        {"the middle one's amount, its one value, erased", amount(2), {1050, 3000}, "4,050"},
+        {"the last one's amount and note erased", amountAndNote(3, false), {1050, 2000}, "3,050"},
+        {"the last one's amount and note erased, Escape",
+         amountAndNote(3, true),
+         {1050, 2000, 0},
+         "3,050"},
+        {"the last one's amount erased beside its note", amount(3), {1050, 2000, 0}, "3,050"},
+        {"the first one's amount erased beside its fields", amount(1), {0, 2000, 3000}, "5,000"},
+    };
+    append((*april)[2], {.amount = 2000});
+    append((*april)[2], {.amount = 3000, .note = "n"});
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        saveMonths();
+        TestScript script;
+        script.answer(Answer::Yes);
+        const int count = int(way.after.size());
+        withVoucherBook(script, [&](W& w) {
+            ASSERT_EQ(w.voucherGrid()->rows(), 5);
+            way.act(w);
+            click(w, 0, W::kNumberCol);
+            EXPECT_EQ(w.voucherGrid()->rows(), count + 2) << "the vouchers and the entry row";
+            EXPECT_EQ(cell(w, count + 1, W::kNumberCol), QString::number(count + 1));
+            EXPECT_EQ(cell(w, count + 1, W::kAmountCol), "");
+            EXPECT_TRUE(w.dayTotalLabel()->text().endsWith(way.dayTotal))
+                << w.dayTotalLabel()->text().toStdString();
+            EXPECT_TRUE(w.vouchersChanged());
+        });
+        auto saved = std::make_unique<DenpyouMonth>();
+        ASSERT_TRUE(readDenpyouMonth(aprilFile(), *saved).ok());
+        ASSERT_EQ((*saved)[2].denpyouCount, count);
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ((*saved)[2].amount[k], way.after[k]) << k;
     }
 }

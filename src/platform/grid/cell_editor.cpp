@@ -115,7 +115,6 @@ void CellEditor::lay(QWidget& editor, int row, int col, Focus focus) {
     editor.installEventFilter(this);
     placed.row = row;
     placed.col = col;
-    placed.onEntryRow = entry_.row && row == entry_.row();
     ++placed.placings;
     confirm(placed);
     editor.raise();
@@ -201,12 +200,19 @@ void CellEditor::tab(int row, int col, bool forward) {
 }
 
 void CellEditor::dropIfNothingHeld(Placed& placed) {
-    if (loading_ || !placed.onEntryRow || !placed.editor || !placed.editor->isVisible())
+    if (loading_ || !entry_.row || !placed.editor || !placed.editor->isVisible())
         return;
     const int row = placed.row;
     if (row == entry_.row() || entry_.holdsValue(row))
         return;
+    const QPointer<CellEditor> alive(this);
     entry_.drop(row);
+    if (!alive || !placed.editor)
+        return;
+    // The last record gone, the editor lies on the entry row, which a value makes a record
+    // again (Escape's too). A record before it took its cell along: nothing is left to edit.
+    if (row != entry_.row())
+        close();
 }
 
 void CellEditor::escape(Placed& placed) {

@@ -26,10 +26,11 @@
 //   whole figure while the box is not being typed in (after Tab, Enter or a message).
 // The grid gets the focus when Escape or Enter closes an editor, so that the window's own
 // closing on a lost focus runs as after any other leaving.
-// - In a grid that keeps an empty entry row (keepEntryRow), an editor placed on the entry row
-//   makes it a record only while the row holds a value: when a change of the editor (Escape
-//   putting it back, a refusal, an erasing) leaves the row holding nothing, the row goes and
-//   the entry row is under the editor again.
+// - In a grid that keeps an empty entry row (keepEntryRow), a row is a record only while it
+//   holds a value, as an order line is only while it has a quantity: when a change of an
+//   editor (Escape putting it back, a refusal, an erasing) leaves its row holding nothing, the
+//   row goes. The last record gone, the entry row is under the editor again; a record before
+//   it gone, the editors close.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -84,7 +85,7 @@ class CellEditor : public QObject {
     struct EntryRow {
         std::function<int()> row;                // the entry row, -1 while none is kept
         std::function<bool(int row)> holdsValue; // whether a row is a record
-        std::function<void(int row)> drop;       // takes away a row that holds nothing
+        std::function<void(int row)> drop;       // takes away a record that holds nothing
     };
     void keepEntryRow(EntryRow entry) { entry_ = std::move(entry); }
 
@@ -100,9 +101,6 @@ class CellEditor : public QObject {
         QVariant value;         // the editor's value when last confirmed
         int placings = 0;       // to tell whether Enter placed it anew
         bool passingOn = false; // Enter is on its way to the window's handlers
-
-        // Placed on the entry row of a grid that keeps one.
-        bool onEntryRow = false;
     };
 
     Placed& take(QWidget* editor);
@@ -119,8 +117,8 @@ class CellEditor : public QObject {
     // Lets the window's handlers and the editor take Enter, then closes the editor where they
     // left it on its cell.
     void enter(Placed& placed, QKeyEvent* event);
-    // After a change of the editor's value, the window's handler run: an entry row typed into
-    // that holds nothing again goes.
+    // After a change of the editor's value, the window's handler run: a row left holding
+    // nothing goes.
     void dropIfNothingHeld(Placed& placed);
 
     QPointer<Grid> grid_;

@@ -1331,7 +1331,10 @@ TEST(Grid, AnEntryRowLeftHoldingNothingGoesAgain) {
          .drop =
              [&](int row) {
                  dropped.push_back(row);
-                 g.setRows(row + 1);
+                 for (int r = row; r + 1 < g.rows(); ++r)
+                     for (int col : {0, 1})
+                         g.setText(r, col, g.text(r + 1, col));
+                 g.setRows(g.rows() - 1);
              }});
     const auto write = [&](int col, const QString& value) {
         g.setText(g.row(), col, value);
@@ -1373,16 +1376,42 @@ TEST(Grid, AnEntryRowLeftHoldingNothingGoesAgain) {
         editors->close();
     }
 
-    // Placed on the line, not on the entry row: erased, it stays for the window to keep.
-    dropped.clear();
-    g.setRows(2);
-    g.setRows(3);
-    g.setCurrentCell(1, 0);
-    editors->place(*text, 1, 0, QStringLiteral("5"), CellEditor::Focus::Take);
-    sendKey(text, Qt::Key_Backspace);
-    EXPECT_EQ(g.text(1, 0), QString());
-    EXPECT_EQ(g.rows(), 3);
-    EXPECT_TRUE(dropped.empty());
+    // A line whose last value is erased goes too: the last one leaves the entry row under the
+    // editor, which a value makes a line again; a line before it takes its cell along and the
+    // editor closes. A line holding another value stays.
+    const struct {
+        const char* what;
+        int row;
+        QString beside; // in column 1
+        bool goes, editorStays;
+    } lines[] = {
+        {"the last line", 2, QString(), true, true},
+        {"a line before it", 1, QString(), true, false},
+        {"a line holding another value", 1, QStringLiteral("現金"), false, true},
+    };
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.what);
+        dropped.clear();
+        g.setRows(1);
+        g.setRows(4); // two lines and the entry row
+        g.setText(1, 0, QStringLiteral("5"));
+        g.setText(2, 0, QStringLiteral("6"));
+        g.setText(c.row, 1, c.beside);
+        const QString other = g.text(3 - c.row, 0);
+        g.setCurrentCell(c.row, 0);
+        editors->place(*text, c.row, 0, g.text(c.row, 0), CellEditor::Focus::Take);
+        sendKey(text, Qt::Key_Backspace);
+        EXPECT_EQ(dropped, c.goes ? std::vector<int>{c.row} : std::vector<int>{});
+        EXPECT_EQ(g.rows(), c.goes ? 3 : 4);
+        EXPECT_EQ(text->isVisible(), c.editorStays);
+        EXPECT_EQ(g.text(1, 0), c.goes ? other : (c.row == 1 ? QString() : QStringLiteral("5")));
+        if (c.goes && c.editorStays) {
+            typeText(text, "8");
+            EXPECT_EQ(g.rows(), 4) << "a line again";
+            EXPECT_EQ(g.text(2, 0), QStringLiteral("8"));
+        }
+        editors->close();
+    }
 }
 
 // A cell the window refuses to a click with a message, as taking nothing, Tab passes without a
