@@ -210,9 +210,13 @@ void CellEditor::dropIfNothingHeld(Placed& placed) {
     if (!alive || !placed.editor)
         return;
     // The last record gone, the editor lies on the entry row, which a value makes a record
-    // again (Escape's too). A record before it took its cell along: nothing is left to edit.
-    if (row != entry_.row())
+    // again (Escape's too). A record before it took its cell along: nothing is left to edit,
+    // and the grid keeps the focus, so that what is typed next reaches no other box.
+    if (row != entry_.row()) {
+        if (grid_)
+            grid_->setFocus();
         close();
+    }
 }
 
 void CellEditor::escape(Placed& placed) {

@@ -9,6 +9,7 @@
 #include "support/painted_ink.h"
 #include "support/ui_script.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QScreen>
@@ -1323,6 +1324,12 @@ TEST(Grid, AnEntryRowLeftHoldingNothingGoesAgain) {
     auto* combo = new ComboBox(&w.window);
     combo->addItems({QStringLiteral("現金"), QStringLiteral("カード")});
     auto* editors = new CellEditor(g, {text, combo});
+    // A box after the editors, where Qt would send the focus of an editor hidden under it.
+    auto* beyond = new TextBox(BoxKind::Figure, &w.window);
+    beyond->setGeometry(450, 30, 100, 24);
+    beyond->show();
+    w.window.activateWindow();
+    QApplication::processEvents();
     std::vector<int> dropped;
     editors->keepEntryRow(
         {.row = [&] { return g.rows() - 1; },
@@ -1404,6 +1411,11 @@ TEST(Grid, AnEntryRowLeftHoldingNothingGoesAgain) {
         EXPECT_EQ(dropped, c.goes ? std::vector<int>{c.row} : std::vector<int>{});
         EXPECT_EQ(g.rows(), c.goes ? 3 : 4);
         EXPECT_EQ(text->isVisible(), c.editorStays);
+        if (!c.editorStays) {
+            EXPECT_EQ(QApplication::focusWidget(), &g) << "the grid keeps what is typed next";
+            typeText(QApplication::focusWidget(), "8");
+            EXPECT_EQ(beyond->text(), QString());
+        }
         EXPECT_EQ(g.text(1, 0), c.goes ? other : (c.row == 1 ? QString() : QStringLiteral("5")));
         if (c.goes && c.editorStays) {
             typeText(text, "8");
