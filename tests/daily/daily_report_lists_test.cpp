@@ -193,17 +193,22 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
         std::vector<Slip> slips; // empty: the window changes nothing
         std::optional<Answer> answer;
         std::array<QString, 5> boxes; // 組, 名様, 現金売上, カード売上, 売掛金合計
+        const char* creditTold;       // what 反映 says of the slips' credit, if anything
     } cases[] = {
         {"Yes",
          {{2, 1, 1, 80}, {0, 3, 2, 90}, {1, 0, 0, 30}},
          Answer::Yes,
-         {"3", "7", "110", "90", "0"}},
-        {"No", {{2, 1, 1, 80}}, Answer::No, {"", "", "5", "", "0"}},
-        {"no change", {}, std::nullopt, {"", "", "5", "", "0"}},
+         {"3", "7", "110", "90", ""},
+         nullptr},
+        {"No", {{2, 1, 1, 80}}, Answer::No, {"", "", "5", "", ""}, nullptr},
+        {"no change", {}, std::nullopt, {"", "", "5", "", ""}, nullptr},
+        // 売掛金合計 stays the credit list's total, and the owner is told of the difference.
         {"an unknown kind counts as cash",
          {{1, 0, 7, 40}, {1, 0, 3, 60}},
          Answer::Yes,
-         {"2", "2", "40", "0", "60"}},
+         {"2", "2", "40", "0", ""},
+         "詳細情報の掛売 60 円と売掛金の一覧の合計 0 円が合っていません。"
+         "売掛金合計は売掛金の一覧の合計のままです。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,6 +222,8 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
         const size_t asked = script.boxes().size();
         if (c.answer)
             script.answer(*c.answer);
+        if (c.creditTold)
+            script.answer(Answer::Ok);
         open([&](DailyReportWindow& w) {
             type(w, 5, "5");
             ASSERT_TRUE(w.slipsButton()->isEnabled());
@@ -228,10 +235,13 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
             w.closeWindow();
         });
         EXPECT_EQ(handed, "本店");
-        ASSERT_EQ(script.boxes().size() - asked, c.answer ? 1u : 0u);
+        ASSERT_EQ(script.boxes().size() - asked, (c.answer ? 1u : 0u) + (c.creditTold ? 1u : 0u));
         if (c.answer) {
-            EXPECT_EQ(script.boxes().back().text, "詳細情報の客数と売り上げを日報に反映させますか");
-            EXPECT_EQ(script.boxes().back().title, "反映確認");
+            EXPECT_EQ(script.boxes()[asked].text, "詳細情報の客数と売り上げを日報に反映させますか");
+            EXPECT_EQ(script.boxes()[asked].title, "反映確認");
+        }
+        if (c.creditTold) {
+            EXPECT_EQ(script.boxes().back().text, QString::fromUtf8(c.creditTold));
         }
     }
 }
@@ -246,7 +256,7 @@ TEST_F(DailyReportTest, SlipsTypedInTheGuestSlipWindowAreTakenOverAndSaved) {
             EXPECT_EQ(w.sheet().text(13), "7");
             EXPECT_EQ(w.sheet().text(5), "110");
             EXPECT_EQ(w.sheet().text(6), "90");
-            EXPECT_EQ(w.sheet().text(37), "0");
+            EXPECT_EQ(w.sheet().text(37), "");
             w.closeWindow();
         },
         [this] {

@@ -2,7 +2,8 @@
 // The texts of the daily report's amount boxes and the cash reconciliation between them.
 // Every write, typed or made by the window, removes the commas and, when the text changed,
 // brings the boxes that depend on it up to date at once, each of those in turn; the window
-// follows through onChanged.
+// follows through onChanged. A box is refigured only when one of its own inputs changes, so
+// a figure typed over a computed or copied box stands until then.
 #include "amount_boxes.h"
 #include "month_figures.h"
 
@@ -21,6 +22,8 @@ class AmountSheet {
     static constexpr int kCardSales = 102;     // the credit period's caption and figure
 
     std::function<void(int field)> onChanged;
+    // The month's fixed costs took a committed figure and its saved days were refigured.
+    std::function<void()> onMonthRefigured;
 
     // What the month-to-date figures read; the window renews it whenever it shows a day. The
     // month's saved days are taken as they are now.
@@ -30,6 +33,9 @@ class AmountSheet {
     const std::string& text(int box) const { return texts_.at(box); }
     double value(int box) const; // the leading number of the text; none is 0
     void write(int box, std::string_view text);
+    // A day as the month holds it: every box and the fixed costs take their stored texts as
+    // they are, whatever was shown before, and nothing is refigured from them.
+    void show(const std::array<std::string, kAmountIndexCount>& texts, std::string_view fixedCosts);
 
     const std::string& fixedCostsText() const { return fixedCosts_; }
     double fixedCosts() const;
@@ -47,6 +53,8 @@ class AmountSheet {
     // Works out the month's 仮想粗利 to the shown day again: a shown day may write box 21
     // the text it already holds.
     void refreshRunningProfit();
+    // 累計総売上: the month's sales to the shown day, worked out again from the saved days.
+    void refreshSalesToDate();
     const CardSales& cardSales() const { return cardSales_; }
     void refreshCardSales();
 
