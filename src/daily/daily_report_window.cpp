@@ -290,7 +290,8 @@ void DailyReportWindow::showDay() {
     for (int i : kAmountBoxes)
         texts[i] = storedText(day.kingaku[i]);
     sheet_.show(texts, plainDecimal(koteihi));
-    sheet_.refreshSalesToDate(); // the days before may have changed since this one was saved
+    if (day.kingaku[22] == 0) // a day without its own 累計総売上 shows the month's to date
+        sheet_.refreshSalesToDate();
     // The cash left the day before is carried into a day that holds none of its own.
     if (day.kingaku[25] == 0) {
         const double carried =

@@ -33,6 +33,7 @@ void AmountSheet::show(const std::array<std::string, kAmountIndexCount>& texts,
     for (int box : kAmountBoxes)
         texts_[box] = KanmaNuki(texts[box]);
     fixedCosts_ = KanmaNuki(fixedCosts);
+    beforeCosts_.reset();
     for (int box : kAmountBoxes)
         notify(box);
     notify(kFixedCosts);
@@ -44,13 +45,24 @@ void AmountSheet::writeFixedCosts(std::string_view text) {
         return;
     fixedCosts_ = std::move(clean);
     notify(kFixedCosts);
-    if (shown_.monthDays > 0)
+    if (shown_.monthDays <= 0)
+        return;
+    if (!beforeCosts_)
+        beforeCosts_ = ProfitBeforeCosts{texts_[21], texts_[7], texts_[4]};
+    const bool monthsOwn =
+        shown_.monthFixedCosts && finiteOrZero(fixedCosts()) == *shown_.monthFixedCosts;
+    if (monthsOwn && beforeCosts_->sales == texts_[7] && beforeCosts_->paidOut == texts_[4])
+        write(21, beforeCosts_->profit);
+    else
         virtualProfit();
+    if (monthsOwn)
+        beforeCosts_.reset();
 }
 
 void AmountSheet::commitFixedCosts() {
     if (!refigureMonth())
         return;
+    beforeCosts_.reset();
     refreshRunningProfit();
     if (onMonthRefigured)
         onMonthRefigured();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,12 @@ class AmountSheet {
     std::string runningProfit_;
     CardSales cardSales_;
     ShownDay shown_;
+    // The shown day's 仮想粗利 with its sales and paid-out texts before the fixed costs typed
+    // left the month's figure: typed back to it, the day gets its own 仮想粗利 back.
+    struct ProfitBeforeCosts {
+        std::string profit, sales, paidOut;
+    };
+    std::optional<ProfitBeforeCosts> beforeCosts_;
     // Taken when the day was shown: fixed costs of 0 committed on the way leave a day that held
     // only its 仮想粗利 all zero, and it stays a saved day.
     SavedDays saved_{};
