@@ -160,10 +160,10 @@ void saveJulyWithAHandTypedProfit() {
 
 } // namespace
 
-// The figure ends as it was, though typed anew digit by digit: no day of the month changes.
+// The figure ends as it was, though typed anew digit by digit: no day of the month changes, and
+// there is nothing to save.
 TEST_F(DailyReportTest, FixedCostsRetypedAsTheyWereKeepAHandTypedProfit) {
     saveJulyWithAHandTypedProfit();
-    script.answer(Answer::Yes); // save
     open([](DailyReportWindow& w) {
         retypeFixedCosts(w, QStringLiteral("650000"));
         sendKey(w.amounts()->fixedCostsBox(), Qt::Key_Return);

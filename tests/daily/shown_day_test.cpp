@@ -47,8 +47,8 @@ void typeInputs(DailyReportWindow& w, const Inputs& inputs) {
 
 } // namespace
 
-// The issue as the owner met it: スタート金 typed over レジ補充 stays, though the days shown
-// before hold レジ補充 of their own.
+// スタート金 typed over レジ補充 stays, though the days shown before hold レジ補充 of their own
+// and the cash carried in and the head office's money change: those refigure 残高 alone.
 TEST_F(DailyReportTest, AStartingCashTypedOverTheRefillIsShownAndStoredAfterOtherDays) {
     script.answer(Answer::Yes); // save
     open([](DailyReportWindow& w) {
@@ -58,19 +58,41 @@ TEST_F(DailyReportTest, AStartingCashTypedOverTheRefillIsShownAndStoredAfterOthe
         EXPECT_EQ(w.amounts()->label(31)->text(), "20,000");
         step(w, DatePart::Day, false);
         typeFigure(w, 26, "20000");
+        typeFigure(w, 36, "5000"); // the 9th ends with 5,000, carried into the 10th
         goToDay(w, 11);
         typeFigure(w, 26, "30000");
         goToDay(w, 10);
+        EXPECT_EQ(w.amounts()->label(25)->text(), "5,000");
         EXPECT_EQ(w.amounts()->label(8)->text(), "50,000");
-        EXPECT_EQ(w.amounts()->label(31)->text(), "20,000");
-        EXPECT_EQ(w.amounts()->label(28)->text(), "20,000");
+        EXPECT_EQ(w.amounts()->label(31)->text(), "25,000");
+        typeFigure(w, 36, "1000");
+        EXPECT_EQ(w.amounts()->label(8)->text(), "50,000");
+        EXPECT_EQ(w.amounts()->label(27)->text(), "-24,000");
+        EXPECT_EQ(w.amounts()->label(28)->text(), "26,000");
         w.closeWindow();
     });
     const auto saved = readMonth(2026, 7);
     EXPECT_EQ((*saved)[10].kingaku[8], 50000);
-    EXPECT_EQ((*saved)[10].kingaku[31], 20000);
+    EXPECT_EQ((*saved)[10].kingaku[28], 26000);
     EXPECT_EQ((*saved)[9].kingaku[8], 20000);
     EXPECT_EQ((*saved)[11].kingaku[8], 30000);
+}
+
+// The register's 現金売上 copies the sales box alone: a card sale or a credit total typed
+// afterwards leaves a figure typed over it.
+TEST_F(DailyReportTest, TheRegistersCashSaleFollowsTheCashSaleAlone) {
+    open([](DailyReportWindow& w) {
+        typeFigure(w, 5, "40000");
+        typeFigure(w, 9, "39000");
+        typeFigure(w, 6, "100");
+        typeFigure(w, 37, "200");
+        EXPECT_EQ(w.amounts()->label(9)->text(), "39,000");
+        EXPECT_EQ(w.amounts()->label(7)->text(), "40,300");
+        typeFigure(w, 5, "41000");
+        EXPECT_EQ(w.amounts()->label(9)->text(), "41,000");
+        reportChanged = 0;
+        w.closeWindow();
+    });
 }
 
 // Each computed or copied box typed into stands when its day is shown again after a day with
