@@ -246,6 +246,28 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
     }
 }
 
+// 反映 leaves 売掛金合計 to the credit list, which holds a sale the slips do not: the
+// sales stay whole on screen and in the file, and the difference is told once.
+TEST_F(DailyReportTest, TakingOverTheSlipsKeepsTheCreditListsTotal) {
+    dailyReportLinks().guestSlips = [](const std::string&) { leaveSlips({{2, 1, 0, 6000}}); };
+    script.answer(Answer::Yes).answer(Answer::Ok).answer(Answer::Yes); // 反映, the word, save
+    const size_t asked = script.boxes().size();
+    open([](DailyReportWindow& w) {
+        addLine(*w.creditSales(), -1, "300");
+        w.slipsButton()->click();
+        EXPECT_EQ(w.sheet().text(37), "300");
+        EXPECT_EQ(w.sheet().text(7), "6300");
+        w.closeWindow();
+    });
+    ASSERT_EQ(script.boxes().size() - asked, 3u);
+    EXPECT_EQ(script.boxes()[asked + 1].text,
+              "詳細情報の掛売 0 円と売掛金の一覧の合計 300 円が合っていません。"
+              "売掛金合計は売掛金の一覧の合計のままです。");
+    const auto saved = readMonth(2026, 7);
+    EXPECT_EQ((*saved)[10].kingaku[37], 300);
+    EXPECT_EQ((*saved)[10].kingaku[7], 6300);
+}
+
 TEST_F(DailyReportTest, SlipsTypedInTheGuestSlipWindowAreTakenOverAndSaved) {
     dailyReportLinks().guestSlips = openGuestSlips;
     script.answer(Answer::Yes).answer(Answer::Yes);

@@ -10,8 +10,8 @@
 
 namespace lukana {
 
-inline constexpr int kMaxSlips = 99;        // a day counts at most this many slips
-inline constexpr int kMaxQuantity = 32767;  // a quantity the month file can hold
+inline constexpr int kMaxSlips = 99;       // a day counts at most this many slips
+inline constexpr int kMaxQuantity = 32767; // a quantity the month file can hold
 inline constexpr int kMaxSlipCount = 32767; // persons, hours or minutes a slip's stay can take
 
 // Slip values by index.
