@@ -2,8 +2,9 @@
 //   choice  choosing the department: both months read and a day at capacity shown, against
 //           reading the two month files, splitting them into lines and converting each line
 //           (aim: within 1.5 x);
-//   show    showing that day again (showDay), against putting the same texts into the same
-//           grids and boxes with every handler quiet (aim: within 2 x);
+//   show    a step of the day spinner between that day and the next, both full, as the owner
+//           steps (the day left kept, the other shown), against putting the other day's texts
+//           into the same grids and boxes with every handler quiet (aim: within 2 x);
 //   save    the save after Yes: the month written and the day posted into a voucher month
 //           whose other 30 days hold 401 vouchers each, against writing both files' bytes
 //           atomically plus the minimal pass over the voucher file's bytes (aim: within 2.5 x).
@@ -19,7 +20,10 @@
 #include "daily/daily_report_window.h"
 #include "daily/day_list_grid.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/spinner.h"
 #include "platform/controls/text_box.h"
+#include "platform/dates/date_boxes.h"
+#include "platform/dates/date_navigator.h"
 #include "platform/grid/grid.h"
 #include "reference_pass.h"
 #include "scratch_folder.h"
@@ -32,6 +36,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -211,10 +216,32 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // (b) the day shown again, against the same texts put in quietly.
-    const double show = timeRuns(runs, [&] { window.showDay(); });
-    const NippouDay shownDay = nippouMonth[kDay];
-    const double showReference = timeRuns(runs, [&] { fillQuietly(window, shownDay); });
+    // (b) a step to the next day and back in turn, against the other day's texts put in
+    // quietly: every box and line then changes, as it does for the owner.
+    platform::Spinner& daySpinner =
+        *window.dateNavigator()->boxes()->spinner(platform::DatePart::Day);
+    daySpinner.stepUp();
+    if (curDay != kDay + 1 || window.payments()->lines() != kNippouLineCapacity) {
+        std::fprintf(stderr, "daily_bench: the step did not show the next day\n");
+        return 1;
+    }
+    daySpinner.stepDown();
+    bool onNextDay = false;
+    const double show = timeRuns(runs, [&] {
+        onNextDay ? daySpinner.stepDown() : daySpinner.stepUp();
+        onNextDay = !onNextDay;
+    });
+    if (onNextDay)
+        daySpinner.stepDown();
+    if (curDay != kDay || nippouMonth[kDay + 1].kaidasiCount != kNippouLineCapacity) {
+        std::fprintf(stderr, "daily_bench: the steps did not end on the day at capacity\n");
+        return 1;
+    }
+    const auto bothDays = std::make_unique<std::array<NippouDay, 2>>(
+        std::array<NippouDay, 2>{nippouMonth[kDay], nippouMonth[kDay + 1]});
+    int filled = 0;
+    const double showReference =
+        timeRuns(runs, [&] { fillQuietly(window, (*bothDays)[size_t(++filled % 2)]); });
     window.showDay();
 
     // (c) the save after Yes, posting the day into a voucher month it has not reached yet.

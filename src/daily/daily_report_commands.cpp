@@ -6,6 +6,7 @@
 #include "day_list_grid.h"
 #include "openers.h"
 
+#include "platform/text/text.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/pointer.h"
 #include "registers/openers.h"
@@ -50,7 +51,19 @@ void DailyReportWindow::takeOverSlipTotals() {
     sheet_.write(13, plainDecimal(finiteOrZero(t.persons)));
     sheet_.write(5, plainDecimal(finiteOrZero(t.cash)));
     sheet_.write(6, plainDecimal(finiteOrZero(t.card)));
-    sheet_.write(37, plainDecimal(finiteOrZero(t.credit)));
+    // 売掛金合計 is the credit-sales list's total: the slips' credit only tells where the list
+    // falls short of them.
+    double listed = 0;
+    for (double amount : creditSales()->amounts())
+        listed += amount;
+    listed = finiteOrZero(listed);
+    const double credit = finiteOrZero(t.credit);
+    if (credit != listed)
+        msgBox(QStringLiteral("詳細情報の掛売 %1 円と売掛金の一覧の合計 %2 円が合っていません。"
+                              "売掛金合計は売掛金の一覧の合計のままです。")
+                   .arg(platform::toQString(Format(credit, "###,##0")),
+                        platform::toQString(Format(listed, "###,##0"))),
+               Buttons::Ok, Icon::Warning, std::nullopt, QStringLiteral("反映確認"));
 }
 
 } // namespace lukana

@@ -14,6 +14,12 @@ namespace lukana {
 using namespace platform;
 
 SaveAnswer DailyReportWindow::askToSave() {
+    if (reportChanged != 0) {
+        // Typed back to what the file holds: there is nothing to save or to ask about.
+        storeShownDay();
+        if (monthFiles_.unchanged())
+            reportChanged = 0;
+    }
     const bool changed = reportChanged != 0;
     const SaveAnswer answer = platform::askToSave(reportChanged, [this] {
         storeShownDay();
@@ -29,17 +35,28 @@ void DailyReportWindow::storeShownDay() {
     if (department_ < 0 || curDay < 1 || curDay > 31)
         return;
     amounts_->commitFixedCosts(); // the month's days first, then the screen over the shown one
-    NippouDay& day = shownRecord();
+    koteihi = finiteOrZero(sheet_.fixedCosts());
+    NippouDay day = screenRecord();
+    // Only looked at, or every value put back as it was: the day stays as the month holds it,
+    // and a day never saved stays unsaved.
+    if (day == *asShown_)
+        return;
+    shownRecord() = day;
+    *asShown_ = day;
+}
+
+NippouDay DailyReportWindow::screenRecord() {
+    NippouDay day = shownRecord();
     for (DayListGrid* list : {payments(), deposits(), withdrawals(), creditSales()})
         storeLineAmounts(day, list->list(), list->amounts());
     for (int i : kAmountBoxes)
         day.kingaku[i] = finiteOrZero(sheet_.value(i));
-    koteihi = finiteOrZero(sheet_.fixedCosts());
     if (weatherChoice_->listIndex() >= 0)
         day.sentaku[1] = weatherChoice_->listIndex();
     const int staff = staffChoice_->listIndex();
     if (staff >= 0 && staff < kanriCount)
         day.sentaku[2] = kanriIds[staff];
+    return day;
 }
 
 bool DailyReportWindow::saveMonth() {

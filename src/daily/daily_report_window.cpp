@@ -38,8 +38,8 @@ std::string storedText(double value) {
 
 DailyReportWindow::DailyReportWindow(QWidget* parent)
     : Window(parent), previousMonth_(std::make_unique<NippouMonth>()),
-      departmentChoice_(new ComboBox(this)), weatherChoice_(new ComboBox(this)),
-      staffChoice_(new ComboBox(this)),
+      asShown_(std::make_unique<NippouDay>()), departmentChoice_(new ComboBox(this)),
+      weatherChoice_(new ComboBox(this)), staffChoice_(new ComboBox(this)),
       dateNavigator_(new DateNavigator(DateBoxes::Parts::YearMonthDay, {}, this)),
       amounts_(new AmountPanel(sheet_, this)),
       customerRegisterButton_(new QPushButton(QStringLiteral("売掛用お客様登録"), this)),
@@ -60,6 +60,8 @@ DailyReportWindow::~DailyReportWindow() = default;
 void DailyReportWindow::wireHandlers() {
     amounts_->onBoxChanged = [this](int) { onBoxChanged(); };
     amounts_->onClicked = [this] { hideEditors(); };
+    // A 仮想粗利 the window refigured with the month is no change of the day by the user.
+    sheet_.onMonthRefigured = [this] { asShown_->kingaku[21] = finiteOrZero(sheet_.value(21)); };
     for (DayListGrid* list : lists_) {
         list->record = [this]() -> NippouDay& { return shownRecord(); };
         list->onEdited = [this] { onListEdited(); };
@@ -283,32 +285,20 @@ void DailyReportWindow::showDay() {
         const DayList kind = list->list();
         list->show(day, [this, kind](int party) { return partyName(kind, party); });
     }
-    auto showBoxes = [&](int from, int to) {
-        for (int i : kAmountBoxes)
-            if (i >= from && i <= to)
-                sheet_.write(i, storedText(day.kingaku[i]));
-    };
     amounts_->hideBoxes();
-    showBoxes(0, 22);
-    sheet_.writeFixedCosts(plainDecimal(koteihi));
-    showBoxes(25, 38);
+    std::array<std::string, kAmountIndexCount> texts;
+    for (int i : kAmountBoxes)
+        texts[i] = storedText(day.kingaku[i]);
+    sheet_.show(texts, plainDecimal(koteihi));
+    if (day.kingaku[22] == 0) // a day without its own 累計総売上 shows the month's to date
+        sheet_.refreshSalesToDate();
+    // The cash left the day before is carried into a day that holds none of its own.
     if (day.kingaku[25] == 0) {
         const double carried =
             curDay >= 2 ? nippouMonth[curDay - 1].kingaku[28]
                         : (*previousMonth_)[Nissuu(previous_.year, previous_.month)].kingaku[28];
         sheet_.write(25, storedText(carried));
     }
-    for (DayList list :
-         {DayList::Payments, DayList::CreditSales, DayList::Withdrawals, DayList::Deposits}) {
-        const int box = listTotalBox(list);
-        if (day.kingaku[box] != 0)
-            continue;
-        double sum = 0;
-        for (int k = 0; k < lineCount(day, list) && k < kNippouLineCapacity; ++k)
-            sum += lineAmount(day, list, k);
-        sheet_.write(box, plainDecimal(finiteOrZero(sum)));
-    }
-    // Only now: a later write can empty a box written before (スタート金 copies レジ補充).
     for (int i : kAmountBoxes)
         if (sheet_.text(i).empty())
             amounts_->showZeroLabel(i);
@@ -324,6 +314,7 @@ void DailyReportWindow::showDay() {
     showingDay_ = false;
     sheet_.refreshCardSales();
     sheet_.refreshRunningProfit();
+    *asShown_ = screenRecord();
 }
 
 // ---- edits ----

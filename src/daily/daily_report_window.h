@@ -57,7 +57,8 @@ class DailyReportWindow : public platform::Window {
 
     // Shows the day of curDay again from its record.
     void showDay();
-    // Copies the screen into the shown day's record.
+    // Copies the screen into the shown day's record when the user changed the day: a day only
+    // looked at keeps what the month holds for it.
     void storeShownDay();
     // Writes the month and posts the shown day into vouchers; false when the month could
     // not be written (the user has been told).
@@ -76,6 +77,8 @@ class DailyReportWindow : public platform::Window {
     // Shows curYear/curMonth/curDay: the title, the month's files when another month, the day.
     void showDate();
     void postShownDay();
+    // The shown day's record with the screen copied over it.
+    NippouDay screenRecord();
     void hideEditors();
     void buildLayout();
     void wireHandlers();
@@ -110,6 +113,8 @@ class DailyReportWindow : public platform::Window {
     YearMonth previous_{};                       // which month that is
     int shownYear_ = 0, shownMonth_ = 0, shownDay_ = 0;
     std::vector<int> customerSubAccounts_;
+    // The shown day as showDay left the screen, and so as it stays when nothing is changed.
+    std::unique_ptr<NippouDay> asShown_;
 
     platform::ComboBox* departmentChoice_;
     platform::ComboBox* weatherChoice_;

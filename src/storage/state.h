@@ -161,6 +161,8 @@ struct NippouDay {
     std::array<int, kSlipCapacity> lineCount{};
     std::array<std::array<int, kSlipLineCapacity>, kSlipCapacity> lineMenu{};
     std::array<std::array<int, kSlipLineCapacity>, kSlipCapacity> lineQty{};
+
+    bool operator==(const NippouDay&) const = default;
 };
 using NippouMonth = std::array<NippouDay, 32>; // days 1..31; 0 unused
 extern double koteihi;

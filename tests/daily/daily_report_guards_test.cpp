@@ -121,7 +121,7 @@ TEST_F(DailyReportTest, StoredNegativeAndFractionalAmountsSurviveAVisitAndCarryO
         const auto saved = readMonth(2026, 7);
         EXPECT_EQ((*saved)[9].kingaku[25], stored);
         EXPECT_EQ((*saved)[9].kingaku[28], stored);
-        EXPECT_EQ((*saved)[10].kingaku[25], stored);
+        EXPECT_EQ((*saved)[10].kingaku[25], 0) << "day 10 was only looked at";
     }
 }
 

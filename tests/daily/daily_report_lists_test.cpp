@@ -195,17 +195,22 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
         std::vector<Slip> slips; // empty: the window changes nothing
         std::optional<Answer> answer;
         std::array<QString, 5> boxes; // 組, 名様, 現金売上, カード売上, 売掛金合計
+        const char* creditTold;       // what 反映 says of the slips' credit, if anything
     } cases[] = {
         {"Yes",
          {{2, 1, 1, 80}, {0, 3, 2, 90}, {1, 0, 0, 30}},
          Answer::Yes,
-         {"3", "7", "110", "90", "0"}},
-        {"No", {{2, 1, 1, 80}}, Answer::No, {"", "", "5", "", "0"}},
-        {"no change", {}, std::nullopt, {"", "", "5", "", "0"}},
+         {"3", "7", "110", "90", ""},
+         nullptr},
+        {"No", {{2, 1, 1, 80}}, Answer::No, {"", "", "5", "", ""}, nullptr},
+        {"no change", {}, std::nullopt, {"", "", "5", "", ""}, nullptr},
+        // 売掛金合計 stays the credit list's total, and the owner is told of the difference.
         {"an unknown kind counts as cash",
          {{1, 0, 7, 40}, {1, 0, 3, 60}},
          Answer::Yes,
-         {"2", "2", "40", "0", "60"}},
+         {"2", "2", "40", "0", ""},
+         "詳細情報の掛売 60 円と売掛金の一覧の合計 0 円が合っていません。"
+         "売掛金合計は売掛金の一覧の合計のままです。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +224,8 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
         const size_t asked = script.boxes().size();
         if (c.answer)
             script.answer(*c.answer);
+        if (c.creditTold)
+            script.answer(Answer::Ok);
         open([&](DailyReportWindow& w) {
             type(w, 5, "5");
             ASSERT_TRUE(w.slipsButton()->isEnabled());
@@ -230,12 +237,37 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
             w.closeWindow();
         });
         EXPECT_EQ(handed, "本店");
-        ASSERT_EQ(script.boxes().size() - asked, c.answer ? 1u : 0u);
+        ASSERT_EQ(script.boxes().size() - asked, (c.answer ? 1u : 0u) + (c.creditTold ? 1u : 0u));
         if (c.answer) {
-            EXPECT_EQ(script.boxes().back().text, "詳細情報の客数と売り上げを日報に反映させますか");
-            EXPECT_EQ(script.boxes().back().title, "反映確認");
+            EXPECT_EQ(script.boxes()[asked].text, "詳細情報の客数と売り上げを日報に反映させますか");
+            EXPECT_EQ(script.boxes()[asked].title, "反映確認");
+        }
+        if (c.creditTold) {
+            EXPECT_EQ(script.boxes().back().text, QString::fromUtf8(c.creditTold));
         }
     }
+}
+
+// 反映 leaves 売掛金合計 to the credit list, which holds a sale the slips do not: the
+// sales stay whole on screen and in the file, and the difference is told once.
+TEST_F(DailyReportTest, TakingOverTheSlipsKeepsTheCreditListsTotal) {
+    dailyReportLinks().guestSlips = [](const std::string&) { leaveSlips({{2, 1, 0, 6000}}); };
+    script.answer(Answer::Yes).answer(Answer::Ok).answer(Answer::Yes); // 反映, the word, save
+    const size_t asked = script.boxes().size();
+    open([](DailyReportWindow& w) {
+        addLine(*w.creditSales(), -1, "300");
+        w.slipsButton()->click();
+        EXPECT_EQ(w.sheet().text(37), "300");
+        EXPECT_EQ(w.sheet().text(7), "6300");
+        w.closeWindow();
+    });
+    ASSERT_EQ(script.boxes().size() - asked, 3u);
+    EXPECT_EQ(script.boxes()[asked + 1].text,
+              "詳細情報の掛売 0 円と売掛金の一覧の合計 300 円が合っていません。"
+              "売掛金合計は売掛金の一覧の合計のままです。");
+    const auto saved = readMonth(2026, 7);
+    EXPECT_EQ((*saved)[10].kingaku[37], 300);
+    EXPECT_EQ((*saved)[10].kingaku[7], 6300);
 }
 
 TEST_F(DailyReportTest, SlipsTypedInTheGuestSlipWindowAreTakenOverAndSaved) {
@@ -248,7 +280,7 @@ TEST_F(DailyReportTest, SlipsTypedInTheGuestSlipWindowAreTakenOverAndSaved) {
             EXPECT_EQ(w.sheet().text(13), "7");
             EXPECT_EQ(w.sheet().text(5), "110");
             EXPECT_EQ(w.sheet().text(6), "90");
-            EXPECT_EQ(w.sheet().text(37), "0");
+            EXPECT_EQ(w.sheet().text(37), "");
             w.closeWindow();
         },
         [this] {

@@ -249,7 +249,8 @@ TEST_F(DailyReportTest, TheCreditClosingDayOfTheDepartmentShownSurvivesTheVouche
 }
 
 // The month's 仮想粗利 to date is worked out on every day shown, also where the shown day's own
-// figure reads as the one before: on opening, and between two days without sales.
+// figure reads as the one before: on opening, and between two days never saved, which show
+// no 仮想粗利 of their own.
 TEST_F(DailyReportTest, TheRunningVirtualProfitIsTheMonthToDateOfEveryDayShown) {
     auto month = std::make_unique<NippouMonth>();
     for (int d = 1; d <= 9; ++d) {
@@ -262,12 +263,12 @@ TEST_F(DailyReportTest, TheRunningVirtualProfitIsTheMonthToDateOfEveryDayShown) 
         const struct {
             int day;
             const char* shown;
-        } days[] = {{10, "8,000"}, {11, "7,000"}, {10, "8,000"}};
+        } days[] = {{10, "9,000"}, {11, "9,000"}, {10, "9,000"}};
         for (const auto& d : days) {
             if (curDay != d.day)
                 step(w, DatePart::Day, d.day > curDay);
             ASSERT_EQ(curDay, d.day);
-            EXPECT_EQ(w.sheet().text(21), "-1000") << d.day;
+            EXPECT_EQ(w.sheet().text(21), "") << d.day;
             EXPECT_EQ(label->text(), QString::fromUtf8(d.shown)) << d.day;
         }
         reportChanged = 0;

@@ -160,10 +160,10 @@ void saveJulyWithAHandTypedProfit() {
 
 } // namespace
 
-// The figure ends as it was, though typed anew digit by digit: no day of the month changes.
+// The figure ends as it was, though typed anew digit by digit: no day of the month changes, and
+// there is nothing to save.
 TEST_F(DailyReportTest, FixedCostsRetypedAsTheyWereKeepAHandTypedProfit) {
     saveJulyWithAHandTypedProfit();
-    script.answer(Answer::Yes); // save
     open([](DailyReportWindow& w) {
         retypeFixedCosts(w, QStringLiteral("650000"));
         sendKey(w.amounts()->fixedCostsBox(), Qt::Key_Return);
@@ -228,6 +228,6 @@ TEST_F(DailyReportTest, AChangedFixedCostActsOnceCommitted) {
         EXPECT_EQ(costs, 600000);
         EXPECT_NEAR((*month)[1].kingaku[21], refigured1, 1e-6);
         EXPECT_NEAR((*month)[2].kingaku[21], refigured2, 1e-6);
-        EXPECT_NEAR((*month)[3].kingaku[21], -600000.0 / 31, 1e-6);
+        EXPECT_TRUE((*month)[3] == NippouDay{}) << "the day shown was never saved";
     }
 }

@@ -606,10 +606,10 @@ TEST_F(DateEntryTest, WhatIsUsedIsTheDateTheBoxesShowOrOneMessageAndNothingUsed)
     }
 }
 
-// The daily report with its month's fixed costs: a day typed and refused, or taken, leaves a
-// 仮想粗利 in the month file for the days the owner chose only, none for the digits on the way
-// ("78" passes through the 7th, "25" the 2nd). Escape and the close box drop a day typed: the
-// save question on closing is the day shown's.
+// The daily report with its month's fixed costs: a day typed and refused, or taken, moves to
+// the day the owner chose only, none for the digits on the way ("78" passes through the 7th,
+// "25" the 2nd). Escape and the close box drop a day typed: the save question on closing is the
+// day shown's. The days were only shown: the month file takes the fixed costs and no day.
 TEST_F(DateEntryTest, TheDailyReportSavesOnlyTheDaysCommitted) {
     using Way = std::function<void(DailyReportWindow&, QWidget * box)>;
     const Way enter = [](DailyReportWindow&, QWidget* box) { sendKey(box, Qt::Key_Return); };
@@ -619,7 +619,7 @@ TEST_F(DateEntryTest, TheDailyReportSavesOnlyTheDaysCommitted) {
         const char* typed;
         const char* way;
         Way act;
-        std::vector<int> saved; // the days holding a 仮想粗利; the last one shown at the end
+        std::vector<int> saved; // the days shown; the last one shown at the end
         bool refused = false;
     } cases[] = {
         {"78", "Enter", enter, {12}, true},      {"45", "Enter", enter, {12}, true},
@@ -672,7 +672,7 @@ TEST_F(DateEntryTest, TheDailyReportSavesOnlyTheDaysCommitted) {
         for (int d = 1; d <= 31; ++d)
             if ((*month)[d].kingaku[21] != 0)
                 saved.push_back(d);
-        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(saved, std::vector<int>{}) << "a day only shown is not stored";
     }
 }
 

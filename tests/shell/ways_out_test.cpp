@@ -4,6 +4,9 @@
 #include "daily/amount_panel.h"
 #include "daily/core/posting.h"
 #include "daily/daily_report_window.h"
+#include "platform/controls/spinner.h"
+#include "platform/dates/date_boxes.h"
+#include "platform/dates/date_navigator.h"
 #include "registers/account_title_register.h"
 #include "registers/bank_register.h"
 #include "registers/menu_item_register.h"
@@ -394,10 +397,14 @@ void voucherBookRows(std::vector<Row>& rows) {
 
 // The daily report: the day's cash sales typed; いいえ on closing.
 void dailyReportRows(std::vector<Row>& rows) {
-    rows.push_back({"日報, cash sales typed, いいえ", [](TestScript& script) {
+    // The day is stepped off before いいえ, so that its cash sales are in the month in memory.
+    rows.push_back({"日報, cash sales typed, the day stepped, いいえ", [](TestScript& script) {
                         script.answer(Answer::No);
                         script.window<DailyReportWindow>([](DailyReportWindow& w) {
+                            const int typedOn = curDay;
                             w.amounts()->box(5)->setText("45000");
+                            w.dateNavigator()->boxes()->spinner(platform::DatePart::Day)->stepUp();
+                            EXPECT_EQ(nippouMonth[typedOn].kingaku[5], 45000);
                             w.closeWindow();
                             EXPECT_FALSE(w.isOpen());
                         });

@@ -28,19 +28,44 @@ void AmountSheet::write(int box, std::string_view text) {
     follow(box);
 }
 
+void AmountSheet::show(const std::array<std::string, kAmountIndexCount>& texts,
+                       std::string_view fixedCosts) {
+    for (int box : kAmountBoxes)
+        texts_[box] = KanmaNuki(texts[box]);
+    fixedCosts_ = KanmaNuki(fixedCosts);
+    beforeCosts_.reset();
+    for (int box : kAmountBoxes)
+        notify(box);
+    notify(kFixedCosts);
+}
+
 void AmountSheet::writeFixedCosts(std::string_view text) {
     std::string clean = KanmaNuki(text);
     if (clean == fixedCosts_)
         return;
     fixedCosts_ = std::move(clean);
     notify(kFixedCosts);
-    if (shown_.monthDays > 0)
+    if (shown_.monthDays <= 0)
+        return;
+    if (!beforeCosts_)
+        beforeCosts_ = ProfitBeforeCosts{texts_[21], texts_[7], texts_[4]};
+    const bool monthsOwn =
+        shown_.monthFixedCosts && finiteOrZero(fixedCosts()) == *shown_.monthFixedCosts;
+    if (monthsOwn && beforeCosts_->sales == texts_[7] && beforeCosts_->paidOut == texts_[4])
+        write(21, beforeCosts_->profit);
+    else
         virtualProfit();
+    if (monthsOwn)
+        beforeCosts_.reset();
 }
 
 void AmountSheet::commitFixedCosts() {
-    if (refigureMonth())
-        refreshRunningProfit();
+    if (!refigureMonth())
+        return;
+    beforeCosts_.reset();
+    refreshRunningProfit();
+    if (onMonthRefigured)
+        onMonthRefigured();
 }
 
 void AmountSheet::dropFixedCosts() {
@@ -82,6 +107,11 @@ void AmountSheet::refreshCardSales() {
     notify(kCardSales);
 }
 
+void AmountSheet::refreshSalesToDate() {
+    if (shown_.days)
+        compute(22, monthToDate(*shown_.days, 7, shown_.day, value(7)));
+}
+
 void AmountSheet::refreshRunningProfit() {
     if (!shown_.days)
         return;
@@ -105,15 +135,15 @@ void AmountSheet::follow(int box) {
     case 6:
     case 37:
         compute(7, value(5) + value(6) + value(37));
-        copy(9, 5);
+        if (box == 5) // 現金売上 of the register is a copy of the sales box alone
+            copy(9, 5);
         break;
     case 7:
         if (shown_.monthDays > 0)
             virtualProfit();
         perGuest(16, 12);
         perGuest(15, 13);
-        if (shown_.days)
-            compute(22, monthToDate(*shown_.days, 7, shown_.day, value(7)));
+        refreshSalesToDate();
         refreshCardSales();
         if (shown_.monthDays >= 1)
             virtualProfit();
@@ -143,7 +173,8 @@ void AmountSheet::follow(int box) {
     case 36:
     case 38:
         compute(27, value(25) + value(34) + value(35) + value(36) + value(38) - value(26));
-        copy(8, 26);
+        if (box == 26) // スタート金 is what went into the register, nothing else
+            copy(8, 26);
         break;
     case 29:
     case 30:

@@ -2,12 +2,14 @@
 // The texts of the daily report's amount boxes and the cash reconciliation between them.
 // Every write, typed or made by the window, removes the commas and, when the text changed,
 // brings the boxes that depend on it up to date at once, each of those in turn; the window
-// follows through onChanged.
+// follows through onChanged. A box is refigured only when one of its own inputs changes, so
+// a figure typed over a computed or copied box stands until then.
 #include "amount_boxes.h"
 #include "month_figures.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@ class AmountSheet {
     static constexpr int kCardSales = 102;     // the credit period's caption and figure
 
     std::function<void(int field)> onChanged;
+    // The month's fixed costs took a committed figure and its saved days were refigured.
+    std::function<void()> onMonthRefigured;
 
     // What the month-to-date figures read; the window renews it whenever it shows a day. The
     // month's saved days are taken as they are now.
@@ -30,6 +34,9 @@ class AmountSheet {
     const std::string& text(int box) const { return texts_.at(box); }
     double value(int box) const; // the leading number of the text; none is 0
     void write(int box, std::string_view text);
+    // A day as the month holds it: every box and the fixed costs take their stored texts as
+    // they are, whatever was shown before, and nothing is refigured from them.
+    void show(const std::array<std::string, kAmountIndexCount>& texts, std::string_view fixedCosts);
 
     const std::string& fixedCostsText() const { return fixedCosts_; }
     double fixedCosts() const;
@@ -47,6 +54,8 @@ class AmountSheet {
     // Works out the month's 仮想粗利 to the shown day again: a shown day may write box 21
     // the text it already holds.
     void refreshRunningProfit();
+    // 累計総売上: the month's sales to the shown day, worked out again from the saved days.
+    void refreshSalesToDate();
     const CardSales& cardSales() const { return cardSales_; }
     void refreshCardSales();
 
@@ -67,6 +76,12 @@ class AmountSheet {
     std::string runningProfit_;
     CardSales cardSales_;
     ShownDay shown_;
+    // The shown day's 仮想粗利 with its sales and paid-out texts before the fixed costs typed
+    // left the month's figure: typed back to it, the day gets its own 仮想粗利 back.
+    struct ProfitBeforeCosts {
+        std::string profit, sales, paidOut;
+    };
+    std::optional<ProfitBeforeCosts> beforeCosts_;
     // Taken when the day was shown: fixed costs of 0 committed on the way leave a day that held
     // only its 仮想粗利 all zero, and it stays a saved day.
     SavedDays saved_{};

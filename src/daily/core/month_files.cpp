@@ -42,6 +42,10 @@ void DailyMonthFiles::dropUnsaved() {
     koteihi = keptCosts_;
 }
 
+bool DailyMonthFiles::unchanged() const {
+    return kept_ && nippouMonth == *kept_ && koteihi == keptCosts_;
+}
+
 PostingOutcome postIntoVoucherMonth(const std::string& departmentName, int year, int month, int day,
                                     const NippouDay& record) {
     PostingOutcome outcome;

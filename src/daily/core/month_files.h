@@ -27,6 +27,8 @@ class DailyMonthFiles {
     Status save(const std::string& departmentName, int year, int month);
     // Puts nippouMonth and koteihi back as last loaded or saved, as their file holds them.
     void dropUnsaved();
+    // nippouMonth and koteihi hold what was last loaded or saved.
+    bool unchanged() const;
 
   private:
     void keep();
