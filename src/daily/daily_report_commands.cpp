@@ -11,6 +11,7 @@
 #include "platform/windows/pointer.h"
 #include "registers/openers.h"
 #include "storage/display_format.h"
+#include "storage/state.h"
 
 namespace lukana {
 
@@ -37,8 +38,10 @@ void DailyReportWindow::onSlipsClicked() {
     const auto& open = dailyReportLinks().guestSlips;
     if (!open)
         return;
+    // Slips changed and put back as they were (an entry slip left by Escape) ask nothing.
+    const NippouDay before = shownRecord();
     open(departmentName_);
-    if (detailChanged != 1)
+    if (detailChanged != 1 || shownRecord() == before)
         return;
     if (msgBox(QStringLiteral("詳細情報の客数と売り上げを日報に反映させますか"), Buttons::YesNo,
                Icon::Question, std::nullopt, QStringLiteral("反映確認")) == Answer::Yes)

@@ -196,6 +196,7 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
         std::optional<Answer> answer;
         std::array<QString, 5> boxes; // 組, 名様, 現金売上, カード売上, 売掛金合計
         const char* creditTold;       // what 反映 says of the slips' credit, if anything
+        bool putBack = false;         // the window changed the slips and put them back
     } cases[] = {
         {"Yes",
          {{2, 1, 1, 80}, {0, 3, 2, 90}, {1, 0, 0, 30}},
@@ -204,6 +205,7 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
          nullptr},
         {"No", {{2, 1, 1, 80}}, Answer::No, {"", "", "5", "", ""}, nullptr},
         {"no change", {}, std::nullopt, {"", "", "5", "", ""}, nullptr},
+        {"slips put back as they were", {}, std::nullopt, {"", "", "5", "", ""}, nullptr, true},
         // 売掛金合計 stays the credit list's total, and the owner is told of the difference.
         {"an unknown kind counts as cash",
          {{1, 0, 7, 40}, {1, 0, 3, 60}},
@@ -218,7 +220,7 @@ TEST_F(DailyReportTest, TheGuestSlipTotalsAreTakenOverOnlyOnYes) {
         dailyReportLinks().guestSlips = [&](const std::string& departmentName) {
             handed = departmentName;
             detailChanged = 0;
-            if (!c.slips.empty())
+            if (!c.slips.empty() || c.putBack)
                 leaveSlips(c.slips);
         };
         const size_t asked = script.boxes().size();
