@@ -31,7 +31,7 @@ expect() {
     fi
   done
 }
-# How many compile commands hold the text $1.
+# How many lines of the compile commands hold the text $1.
 commands_with() { grep -c -e "$1" "$work/build/compile_commands.json" || true; }
 
 "$here/scripts/build" -DCMAKE_BUILD_TYPE=Debug -DLUKANA_BUILD_TESTS=OFF -DLUKANA_PCH=ON \
@@ -41,9 +41,9 @@ commands_with() { grep -c -e "$1" "$work/build/compile_commands.json" || true; }
 expect "the test command's program build" CMAKE_BUILD_TYPE=Release CMAKE_CXX_FLAGS= \
   "CMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" LUKANA_PCH=OFF CMAKE_UNITY_BUILD=OFF \
   CMAKE_COMPILE_WARNING_AS_ERROR=ON LUKANA_BUILD_BENCH=ON LUKANA_BUILD_TESTS=OFF
-for text in -Werror /bench/; do
+for text in -Werror "$here/bench/"; do
   if [ "$(commands_with "$text")" -eq 0 ]; then
-    echo "the test command's program build: no compile command holds $text"
+    echo "the test command's program build: no line of its compile commands holds $text"
     failures=$((failures + 1))
   fi
 done
@@ -52,10 +52,10 @@ done
 expect "the run command's build after it" CMAKE_BUILD_TYPE=Release CMAKE_CXX_FLAGS= \
   "CMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" LUKANA_PCH=OFF CMAKE_UNITY_BUILD=OFF \
   CMAKE_COMPILE_WARNING_AS_ERROR=OFF LUKANA_BUILD_BENCH=OFF LUKANA_BUILD_TESTS=OFF
-for text in -Werror /bench/ /tests/ -O0; do
+for text in -Werror "$here/bench/" "$here/tests/" -O0; do
   count="$(commands_with "$text")"
   if [ "$count" -gt 0 ]; then
-    echo "the run command's build after it: $count compile commands hold $text"
+    echo "the run command's build after it: $count lines of its compile commands hold $text"
     failures=$((failures + 1))
   fi
 done
