@@ -20,7 +20,13 @@
 #include "storage/tax_split.h"
 #include "vouchers/voucher_book_fixture.h"
 
+#include <QAction>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <ostream>
