@@ -359,7 +359,7 @@ TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
     ASSERT_EQ(script.boxes().size(), 3u);
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
     EXPECT_EQ(script.boxes()[1].text, QStringLiteral("人数は12桁までです。"));
-    EXPECT_EQ(script.boxes()[2].text, QStringLiteral("数量は12桁までです。"));
+    EXPECT_EQ(script.boxes()[2].text, QStringLiteral("数量は1から32767までです"));
 }
 
 // An order line whose amount would pass twelve digits is refused with the digit message, as
@@ -1038,4 +1038,29 @@ TEST_F(GuestSlipWindowTest, AnEntrySlipLeftWithNothingInItIsNoSlip) {
         EXPECT_EQ(day().slipCount, 3);
         EXPECT_EQ(grid().rows(), 7);
     }
+}
+
+// A sign typed after the quantity's digits (a second click placed the caret) is refused with
+// the quantity's one message, not dropped in silence to leave 45: the text is then selected and
+// the retype replaces it.
+TEST_F(GuestSlipWindowTest, ASignTypedAfterAQuantityIsToldNotDropped) {
+    fillDay(1);
+    setQuantity(day(), 0, 10, 4);
+    open();
+    clickCell(grid(), 3, 13);
+    Grid& orders = *window->orderPanel()->orders();
+    TextBox* editor = window->orderPanel()->quantityEditor();
+    clickCell(orders, 1, 2);
+    userClick(editor);
+    ASSERT_EQ(editor->selectedText(), "");
+    ASSERT_EQ(editor->cursorPosition(), 1);
+    script.answer(Answer::Ok);
+    typeText(editor, "-");
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "数量は1から32767までです");
+    EXPECT_EQ(editor->selectedText(), "4");
+    typeText(editor, "5");
+    sendKey(editor, Qt::Key_Return);
+    EXPECT_EQ(quantityOf(day(), 0, 10), 5);
+    EXPECT_EQ(script.boxes().size(), 1u);
 }
