@@ -802,6 +802,7 @@ TEST_F(GuestSlipWindowTest, AnOrderQuantityTheSlipCannotTakeIsRefused) {
             EXPECT_EQ(cell(3, 14), "3000");
             if (editor->isVisible()) {
                 EXPECT_EQ(editor->text(), "4");
+                EXPECT_EQ(editor->selectedText(), "4") << "a retype replaces it";
             }
             if (way.keepsLine) {
                 EXPECT_EQ(orders.row(), 1);

@@ -109,28 +109,20 @@ class ClickRule : public QObject {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             break;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            begin();
-            break;
         default:
             // A modifier alone types nothing.
-            if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock) {
-                selectAfterMessage(false);
+            if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
                 begin();
-            }
             break;
         }
         seen_ = messagesShown();
     }
-    // A message came while the box kept the focus (a refusal): what is typed next replaces the
+    // A message came since the box was last used (a refusal): what is typed next replaces the
     // text, not the end of it. Right after the message the focus may still be on its way back.
     void selectAfterMessage(bool answered) {
-        if (seen_ != messagesShown() && (answered || edit_->hasFocus()))
+        // The box its window gives the keys to, though another window may be in front.
+        auto* box = static_cast<QWidget*>(parent());
+        if (seen_ != messagesShown() && (answered || box->window()->focusWidget() == box))
             edit_->selectAll();
     }
     void begin() {

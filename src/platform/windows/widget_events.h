@@ -38,8 +38,8 @@ void selectWholeOnClick(QWidget* box);
 // what was typed, as the box left does.
 void onClickElsewhere(QWidget* box, FocusHandler handler);
 // After a message (a refusal's) the text of the box that had the focus is selected, so that a
-// retype replaces it: when the message is answered, when the window writes the box before the
-// next key, click or focus into it, and at the first key typed.
+// retype replaces it: when the message is answered, and when the window writes the box before
+// the next key, click or focus into it.
 void selectAfterMessage(QWidget* box);
 // A message was answered; `focused` had the focus when it was shown.
 void messageAnswered(QWidget* focused);
