@@ -29,8 +29,10 @@ class TextBox : public QLineEdit {
     void setStripCommas(bool strip);
     // A figure box: a typed edit (a key, a paste, an undo) that brings the figure past this
     // many whole digits, as the files hold it, is refused with a message naming what the box
-    // holds. A refused edit leaves the text, cursor and undo history as before it. What the
-    // window writes is never refused. A refused paste is told what the box takes.
+    // holds. A refused edit leaves the text and undo history as before it; after a refusal's
+    // message the text is selected, so that a retype replaces it. What the window writes is
+    // never refused. A refused paste is told what the box takes. An undo or redo brings back
+    // only a text the box has shown since the window last wrote it.
     void setMaxDigits(int digits, const QString& holds = QStringLiteral("金額"));
     // The box's one message for every key or paste it refuses, a key that is no figure too (a
     // quantity's range), in place of the digit limit's and the silence.
@@ -56,7 +58,6 @@ class TextBox : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
-    // Undo and redo bring back only a text the box has shown since the window last wrote it.
     // The box left for another control confirms what was typed: Escape takes back only what
     // follows.
     void focusOutEvent(QFocusEvent* event) override;
