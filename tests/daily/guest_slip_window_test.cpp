@@ -1065,3 +1065,66 @@ TEST_F(GuestSlipWindowTest, ASignTypedAfterAQuantityIsToldNotDropped) {
     EXPECT_EQ(quantityOf(day(), 0, 10), 5);
     EXPECT_EQ(script.boxes().size(), 1u);
 }
+
+// A click elsewhere in the window (an empty spot, the order panel's frame or caption) ends the
+// typing of a slip's cell or of an order quantity: the click back selects, and the correction
+// replaces what was typed (5, not 35; 2, not 72).
+TEST_F(GuestSlipWindowTest, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
+    using Click = std::function<void(GuestSlipWindow&)>;
+    const Click emptySpot = [](GuestSlipWindow& w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1000, 600), QPointF(1000, 600),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+    };
+    const Click panelFrame = [](GuestSlipWindow& w) {
+        OrderPanel* panel = w.orderPanel();
+        userClick(panel, {panel->width() - 3.0, panel->height() - 3.0});
+    };
+    const Click panelCaption = [](GuestSlipWindow& w) { userClick(w.orderPanel()->caption()); };
+    const struct {
+        const char* what;
+        bool quantity; // the order quantity, else the men of slip 1
+        Click click;
+    } cases[] = {
+        {"a slip's cell, an empty spot", false, emptySpot},
+        {"an order quantity, the panel's frame", true, panelFrame},
+        {"an order quantity, the panel's caption", true, panelCaption},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nippouMonth[9] = NippouDay{};
+        fillDay(1);
+        setQuantity(day(), 0, 10, 4);
+        open();
+        TextBox* editor = window->cellEditor();
+        if (c.quantity) {
+            clickCell(grid(), 3, 13);
+            editor = window->orderPanel()->quantityEditor();
+            clickCell(*window->orderPanel()->orders(), 1, 2);
+        } else {
+            clickCell(grid(), 3, 1);
+        }
+        ASSERT_TRUE(editor->isVisible());
+        typeText(editor, c.quantity ? "7" : "3");
+        c.click(*window);
+        // The click back: on the editor still laid over its cell, or on the cell.
+        if (editor->isVisible()) {
+            userClick(editor);
+        } else if (c.quantity) {
+            // A click on the window's ground closes the order panel.
+            if (!window->orderPanel()->isVisible())
+                clickCell(grid(), 3, 13);
+            clickCell(*window->orderPanel()->orders(), 1, 2);
+        } else {
+            clickCell(grid(), 3, 1);
+        }
+        ASSERT_TRUE(editor->isVisible());
+        typeText(editor, c.quantity ? "2" : "5");
+        sendKey(editor, Qt::Key_Return);
+        if (c.quantity)
+            EXPECT_EQ(quantityOf(day(), 0, 10), 2);
+        else
+            EXPECT_EQ(day().slipValues[0][kSlipMen], 5);
+        window.reset();
+    }
+}
