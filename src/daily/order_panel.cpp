@@ -35,8 +35,12 @@ std::span<const MenuItem> listedMenus() {
     return listed(menudRecs, menudCount);
 }
 
+QString quantityRange() {
+    return QStringLiteral("数量は1から%1までです").arg(kMaxQuantity);
+}
+
 void tellQuantityRange() {
-    msgBox(QStringLiteral("数量は1から%1までです").arg(kMaxQuantity));
+    msgBox(quantityRange());
 }
 
 QString quantityText(std::optional<int> quantity) {
@@ -82,6 +86,8 @@ OrderPanel::OrderPanel(QWidget* parent)
                                 platform::toQString(Format(kWidestAmount, "\\\\###,###")));
     priceWidth_ = orders_->colWidth(kPriceCol);
     quantityEditor_->setMaxDigits(kAmountDigits, QStringLiteral("数量"));
+    // A sign typed after a digit, a letter, a 13th digit: the quantity's one message.
+    quantityEditor_->setRefusalMessage(quantityRange());
     editors_ = new CellEditor(*orders_, {quantityEditor_});
 
     filter_->onChange([this] {

@@ -1,9 +1,14 @@
 // Keys of the daily report: Escape in its amount boxes takes the typing back, Tab moves through
 // the cells of its lists.
 #include "daily_report_fixture.h"
+#include "support/window_clicks.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+
+#include <functional>
+#include <string>
 
 using namespace lukana;
 using namespace lukana::platform;
@@ -86,6 +91,114 @@ TEST_F(DailyReportTest, TabMovesThroughTheCellsOfAList) {
         EXPECT_FALSE(payments.pickList()->isVisible());
         EXPECT_NE(QApplication::focusWidget(), &grid);
         EXPECT_EQ(shownDay().kaidasiHikazei[0], 0);
+        reportChanged = 0;
+        w.closeWindow();
+    });
+}
+
+namespace {
+
+// A spot of the widget that no control of it covers.
+QPoint emptySpotOf(QWidget* widget) {
+    for (int y = 2; y < widget->height(); y += 4)
+        for (int x = 2; x < widget->width(); x += 4)
+            if (!widget->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+// A click anywhere outside an amount box being typed in ends its typing as leaving it does: the
+// click back selects, and the correction replaces what was typed (30000 over 3000, not
+// 300003000 nor 330000).
+TEST_F(DailyReportTest, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
+    constexpr int kRefill = 26; // レジ補充
+    open([](DailyReportWindow& w) {
+        QApplication::setActiveWindow(&w);
+        AmountPanel& amounts = *w.amounts();
+        QLabel* caption = nullptr;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("レジ補充")))
+                caption = l;
+        QGroupBox* frame = nullptr;
+        for (QGroupBox* g : w.findChildren<QGroupBox*>())
+            if (g->title() == QStringLiteral("店舗保留金"))
+                frame = g;
+        ASSERT_TRUE(caption && frame);
+        const QPoint windowSpot = emptySpotOf(&w);
+        const QPoint frameSpot = emptySpotOf(frame);
+        ASSERT_FALSE(windowSpot.isNull());
+        ASSERT_FALSE(frameSpot.isNull());
+        const struct {
+            const char* what;
+            std::function<void()> click;
+        } elsewhere[] = {
+            {"an empty spot of the window", [&] { clickThroughWindow(&w, windowSpot); }},
+            {"a caption", [&] { clickThroughWindow(caption); }},
+            {"a frame", [&] { clickThroughWindow(frame, frameSpot); }},
+            {"a list",
+             [&] {
+                 clickThroughWindow(w.payments()->grid(), {5, 5});
+             }},
+        };
+        TextBox* refill = amounts.box(kRefill);
+        TextBox* costs = amounts.fixedCostsBox();
+        const struct {
+            const char* what;
+            TextBox* box;
+            std::function<void()> clickInto; // the first click, and the click back
+            std::function<std::string()> kept;
+        } boxes[] = {
+            {"レジ補充", refill,
+             [&] {
+                 clickThroughWindow(refill->isVisible() ? static_cast<QWidget*>(refill)
+                                                        : amounts.label(kRefill));
+             },
+             [&] { return w.sheet().text(kRefill); }},
+            {"月間固定費", costs, [&] { clickThroughWindow(costs); },
+             [&] { return w.sheet().fixedCostsText(); }},
+        };
+        for (const auto& b : boxes)
+            for (const auto& e : elsewhere) {
+                SCOPED_TRACE(std::string(b.what) + ", " + e.what);
+                b.clickInto();
+                ASSERT_TRUE(b.box->hasFocus());
+                typeText(b.box, QStringLiteral("3000"));
+                e.click();
+                b.clickInto();
+                ASSERT_TRUE(b.box->hasFocus());
+                typeText(b.box, QStringLiteral("30000"));
+                sendKey(b.box, Qt::Key_Return);
+                EXPECT_EQ(b.kept(), "30000");
+            }
+        EXPECT_EQ(amounts.label(kRefill)->text(), QStringLiteral("30,000"));
+        reportChanged = 0;
+        w.closeWindow();
+    });
+}
+
+// Past twelve digits a key gives the box's one message, and Enter then ends the typing: the
+// figure is the twelve digits typed, the box closed.
+TEST_F(DailyReportTest, AKeyPastTwelveDigitsIsToldAndEnterEndsTheTyping) {
+    constexpr int kCarried = 25; // 前日残現金
+    script.answer(Answer::Ok);
+    open([this](DailyReportWindow& w) {
+        QApplication::setActiveWindow(&w);
+        AmountPanel& amounts = *w.amounts();
+        TextBox* box = amounts.box(kCarried);
+        clickThroughWindow(amounts.label(kCarried));
+        ASSERT_TRUE(box->hasFocus());
+        typeText(box, QStringLiteral("800"));
+        typeText(box, QStringLiteral("9999999999"));
+        ASSERT_EQ(script.boxes().size(), 1u);
+        EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
+        EXPECT_EQ(box->text(), QStringLiteral("800999999999"));
+        EXPECT_EQ(box->selectedText(), box->text());
+        sendKey(box, Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(w.sheet().text(kCarried), "800999999999");
+        EXPECT_EQ(amounts.label(kCarried)->text(), QStringLiteral("800,999,999,999"));
         reportChanged = 0;
         w.closeWindow();
     });

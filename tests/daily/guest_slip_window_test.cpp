@@ -359,7 +359,7 @@ TEST_F(GuestSlipWindowTest, ADigitPastTwelveIsRefused) {
     ASSERT_EQ(script.boxes().size(), 3u);
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("金額は12桁までです。"));
     EXPECT_EQ(script.boxes()[1].text, QStringLiteral("人数は12桁までです。"));
-    EXPECT_EQ(script.boxes()[2].text, QStringLiteral("数量は12桁までです。"));
+    EXPECT_EQ(script.boxes()[2].text, QStringLiteral("数量は1から32767までです"));
 }
 
 // An order line whose amount would pass twelve digits is refused with the digit message, as
@@ -802,6 +802,7 @@ TEST_F(GuestSlipWindowTest, AnOrderQuantityTheSlipCannotTakeIsRefused) {
             EXPECT_EQ(cell(3, 14), "3000");
             if (editor->isVisible()) {
                 EXPECT_EQ(editor->text(), "4");
+                EXPECT_EQ(editor->selectedText(), "4") << "a retype replaces it";
             }
             if (way.keepsLine) {
                 EXPECT_EQ(orders.row(), 1);
@@ -1134,5 +1135,93 @@ TEST_F(GuestSlipWindowTest, ASlipWhoseLastValueIsErasedGoes) {
         EXPECT_EQ(detailChanged, 1);
         window.reset();
         detailChanged = 0;
+    }
+}
+
+// A sign typed after the quantity's digits (a second click placed the caret) is refused with
+// the quantity's one message, not dropped in silence to leave 45: the text is then selected and
+// the retype replaces it.
+TEST_F(GuestSlipWindowTest, ASignTypedAfterAQuantityIsToldNotDropped) {
+    fillDay(1);
+    setQuantity(day(), 0, 10, 4);
+    open();
+    clickCell(grid(), 3, 13);
+    Grid& orders = *window->orderPanel()->orders();
+    TextBox* editor = window->orderPanel()->quantityEditor();
+    clickCell(orders, 1, 2);
+    userClick(editor);
+    ASSERT_EQ(editor->selectedText(), "");
+    ASSERT_EQ(editor->cursorPosition(), 1);
+    script.answer(Answer::Ok);
+    typeText(editor, "-");
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, "数量は1から32767までです");
+    EXPECT_EQ(editor->selectedText(), "4");
+    typeText(editor, "5");
+    sendKey(editor, Qt::Key_Return);
+    EXPECT_EQ(quantityOf(day(), 0, 10), 5);
+    EXPECT_EQ(script.boxes().size(), 1u);
+}
+
+// A click elsewhere in the window (an empty spot, the order panel's frame or caption) ends the
+// typing of a slip's cell or of an order quantity: the click back selects, and the correction
+// replaces what was typed (5, not 35; 2, not 72).
+TEST_F(GuestSlipWindowTest, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
+    using Click = std::function<void(GuestSlipWindow&)>;
+    const Click emptySpot = [](GuestSlipWindow& w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1000, 600), QPointF(1000, 600),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+    };
+    const Click panelFrame = [](GuestSlipWindow& w) {
+        OrderPanel* panel = w.orderPanel();
+        userClick(panel, {panel->width() - 3.0, panel->height() - 3.0});
+    };
+    const Click panelCaption = [](GuestSlipWindow& w) { userClick(w.orderPanel()->caption()); };
+    const struct {
+        const char* what;
+        bool quantity; // the order quantity, else the men of slip 1
+        Click click;
+    } cases[] = {
+        {"a slip's cell, an empty spot", false, emptySpot},
+        {"an order quantity, the panel's frame", true, panelFrame},
+        {"an order quantity, the panel's caption", true, panelCaption},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nippouMonth[9] = NippouDay{};
+        fillDay(1);
+        setQuantity(day(), 0, 10, 4);
+        open();
+        TextBox* editor = window->cellEditor();
+        if (c.quantity) {
+            clickCell(grid(), 3, 13);
+            editor = window->orderPanel()->quantityEditor();
+            clickCell(*window->orderPanel()->orders(), 1, 2);
+        } else {
+            clickCell(grid(), 3, 1);
+        }
+        ASSERT_TRUE(editor->isVisible());
+        typeText(editor, c.quantity ? "7" : "3");
+        c.click(*window);
+        // The click back: on the editor still laid over its cell, or on the cell.
+        if (editor->isVisible()) {
+            userClick(editor);
+        } else if (c.quantity) {
+            // A click on the window's ground closes the order panel.
+            if (!window->orderPanel()->isVisible())
+                clickCell(grid(), 3, 13);
+            clickCell(*window->orderPanel()->orders(), 1, 2);
+        } else {
+            clickCell(grid(), 3, 1);
+        }
+        ASSERT_TRUE(editor->isVisible());
+        typeText(editor, c.quantity ? "2" : "5");
+        sendKey(editor, Qt::Key_Return);
+        if (c.quantity)
+            EXPECT_EQ(quantityOf(day(), 0, 10), 2);
+        else
+            EXPECT_EQ(day().slipValues[0][kSlipMen], 5);
+        window.reset();
     }
 }

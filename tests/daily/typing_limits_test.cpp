@@ -78,8 +78,8 @@ TEST_F(DailyReportTest, EscapeAfterEnterKeepsTheConfirmedPayment) {
 }
 
 // The digit message takes the focus as a shown box does; when it is answered the amount editor
-// is still open on its cell with the focus, its text and cursor as before the refused key, and
-// the next keys go to it.
+// is still open on its cell with the focus, its text as before the refused key and selected,
+// and the next keys go to it, replacing it.
 // Both kinds of amount editor of the daily report: the cell editor of a list and the box laid
 // over a cash figure.
 TEST_F(DailyReportTest, AfterTheDigitMessageTheAmountEditorStaysOpen) {
@@ -113,9 +113,9 @@ TEST_F(DailyReportTest, AfterTheDigitMessageTheAmountEditorStaysOpen) {
             EXPECT_TRUE(editor->isVisible());
             EXPECT_TRUE(editor->hasFocus());
             EXPECT_EQ(editor->text(), "123456789012");
-            EXPECT_EQ(editor->cursorPosition(), 5);
-            sendKey(editor, Qt::Key_Backspace);
-            EXPECT_EQ(cashBox ? editor->text() : payments.grid()->text(1, 1), "12346789012");
+            EXPECT_EQ(editor->selectedText(), "123456789012");
+            typeText(editor, "7");
+            EXPECT_EQ(cashBox ? editor->text() : payments.grid()->text(1, 1), "7");
             setMessageBoxHook({});
             reportChanged = 0;
             w.closeWindow();

@@ -278,7 +278,10 @@ TEST_F(FilledCellTest, EveryWayIntoAFilledCellStoresTheFigureTyped) {
             for (const Arrow* arrow : arrows) {
                 SCOPED_TRACE(std::string(e.editor) + ", " + way.name +
                              (arrow ? " " + std::to_string(arrow->key) : std::string()));
-                wayMessages = way.messages;
+                // The order quantity tells every key it refuses with its one message.
+                const bool toldKey = std::string(e.editor) == "購入数" &&
+                                     std::string(way.name) == "a click and a refused key";
+                wayMessages = way.messages + (toldKey ? 1 : 0);
                 e.run(
                     [&](const FilledCell& cell) { reachAndType(way, cell, arrow, e.correction); });
             }

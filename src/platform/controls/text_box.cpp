@@ -32,6 +32,10 @@ class TextBox::Rule : public QValidator {
 
     State validate(QString& input, int& pos) const override {
         const TypedFigure judged = box_->judge(input);
+        if (box_->recalling_ && !box_->shownSince_.contains(judged.text)) {
+            box_->refusal_ = Refusal::None;
+            return Invalid;
+        }
         if (!judged.accepted && box_->usersEdit()) {
             box_->refusal_ = judged.tooLong ? Refusal::Limit : Refusal::Kind;
             return Invalid;
@@ -77,6 +81,7 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
         useRule();
         escapeTakesBack_ = true;
         selectWholeOnClick(this);
+        onClickElsewhere(this, [this] { committed_ = text(); });
     } else if (kind == BoxKind::Password) {
         setEchoMode(QLineEdit::Password);
     }
@@ -93,9 +98,11 @@ TextBox::TextBox(BoxKind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
     // not taken is passed over in silence; a paste is told what the box takes.
     connect(this, &QLineEdit::inputRejected, this, [this] {
         const Refusal refusal = std::exchange(refusal_, Refusal::None);
-        if (!message_.isEmpty())
+        if (!message_.isEmpty() || refusal == Refusal::None)
             return;
-        if (refusal == Refusal::Limit)
+        if (!refusalMessage_.isEmpty())
+            message_ = refusalMessage_;
+        else if (refusal == Refusal::Limit)
             message_ = digitLimitMessage(maxDigits_, holds_);
         else if (refusal == Refusal::Kind && pasting_)
             message_ = takesMessage();
@@ -160,8 +167,9 @@ TypedFigure TextBox::judge(const QString& text) const {
 }
 
 bool TextBox::usersEdit() const {
-    // The line edit's modified flag: set by each edit of the user, cleared by every write.
-    return !writing_ && isModified();
+    // The line edit's modified flag: set by each edit of the user, cleared by every write; an
+    // undo back to the window's text clears it too.
+    return !writing_ && (isModified() || recalling_);
 }
 
 bool TextBox::event(QEvent* event) {
@@ -177,10 +185,17 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     if (!menu)
         return;
     // The menu's paste runs after this event, once a row is chosen: it is told as a paste.
-    for (QAction* action : menu->actions())
+    for (QAction* action : menu->actions()) {
         if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
             disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
             connect(action, &QAction::triggered, this, [this] { pasteByMenu(); });
+        // Its undo and redo are judged as the keys' are.
+        for (const bool redo : {false, true})
+            if (disconnect(action, &QAction::triggered, this,
+                           redo ? &QLineEdit::redo : &QLineEdit::undo) ||
+                disconnect(action, SIGNAL(triggered()), this, redo ? SLOT(redo()) : SLOT(undo())))
+                connect(action, &QAction::triggered, this, [this, redo] { recallByMenu(redo); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -192,6 +207,13 @@ void TextBox::pasteByMenu() {
     tellRefusal();
 }
 
+void TextBox::recallByMenu(bool redo) {
+    const bool was = std::exchange(recalling_, true);
+    redo ? QLineEdit::redo() : QLineEdit::undo();
+    recalling_ = was;
+    tellRefusal();
+}
+
 void TextBox::setText(const QString& text) {
     endTyping(this);
     const bool was = std::exchange(writing_, true);
@@ -200,6 +222,9 @@ void TextBox::setText(const QString& text) {
     // Even the text the box already shows, which the line edit passes over without a change.
     windowText_ = this->text();
     committed_ = windowText_;
+    shownSince_ = {windowText_};
+    // The window's text after a refusal's message is selected, so that a retype replaces it.
+    selectAfterMessage(this);
 }
 
 void TextBox::keyComing(int key) {
@@ -221,7 +246,10 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         setText(committed_);
         windowText_ = window;
     }
+    const bool recalls = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    const bool was = std::exchange(recalling_, recalling_ || recalls);
     QLineEdit::keyPressEvent(event);
+    recalling_ = was;
 }
 
 void TextBox::selectAsClicked() {
@@ -230,8 +258,11 @@ void TextBox::selectAsClicked() {
 
 void TextBox::tellRefusal() {
     const QString message = std::exchange(message_, QString());
-    if (!message.isEmpty())
-        msgBox(message);
+    if (message.isEmpty())
+        return;
+    msgBox(message);
+    // A retype replaces the refused text, not the end of it.
+    selectAll();
 }
 
 QString TextBox::takesMessage() const {
@@ -267,11 +298,14 @@ void TextBox::textWasChanged(const QString& text) {
         // The window's write through the line edit.
         windowText_ = text;
         committed_ = text;
+        shownSince_ = {text};
     }
     // The line edit keeps a refused undo or redo, and would then take any key: the change is
     // taken back before the window sees it. An undo after a redo of a deleted selection can
-    // even bring back characters the box never showed (a NUL, a second minus).
-    if (rule_ && typed && usersEdit() && !judge(text).accepted) {
+    // even bring back characters the box never showed (a NUL, a second minus, a figure glued
+    // together from two): an undo or redo brings back only a text the box has shown.
+    if (rule_ && typed && usersEdit() &&
+        (!judge(text).accepted || (recalling_ && !shownSince_.contains(text)))) {
         const int cursor = std::min(cursorPosition(), static_cast<int>(shown_.size()));
         const QString window = windowText_;
         writing_ = true;
@@ -285,6 +319,8 @@ void TextBox::textWasChanged(const QString& text) {
     if (text == shown_)
         return;
     shown_ = text;
+    if (!shownSince_.contains(text))
+        shownSince_ << text;
     if (handler_ && !quiet_)
         handler_();
 }

@@ -4,6 +4,8 @@
 #include "storage/display_format.h"
 
 #include <QLineEdit>
+#include <QString>
+#include <QStringList>
 
 namespace lukana::platform {
 
@@ -27,9 +29,14 @@ class TextBox : public QLineEdit {
     void setStripCommas(bool strip);
     // A figure box: a typed edit (a key, a paste, an undo) that brings the figure past this
     // many whole digits, as the files hold it, is refused with a message naming what the box
-    // holds. A refused edit leaves the text, cursor and undo history as before it. What the
-    // window writes is never refused. A refused paste is told what the box takes.
+    // holds. A refused edit leaves the text and undo history as before it; after a refusal's
+    // message the text is selected, so that a retype replaces it. What the window writes is
+    // never refused. A refused paste is told what the box takes. An undo or redo brings back
+    // only a text the box has shown since the window last wrote it.
     void setMaxDigits(int digits, const QString& holds = QStringLiteral("金額"));
+    // The box's one message for every key or paste it refuses, a key that is no figure too (a
+    // quantity's range), in place of the digit limit's and the silence.
+    void setRefusalMessage(const QString& message) { refusalMessage_ = message; }
     // The window's write: never refused, and the box is not being typed in after it.
     void setText(const QString& text);
     // The window's emptying of the box: a write, not an edit to undo, even of an empty box
@@ -68,6 +75,7 @@ class TextBox : public QLineEdit {
     void useRule();
     void tellRefusal();
     void pasteByMenu();
+    void recallByMenu(bool redo);
     QString takesMessage() const;
     // The text as the box would keep it: made plain, and whether the box takes it beside what
     // the window wrote.
@@ -94,6 +102,9 @@ class TextBox : public QLineEdit {
     QString windowText_;              // the text the window wrote last
     QString committed_;               // written, or the typing confirmed (Enter, the box left)
     bool escapeTakesBack_ = false;
+    QString refusalMessage_;
+    bool recalling_ = false;            // the change under way is an undo or a redo
+    QStringList shownSince_{QString()}; // the texts shown since the window's last write
 };
 
 using lukana::kAmountDigits;

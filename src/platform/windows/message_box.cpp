@@ -1,9 +1,12 @@
 #include "platform/windows/message_box.h"
 
+#include "platform/windows/widget_events.h"
 #include "platform/windows/window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -127,8 +130,15 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, std::optional<Ans
     MessageBoxRecord record{
         text, shownTitle, buttons, icon, defaultButton.value_or(answers.front()), messageOwner()};
     ++shownCount();
+    // A retype after the message replaces the text of the box it was about.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto answered = [&focused](Answer a) {
+        if (focused)
+            messageAnswered(focused);
+        return a;
+    };
     if (hook())
-        return hook()(record);
+        return answered(hook()(record));
 
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -147,8 +157,8 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, std::optional<Ans
     box.exec();
     for (auto& [button, answer] : made)
         if (box.clickedButton() == button)
-            return answer;
-    return dismissAnswer(buttons);
+            return answered(answer);
+    return answered(dismissAnswer(buttons));
 }
 
 } // namespace lukana::platform

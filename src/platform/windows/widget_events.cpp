@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -114,14 +115,40 @@ class ClickRule : public QObject {
                 begin();
             break;
         }
+        seen_ = messagesShown();
+    }
+    // A message came since the box was last used (a refusal): what is typed next replaces the
+    // text, not the end of it. Right after the message the focus may still be on its way back.
+    void selectAfterMessage(bool answered) {
+        // The box its window gives the keys to, though another window may be in front.
+        auto* box = static_cast<QWidget*>(parent());
+        if (seen_ != messagesShown() && (answered || box->window()->focusWidget() == box))
+            edit_->selectAll();
     }
     void begin() {
         if (!typing()) {
             typing_ = true;
             since_ = messagesShown();
         }
+        typedIn() = this;
     }
     void end() { typing_ = false; }
+    // A click outside the box being typed in ends its typing as leaving the box does, though
+    // the focus stays (an empty spot, a label, a frame, another window of the program).
+    static void clickedAt(QWidget* clicked) {
+        ClickRule* rule = typedIn();
+        if (!rule || !rule->typing())
+            return;
+        auto* box = static_cast<QWidget*>(rule->parent());
+        // The box's own menu, or a menu of the window, leaves it in use.
+        if (clicked == box || box->isAncestorOf(clicked) ||
+            clicked->window()->windowType() == Qt::Popup || qobject_cast<QMenuBar*>(clicked))
+            return;
+        rule->typing_ = false;
+        if (rule->left)
+            rule->left();
+    }
+    FocusHandler left;
     bool typing() const { return typing_ && since_ == messagesShown(); }
 
   protected:
@@ -131,7 +158,13 @@ class ClickRule : public QObject {
             if (watched == parent() && movesBetweenControls(static_cast<QFocusEvent*>(event)))
                 typing_ = false;
             return false;
+        case QEvent::FocusIn:
+            if (watched == parent() && movesBetweenControls(static_cast<QFocusEvent*>(event)))
+                seen_ = messagesShown();
+            return false;
         case QEvent::MouseButtonPress:
+            if (watched == edit_)
+                seen_ = messagesShown();
             if (watched == edit_ && isLeft(event)) {
                 const bool selects = !typing() && !edit_->isReadOnly();
                 begin();
@@ -173,13 +206,24 @@ class ClickRule : public QObject {
 
       protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            if (!watched->isWidgetType())
+                return false;
+            const QEvent::Type type = event->type();
+            if (type == QEvent::KeyPress) {
                 if (ClickRule* rule = ClickRule::of(watched))
                     rule->keyComing(static_cast<QKeyEvent*>(event)->key());
+            } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+                clickedAt(static_cast<QWidget*>(watched));
+            }
             return false;
         }
     };
 
+    // The box last clicked or typed into: only the box with the focus is typed in.
+    static QPointer<ClickRule>& typedIn() {
+        static QPointer<ClickRule> rule;
+        return rule;
+    }
     static void watchKeys() {
         static QPointer<KeyWatch> keyWatch;
         if (!keyWatch) {
@@ -202,6 +246,7 @@ class ClickRule : public QObject {
     int since_ = 0;               // messagesShown() when the typing began
     bool selectingClick_ = false; // the button that selected the text is still down
     bool edited_ = false;         // the change under way is the user's
+    int seen_ = 0;                // messagesShown() at the last key, click or focus into the box
 };
 
 QLineEdit* lineEditOf(QWidget* box) {
@@ -223,6 +268,21 @@ void selectWholeOnClick(QWidget* box) {
     QLineEdit* edit = lineEditOf(box);
     if (edit && !ClickRule::of(box))
         new ClickRule(box, edit);
+}
+
+void onClickElsewhere(QWidget* box, FocusHandler handler) {
+    if (ClickRule* rule = ClickRule::of(box))
+        rule->left = std::move(handler);
+}
+
+void selectAfterMessage(QWidget* box) {
+    if (ClickRule* rule = ClickRule::of(box))
+        rule->selectAfterMessage(false);
+}
+
+void messageAnswered(QWidget* focused) {
+    if (ClickRule* rule = focused ? ClickRule::of(focused) : nullptr)
+        rule->selectAfterMessage(true);
 }
 
 void endTyping(QWidget* box) {

@@ -28,10 +28,21 @@ bool movesBetweenControls(const QFocusEvent* event);
 // the hand shakes while the button is down, so that what is typed replaces it; a click into a
 // box being typed in places the caret, as does a click into a read-only box. A double-click
 // selects the whole text. The box is typed in from a click or a key into it until Enter,
-// Escape, a write of the window (a change not typed, or endTyping), any message shown, or the
-// focus gone to another control (not to a menu, nor to another program for a while). `box` is
-// a line edit, or a spin box, whose line edit takes the clicks.
+// Escape, a write of the window (a change not typed, or endTyping), any message shown, the
+// focus gone to another control (not to a menu, nor to another program for a while), or a
+// click anywhere outside the box (an empty spot, a label, a frame, a grid, another window of
+// the program; not a menu). `box` is a line edit, or a spin box, whose line edit takes the
+// clicks.
 void selectWholeOnClick(QWidget* box);
+// A click outside the box ended its typing though the box kept the focus: the handler confirms
+// what was typed, as the box left does.
+void onClickElsewhere(QWidget* box, FocusHandler handler);
+// After a message (a refusal's) the text of the box that had the focus is selected, so that a
+// retype replaces it: when the message is answered, and when the window writes the box before
+// the next key, click or focus into it.
+void selectAfterMessage(QWidget* box);
+// A message was answered; `focused` had the focus when it was shown.
+void messageAnswered(QWidget* focused);
 // The window wrote the box, even the text it showed: a click selects again.
 void endTyping(QWidget* box);
 // The box's text is selected as the first click into it selects it, so that a further click

@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -316,8 +319,9 @@ TEST(Controls, QuietLoadsRunNoChangeEventAndCountAsTheValueSeen) {
 }
 
 // The digit limit concerns typing only: a key or a paste past it is refused with the message
-// and leaves the text and cursor as they were before it; a figure the window writes, however
-// long, is taken without a word, may be shortened and brought back by an undo.
+// and leaves the text as it was before it, selected so that a retype replaces it; a figure the
+// window writes, however long, is taken without a word, may be shortened and brought back by an
+// undo.
 TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
     const QString twelve = QStringLiteral("999999999999");
     const QString thirteen = QStringLiteral("1234567890123");
@@ -339,8 +343,8 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
         int cursor;
         std::function<void(TextBox&)> act;
         QString after;
-        int cursorAfter;
-        QString told; // the message of a refusal; none for a key that is no figure
+        int cursorAfter; // not after a message, which selects the text
+        QString told;    // the message of a refusal; none for a key that is no figure
     } cases[] = {
         {"window writes 13 digits", "5", 1, [&](TextBox& b) { b.setText(thirteen); }, thirteen, 13,
          none},
@@ -423,7 +427,10 @@ TEST(TextBox, OnlyTypingPastTheDigitLimitIsRefused) {
             script.answer(Answer::Ok);
         c.act(box);
         EXPECT_EQ(box.text(), c.after);
-        EXPECT_EQ(box.cursorPosition(), c.cursorAfter);
+        if (c.told.isEmpty())
+            EXPECT_EQ(box.cursorPosition(), c.cursorAfter);
+        else
+            EXPECT_EQ(box.selectedText(), c.after);
         EXPECT_EQ(script.boxes().size(), c.told.isEmpty() ? 0u : 1u);
         if (!c.told.isEmpty() && !script.boxes().empty()) {
             EXPECT_EQ(script.boxes()[0].text, c.told);
@@ -695,6 +702,74 @@ TEST(TextBox, AClickSelectsAgainOnlyAfterTheBoxWasLeft) {
     EXPECT_EQ(front.box->text(), QStringLiteral("78"));
 }
 
+// A click anywhere outside a box being typed in ends its typing though the box keeps the focus
+// (an empty spot, a label, a frame, another window of the program): the click back selects and
+// the correction replaces what was typed. A menu of the window leaves the box in use.
+TEST(TextBox, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
+    using Elsewhere = std::function<void(BoxInFront&)>;
+    const Elsewhere emptySpot = [](BoxInFront& f) { userClick(&f.window, {200, 150}); };
+    const Elsewhere label = [](BoxInFront& f) {
+        auto* l = new QLabel(QStringLiteral("金額"), &f.window);
+        l->setGeometry(130, 30, 60, 24);
+        l->show();
+        userClick(l);
+    };
+    const Elsewhere frame = [](BoxInFront& f) {
+        auto* fr = new QFrame(&f.window);
+        fr->setFrameShape(QFrame::Box);
+        fr->setGeometry(0, 60, 200, 80);
+        fr->show();
+        userClick(fr);
+    };
+    const Elsewhere otherWindow = [](BoxInFront& f) {
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        userClick(&other);
+        QApplication::setActiveWindow(&f.window);
+    };
+    const Elsewhere menuBar = [](BoxInFront& f) {
+        auto* bar = new QMenuBar(&f.window);
+        bar->addMenu(QStringLiteral("ファイル"));
+        bar->setGeometry(0, 150, 200, 24);
+        bar->show();
+        userClick(bar, {150, 12});
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        Elsewhere click;
+        QString after; // 600 filled, clicked, 65 typed, the click elsewhere, a click back, 7 typed
+    } cases[] = {
+        {"a figure box, an empty spot", BoxKind::Figure, emptySpot, "7"},
+        {"a code box, an empty spot", BoxKind::Code, emptySpot, "7"},
+        {"a figure box, a label", BoxKind::Figure, label, "7"},
+        {"a code box, a label", BoxKind::Code, label, "7"},
+        {"a figure box, a frame", BoxKind::Figure, frame, "7"},
+        {"a figure box, another window", BoxKind::Figure, otherWindow, "7"},
+        {"a code box, another window", BoxKind::Code, otherWindow, "7"},
+        {"a figure box, the menu bar", BoxKind::Figure, menuBar, "657"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestScript script;
+        BoxInFront front(c.kind);
+        front.box->setText(QStringLiteral("600"));
+        userClick(front.box);
+        typeText(front.box, QStringLiteral("65"));
+        c.click(front);
+        ASSERT_TRUE(front.box->hasFocus());
+        userClick(front.box);
+        typeText(front.box, QStringLiteral("7"));
+        EXPECT_EQ(front.box->text(), c.after);
+        // Ended as the box left ends it: Escape takes back only what followed.
+        sendKey(front.box, Qt::Key_Escape);
+        EXPECT_EQ(front.box->text(), c.after == "7" ? QStringLiteral("65") : QStringLiteral("600"));
+        EXPECT_TRUE(script.boxes().empty());
+    }
+}
+
 // Undo and redo in a code box, by their keys or the box's menu, over a code the window wrote
 // with characters the box refuses, also after a key or a paste the box refused: what comes back
 // is a text the box held, the refused characters no more often than the window wrote them,
@@ -873,6 +948,48 @@ TEST(TextBox, AnUndoThatWouldBringBackAGarbledTextIsTakenBack) {
         }
         typeText(box, QStringLiteral("x#"));
         EXPECT_EQ(box->text(), c.kept);
+        EXPECT_TRUE(box->hasAcceptableInput());
+    }
+}
+
+// With the caret after the first character: Shift+Left, Delete, undo, redo, Delete, undo, undo.
+// The line edit's own history would glue a text the box never showed ("10010" from 1000, 13
+// digits in a 12-digit box, a second plus in a telephone number), the last undo even back in
+// its unmodified state. Deletions and their undoing only ever show the written text with some
+// of its characters left out: so does every text the window sees, and the one the box keeps.
+TEST(TextBox, AnUndoOrRedoBringsBackOnlyATextTheBoxHasShown) {
+    const auto leftOut = [](const QString& part, const QString& whole) {
+        qsizetype kept = 0;
+        for (QChar c : whole)
+            kept += kept < part.size() && part[kept] == c ? 1 : 0;
+        return kept == part.size();
+    };
+    const struct {
+        const char* what;
+        BoxKind kind;
+        QString written;
+    } cases[] = {
+        {"a thousand", BoxKind::Figure, "1000"},
+        {"twelve digits", BoxKind::Figure, "123456789012"},
+        {"a telephone number", BoxKind::Code, "+81 3 1234 5678"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxInFront front(c.kind);
+        TextBox* box = front.box;
+        box->setCodeSeparators(QStringLiteral(" -"));
+        setUpAmountBox(*box, c.written);
+        QStringList seen;
+        box->onChange([&] { seen << box->text(); });
+        box->setFocus();
+        sendKeys(box, {Qt::Key_Home, Qt::Key_Right, Qt::SHIFT | Qt::Key_Left, Qt::Key_Delete,
+                       Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::Key_Delete,
+                       Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Z});
+        ASSERT_FALSE(seen.isEmpty());
+        for (const QString& text : seen)
+            EXPECT_TRUE(leftOut(text, c.written)) << text.toStdString();
+        EXPECT_TRUE(leftOut(box->text(), c.written)) << box->text().toStdString();
+        EXPECT_TRUE(seen.contains(box->text()) || box->text() == c.written);
         EXPECT_TRUE(box->hasAcceptableInput());
     }
 }

@@ -612,6 +612,34 @@ TEST(DateNavigator, EnterOrEscapeOnTheWindowAfterTheUserWasInAnotherProgram) {
     }
 }
 
+// After a refusal's message the box's text is selected, so that the retype replaces it: the day
+// box holding 10, "1.4" refused, then "14" is the 14th, not "101.4"; a month past 12 the same.
+TEST(DateNavigator, ARetypeAfterARefusalReplacesTheText) {
+    const struct {
+        DatePart part;
+        QString refused, retyped;
+        SpinDate to;
+    } cases[] = {{DatePart::Day, "1.4", "14", {2003, 4, 14}},
+                 {DatePart::Month, "13", "6", {2003, 6, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused.toStdString());
+        TestScript script;
+        script.answer(Answer::Ok);
+        DateProbe probe(false);
+        TextBox* box = probe.nav->boxes()->box(c.part);
+        clickThroughWindow(box);
+        typeText(box, c.refused);
+        sendKey(box, Qt::Key_Return);
+        ASSERT_EQ(script.boxes().size(), 1u);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), box->text());
+        typeText(box, c.retyped);
+        sendKey(box, Qt::Key_Return);
+        EXPECT_EQ(probe.nav->date(), c.to);
+        EXPECT_EQ(script.boxes().size(), 1u);
+    }
+}
+
 // A click or a double-click to place the caret in the box being typed in commits nothing: "1"
 // typed towards "12" loads no January.
 TEST(DateNavigator, AClickInTheBoxBeingTypedInCommitsNothing) {
