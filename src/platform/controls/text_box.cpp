@@ -211,6 +211,7 @@ void TextBox::recallByMenu(bool redo) {
     const bool was = std::exchange(recalling_, true);
     redo ? QLineEdit::redo() : QLineEdit::undo();
     recalling_ = was;
+    settleSelection();
     tellRefusal();
 }
 
@@ -250,6 +251,19 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     const bool was = std::exchange(recalling_, recalling_ || recalls);
     QLineEdit::keyPressEvent(event);
     recalling_ = was;
+    if (recalls)
+        settleSelection();
+}
+
+// The line edit's redo of a deleted selection leaves a selection that starts before the text:
+// the next key would replace or delete other characters than those drawn. The caret stays
+// where the redo put it, with nothing selected.
+void TextBox::settleSelection() {
+    if (!hasSelectedText() || selectionStart() >= 0)
+        return;
+    const int caret = std::clamp(cursorPosition(), 0, static_cast<int>(text().size()));
+    deselect();
+    setCursorPosition(caret);
 }
 
 void TextBox::selectAsClicked() {

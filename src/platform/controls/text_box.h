@@ -76,6 +76,7 @@ class TextBox : public QLineEdit {
     void tellRefusal();
     void pasteByMenu();
     void recallByMenu(bool redo);
+    void settleSelection();
     QString takesMessage() const;
     // The text as the box would keep it: made plain, and whether the box takes it beside what
     // the window wrote.

@@ -2,8 +2,10 @@
 
 #include "platform/windows/message_box.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QByteArray>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QtGlobal>
 
 #include <utility>
 
@@ -219,6 +222,35 @@ class ClickRule : public QObject {
         }
     };
 
+    // A window behind a modal one gets no mouse events from Qt: the window system's press on
+    // it is seen here, so that a click there ends the typing too.
+    class BlockedWindowPress : public QAbstractNativeEventFilter {
+      public:
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+            if (eventType != "xcb_generic_event_t" || !message)
+                return false;
+            // The X protocol's button press, as it comes off the wire.
+            struct ButtonPress {
+                quint8 responseType, button;
+                quint16 sequence;
+                quint32 time, root, event;
+            };
+            constexpr quint8 kButtonPress = 4;
+            const auto* press = static_cast<const ButtonPress*>(message);
+            if ((press->responseType & 0x7f) != kButtonPress || press->button < 1 ||
+                press->button > 3)
+                return false;
+            ClickRule* rule = typedIn();
+            if (!rule || !rule->typing())
+                return false;
+            const QWidget* typedWindow = static_cast<QWidget*>(rule->parent())->window();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != typedWindow && top->internalWinId() == press->event && top->isVisible())
+                    clickedAt(top);
+            return false;
+        }
+    };
+
     // The box last clicked or typed into: only the box with the focus is typed in.
     static QPointer<ClickRule>& typedIn() {
         static QPointer<ClickRule> rule;
@@ -229,6 +261,8 @@ class ClickRule : public QObject {
         if (!keyWatch) {
             keyWatch = new KeyWatch(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(keyWatch);
+            static BlockedWindowPress blockedPress;
+            QCoreApplication::instance()->installNativeEventFilter(&blockedPress);
         }
     }
     static bool isLeft(const QEvent* event) {

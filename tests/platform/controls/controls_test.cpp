@@ -8,6 +8,7 @@
 #include "support/combo_choice.h"
 #include "support/ui_script.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -736,6 +738,24 @@ TEST(TextBox, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
         bar->show();
         userClick(bar, {150, 12});
     };
+    // Qt gives a window behind a modal one no mouse event: only the window system's press.
+    const Elsewhere blockedWindow = [](BoxInFront& f) {
+        QWidget behind;
+        behind.resize(100, 100);
+        behind.show();
+        QApplication::setActiveWindow(&f.window);
+        struct {
+            quint8 responseType, button;
+            quint16 sequence;
+            quint32 time, root, event, child;
+            qint16 rootX, rootY, eventX, eventY;
+            quint16 state;
+            quint8 sameScreen, pad;
+        } press{4, 1, 0, 0, 0, static_cast<quint32>(behind.winId()), 0, 0, 0, 10, 10, 0, 1, 0};
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press,
+                                                                &result);
+    };
     const struct {
         const char* what;
         BoxKind kind;
@@ -749,6 +769,7 @@ TEST(TextBox, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
         {"a figure box, a frame", BoxKind::Figure, frame, "7"},
         {"a figure box, another window", BoxKind::Figure, otherWindow, "7"},
         {"a code box, another window", BoxKind::Code, otherWindow, "7"},
+        {"a figure box, a window behind a modal one", BoxKind::Figure, blockedWindow, "7"},
         {"a figure box, the menu bar", BoxKind::Figure, menuBar, "657"},
     };
     for (const auto& c : cases) {
@@ -899,9 +920,10 @@ TEST(TextBox, AnUndoOrRedoInACodeBoxBringsBackNoRefusedCharacter) {
 }
 
 // The line edit's redo of a deleted selection leaves the selection behind, past the text; a
-// Delete then removes it, and the undo after brings back characters that were never there (a
-// NUL, a second minus). Whether by the keys or the box's menu, such an undo is taken back
-// before the window sees it: the box keeps what it showed and still refuses what it refuses.
+// Delete would then remove another character, and the undo after bring back characters that
+// were never there (a NUL, a second minus). Whether by the keys or the box's menu, the redo
+// leaves the caret where it is drawn, the Delete at the end takes nothing, and the undo brings
+// back only a text the box has shown: it still refuses what it refuses.
 TEST(TextBox, AnUndoThatWouldBringBackAGarbledTextIsTakenBack) {
     const auto byKeys = [](TextBox* b, bool undo) {
         undo ? sendKey(b, Qt::Key_Z, Qt::ControlModifier)
@@ -914,13 +936,13 @@ TEST(TextBox, AnUndoThatWouldBringBackAGarbledTextIsTakenBack) {
         const char* what;
         BoxKind kind;
         QString written;
-        QString kept; // after Shift+Left, Delete, undo, redo, Delete, undo
+        QString kept; // after Shift+Left, Delete, undo, redo, Delete
         std::function<void(TextBox*, bool undo)> undoRedo;
     } cases[] = {
-        {"a code box, by the keys", BoxKind::Code, "03 1234 5678", "03 1234 56", byKeys},
-        {"a code box, by the menu", BoxKind::Code, "03 1234 5678", "03 1234 56", byMenu},
-        {"a figure box, by the keys", BoxKind::Figure, "-123456789012", "-1234567890", byKeys},
-        {"a figure box, by the menu", BoxKind::Figure, "-123456789012", "-1234567890", byMenu},
+        {"a code box, by the keys", BoxKind::Code, "03 1234 5678", "03 1234 567", byKeys},
+        {"a code box, by the menu", BoxKind::Code, "03 1234 5678", "03 1234 567", byMenu},
+        {"a figure box, by the keys", BoxKind::Figure, "-123456789012", "-12345678901", byKeys},
+        {"a figure box, by the menu", BoxKind::Figure, "-123456789012", "-12345678901", byMenu},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -941,13 +963,14 @@ TEST(TextBox, AnUndoThatWouldBringBackAGarbledTextIsTakenBack) {
         sendKey(box, Qt::Key_Delete);
         ASSERT_EQ(box->text(), c.kept);
         c.undoRedo(box, true);
-        EXPECT_EQ(box->text(), c.kept);
+        const QString shown = box->text();
+        EXPECT_TRUE(shown == c.written || seen.contains(shown)) << shown.toStdString();
         for (const QString& text : seen) {
             EXPECT_FALSE(text.contains(QChar(0))) << text.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("--"))) << text.toStdString();
         }
         typeText(box, QStringLiteral("x#"));
-        EXPECT_EQ(box->text(), c.kept);
+        EXPECT_EQ(box->text(), shown);
         EXPECT_TRUE(box->hasAcceptableInput());
     }
 }
@@ -991,6 +1014,31 @@ TEST(TextBox, AnUndoOrRedoBringsBackOnlyATextTheBoxHasShown) {
         EXPECT_TRUE(leftOut(box->text(), c.written)) << box->text().toStdString();
         EXPECT_TRUE(seen.contains(box->text()) || box->text() == c.written);
         EXPECT_TRUE(box->hasAcceptableInput());
+    }
+}
+
+// After a redo of a deleted selection a key acts where the caret is drawn: a digit goes in
+// before 234, Delete takes its 2; the line edit alone would drop the 9 with the last digit.
+TEST(TextBox, AKeyAfterARedoActsWhereTheCaretIsDrawn) {
+    const struct {
+        const char* what;
+        std::function<void(TextBox*)> key;
+        QString after;
+    } cases[] = {
+        {"a digit", [](TextBox* b) { typeText(b, QStringLiteral("9")); }, "9234"},
+        {"Delete", [](TextBox* b) { sendKey(b, Qt::Key_Delete); }, "34"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxInFront front(BoxKind::Figure);
+        TextBox* box = front.box;
+        setUpAmountBox(*box, QStringLiteral("1234"));
+        box->setFocus();
+        sendKeys(box, {Qt::Key_Home, Qt::Key_Right, Qt::SHIFT | Qt::Key_Left, Qt::Key_Delete,
+                       Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+        ASSERT_EQ(box->text(), QStringLiteral("234"));
+        c.key(box);
+        EXPECT_EQ(box->text(), c.after);
     }
 }
 
