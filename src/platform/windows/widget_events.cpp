@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include <optional>
 #include <utility>
 
 namespace lukana::platform {
@@ -229,25 +230,47 @@ class ClickRule : public QObject {
         bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
             if (eventType != "xcb_generic_event_t" || !message)
                 return false;
-            // The X protocol's button press, as it comes off the wire.
-            struct ButtonPress {
+            const std::optional<quint32> window = pressedWindow(message);
+            ClickRule* rule = typedIn();
+            if (!window || !rule || !rule->typing())
+                return false;
+            const QWidget* typedWindow = static_cast<QWidget*>(rule->parent())->window();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != typedWindow && top->internalWinId() == *window && top->isVisible())
+                    clickedAt(top);
+            return false;
+        }
+
+      private:
+        // The window of a press of one of the three buttons, as the X protocol lays it out: the
+        // core event, or the input extension's (which Qt asks for where the server has it).
+        static std::optional<quint32> pressedWindow(const void* message) {
+            struct CorePress {
                 quint8 responseType, button;
                 quint16 sequence;
                 quint32 time, root, event;
             };
-            constexpr quint8 kButtonPress = 4;
-            const auto* press = static_cast<const ButtonPress*>(message);
-            if ((press->responseType & 0x7f) != kButtonPress || press->button < 1 ||
-                press->button > 3)
-                return false;
-            ClickRule* rule = typedIn();
-            if (!rule || !rule->typing())
-                return false;
-            const QWidget* typedWindow = static_cast<QWidget*>(rule->parent())->window();
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != typedWindow && top->internalWinId() == press->event && top->isVisible())
-                    clickedAt(top);
-            return false;
+            struct InputPress {
+                quint8 responseType, extension;
+                quint16 sequence;
+                quint32 length;
+                quint16 eventType, device;
+                quint32 time, button, root, event;
+            };
+            constexpr quint8 kCorePress = 4, kGeneric = 35;
+            constexpr quint16 kInputPress = 4;
+            const auto isButton = [](quint32 b) { return b >= 1 && b <= 3; };
+            const quint8 type = *static_cast<const quint8*>(message) & 0x7f;
+            if (type == kCorePress) {
+                const auto* press = static_cast<const CorePress*>(message);
+                if (isButton(press->button))
+                    return press->event;
+            } else if (type == kGeneric) {
+                const auto* press = static_cast<const InputPress*>(message);
+                if (press->eventType == kInputPress && isButton(press->button))
+                    return press->event;
+            }
+            return std::nullopt;
         }
     };
 

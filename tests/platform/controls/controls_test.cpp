@@ -738,23 +738,34 @@ TEST(TextBox, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
         bar->show();
         userClick(bar, {150, 12});
     };
-    // Qt gives a window behind a modal one no mouse event: only the window system's press.
-    const Elsewhere blockedWindow = [](BoxInFront& f) {
-        QWidget behind;
-        behind.resize(100, 100);
-        behind.show();
-        QApplication::setActiveWindow(&f.window);
-        struct {
-            quint8 responseType, button;
-            quint16 sequence;
-            quint32 time, root, event, child;
-            qint16 rootX, rootY, eventX, eventY;
-            quint16 state;
-            quint8 sameScreen, pad;
-        } press{4, 1, 0, 0, 0, static_cast<quint32>(behind.winId()), 0, 0, 0, 10, 10, 0, 1, 0};
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press,
-                                                                &result);
+    // Qt gives a window behind a modal one no mouse event: only the window system's press, in
+    // the core protocol's form or the input extension's.
+    const auto blockedWindow = [](bool inputExtension) -> Elsewhere {
+        return [inputExtension](BoxInFront& f) {
+            QWidget behind;
+            behind.resize(100, 100);
+            behind.show();
+            QApplication::setActiveWindow(&f.window);
+            const auto window = static_cast<quint32>(behind.winId());
+            struct {
+                quint8 responseType, button;
+                quint16 sequence;
+                quint32 time, root, event, child;
+                quint8 rest[20];
+            } core{4, 1, 0, 0, 0, window, 0, {}};
+            struct {
+                quint8 responseType, extension;
+                quint16 sequence;
+                quint32 length;
+                quint16 eventType, device;
+                quint32 time, button, root, event, child;
+                quint8 rest[48];
+            } input{35, 131, 0, 0, 4, 2, 0, 1, 0, window, 0, {}};
+            void* press = inputExtension ? static_cast<void*>(&input) : static_cast<void*>(&core);
+            qintptr result = 0;
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", press,
+                                                                    &result);
+        };
     };
     const struct {
         const char* what;
@@ -769,7 +780,9 @@ TEST(TextBox, AClickElsewhereEndsTheTypingSoTheClickBackSelects) {
         {"a figure box, a frame", BoxKind::Figure, frame, "7"},
         {"a figure box, another window", BoxKind::Figure, otherWindow, "7"},
         {"a code box, another window", BoxKind::Code, otherWindow, "7"},
-        {"a figure box, a window behind a modal one", BoxKind::Figure, blockedWindow, "7"},
+        {"a figure box, a window behind a modal one", BoxKind::Figure, blockedWindow(false), "7"},
+        {"a code box, a window behind a modal one, by the input extension", BoxKind::Code,
+         blockedWindow(true), "7"},
         {"a figure box, the menu bar", BoxKind::Figure, menuBar, "657"},
     };
     for (const auto& c : cases) {
