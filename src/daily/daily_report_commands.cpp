@@ -56,10 +56,7 @@ void DailyReportWindow::takeOverSlipTotals() {
     sheet_.write(6, plainDecimal(finiteOrZero(t.card)));
     // 売掛金合計 is the credit-sales list's total: the slips' credit only tells where the list
     // falls short of them.
-    double listed = 0;
-    for (double amount : creditSales()->amounts())
-        listed += amount;
-    listed = finiteOrZero(listed);
+    const double listed = creditSales()->total();
     const double credit = finiteOrZero(t.credit);
     if (credit != listed)
         msgBox(QStringLiteral("詳細情報の掛売 %1 円と売掛金の一覧の合計 %2 円が合っていません。"

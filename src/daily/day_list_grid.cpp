@@ -238,14 +238,20 @@ void DayListGrid::appendEntryRow() {
     clearLinesFrom(record(), list_, rows - 2);
 }
 
+double DayListGrid::total() const {
+    double sum = 0;
+    for (int row = 1; row < grid_->rows(); ++row)
+        sum += leadingNumber(grid_->text(row, 1).toStdString());
+    return finiteOrZero(sum);
+}
+
 void DayListGrid::writeTotal() {
     double sum = 0;
     {
         platform::Grid::Filling filling(*grid_);
-        for (int row = 1; row < grid_->rows(); ++row)
-            sum += leadingNumber(grid_->text(row, 1).toStdString());
+        sum = total();
     }
-    sheet_.write(listTotalBox(list_), plainDecimal(finiteOrZero(sum)));
+    sheet_.write(listTotalBox(list_), plainDecimal(sum));
 }
 
 void DayListGrid::deleteLine() {

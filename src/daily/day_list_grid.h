@@ -52,6 +52,8 @@ class DayListGrid : public QObject {
     void show(const NippouDay& day, const std::function<QString(int party)>& partyName);
     // The amounts of the lines (every row but the heading and the entry row).
     std::vector<double> amounts() const;
+    // The list's total, which its total box shows: every amount shown, the entry row's too.
+    double total() const;
     int lines() const;
     void hideEditors();
     // The "削除" button: the line of the current row goes, later lines move up.
